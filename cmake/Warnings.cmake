@@ -1,0 +1,26 @@
+# Warnings are on for our own code and kept clean.
+function(dunmere_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+                                           -Wno-missing-field-initializers)
+endfunction()
+
+# A library built from every source below the given folders (new files are picked up on the next build).
+function(dunmere_library target)
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE_DIRS" ${ARGN})
+  set(sources "")
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(dir IN LISTS ARG_EXCLUDE_DIRS)
+    list(FILTER sources EXCLUDE REGEX "^${dir}/")
+  endforeach()
+  if(NOT sources)
+    set(stub "${CMAKE_BINARY_DIR}/stubs/${target}.cpp")
+    file(WRITE "${stub}" "// ${target} has no sources yet.\n")
+    set(sources "${stub}")
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  dunmere_warnings(${target})
+endfunction()

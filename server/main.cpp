@@ -1,0 +1,2 @@
+// The development back end's program.
+int main() { return 0; }

@@ -1,0 +1,107 @@
+// Component is the unit of behaviour attached to a GameObject, with the engine's life-cycle hooks.
+//
+// The engine alone decides when the hooks run (see World.hpp for the frame order):
+//   Awake        once, when the object is first active in the hierarchy (or when added to an active one)
+//   OnEnable     each time the component becomes enabled and its object active in the hierarchy
+//   Start        once, at the beginning of the first frame after it was enabled, before Update and
+//                before that frame's routines resume
+//   Update       every frame while enabled and active
+//   LateUpdate   every frame after the routines and tweens
+//   OnDisable    each time it stops being enabled and active (also before OnDestroy)
+//   OnDestroy    once, when the component or its object is destroyed (at the end of the frame)
+//   OnApplicationPause / OnApplicationFocus  when the app is suspended and resumed
+// Hooks are plain virtuals with empty defaults: a component never has to call its base.
+#pragma once
+
+#include <coroutine>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Object.hpp"
+#include "engine/Routine.hpp"
+
+namespace dunmere::engine {
+
+class GameObject;
+class Transform;
+class World;
+
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    // A disabled component gets no Update and no OnEnable; its routines keep running (as in the
+    // engines this follows: only deactivating the object stops them).
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Component lookups on the same object.
+    template <typename T> T* GetComponent() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent() const;
+
+    // Routines: a started routine runs to its first suspension at once. It is stopped when this
+    // component is destroyed or its object is deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Marks this component for destruction at the end of the frame.
+    void Destroy();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+
+    // Whether Update/LateUpdate are overridden; components that return false cost nothing per frame.
+    virtual bool WantsUpdate() const { return true; }
+    virtual bool WantsLateUpdate() const { return false; }
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    // The engine's non-virtual wrappers around the hooks: bookkeeping first, then the hook.
+    void RunAwake();
+    void RunEnable();
+    void RunDisable();
+    void RunStart();
+    void RunDestroy();
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool enabledNow_ = false;  // OnEnable has run and OnDisable has not since
+    bool destroyed_ = false;
+    int updateIndex_ = -1;
+    int lateUpdateIndex_ = -1;
+};
+
+}  // namespace dunmere::engine
+
+#include "engine/GameObject.hpp"
+
+namespace dunmere::engine {
+template <typename T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <typename T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+}  // namespace dunmere::engine

@@ -1,0 +1,47 @@
+#include "engine/Scene.hpp"
+
+#include <algorithm>
+
+namespace dunmere::engine {
+
+Scene::~Scene() { roots_.clear(); }
+
+GameObject* Scene::CreateGameObject(std::string objectName) {
+    auto g = std::unique_ptr<GameObject>(new GameObject(std::move(objectName), this, nullptr));
+    GameObject* raw = g.get();
+    roots_.push_back(std::move(g));
+    raw->RefreshActive();
+    return raw;
+}
+
+GameObject* Scene::Find(const std::string& path) const {
+    const size_t slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    for (const auto& r : roots_) {
+        if (r->name() != head || r->destroyRequested()) continue;
+        if (slash == std::string::npos) return r.get();
+        if (GameObject* g = r->FindChild(path.substr(slash + 1))) return g;
+    }
+    return nullptr;
+}
+
+void Scene::SetLoaded(bool loaded) {
+    loaded_ = loaded;
+    for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->RefreshActive();
+}
+
+void Scene::AdoptRoot(std::unique_ptr<GameObject> root) {
+    root->SetSceneRecursive(this);
+    root->parent_ = nullptr;
+    roots_.push_back(std::move(root));
+}
+
+std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject* root) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == root; });
+    if (it == roots_.end()) return nullptr;
+    auto out = std::move(*it);
+    roots_.erase(it);
+    return out;
+}
+
+}  // namespace dunmere::engine

@@ -1,0 +1,55 @@
+// Scene is a named set of root objects, built by a registered builder function and loaded additively.
+// Objects of a scene that is not loaded yet are inactive in the hierarchy; loading activates them.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.hpp"
+
+namespace dunmere::engine {
+
+class World;
+
+class Scene {
+public:
+    Scene(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    bool isLoaded() const { return loaded_; }
+    World& world() const { return *world_; }
+
+    // Creates a root object (active; with a plain Transform).
+    GameObject* CreateGameObject(std::string objectName);
+    const std::vector<std::unique_ptr<GameObject>>& rootObjects() const { return roots_; }
+    // Finds a root by name, or a descendant by a "root/child/..." path; inactive objects included.
+    GameObject* Find(const std::string& path) const;
+
+private:
+    friend class World;
+    friend class GameObject;
+    void SetLoaded(bool loaded);
+    void AdoptRoot(std::unique_ptr<GameObject> root);
+    std::unique_ptr<GameObject> ReleaseRoot(GameObject* root);
+
+    World* world_;
+    std::string name_;
+    bool loaded_ = false;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// The state of a scene load or unload; done no earlier than the next frame.
+struct SceneOperation {
+    std::string sceneName;
+    bool isDone = false;
+    float progress = 0;
+};
+
+}  // namespace dunmere::engine

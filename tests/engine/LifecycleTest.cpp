@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/Event.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Routine.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Time.hpp"
+#include "engine/World.hpp"
+
+using namespace dunmere::engine;
+
+namespace {
+
+std::vector<std::string>* gLog = nullptr;
+void Log(const std::string& s) { gLog->push_back(s); }
+
+class Recorder : public Component {
+public:
+    std::string tag = "c";
+    bool routineOnStart = false;
+    void Awake() override { Log(tag + ".Awake"); }
+    void OnEnable() override { Log(tag + ".OnEnable"); }
+    void Start() override {
+        Log(tag + ".Start");
+        if (routineOnStart) StartRoutine(Run());
+    }
+    void Update() override { Log(tag + ".Update"); }
+    void OnDisable() override { Log(tag + ".OnDisable"); }
+    void OnDestroy() override { Log(tag + ".OnDestroy"); }
+    Routine Run() {
+        Log(tag + ".routine0");
+        co_await NextFrame{};
+        Log(tag + ".routine1");
+        co_await NextFrame{};
+        Log(tag + ".routine2");
+    }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { gLog = &log; }
+    void TearDown() override { gLog = nullptr; }
+    std::vector<std::string> Take() { return std::exchange(log, {}); }
+    std::vector<std::string> log;
+};
+
+using Steps = std::vector<std::string>;
+
+TEST_F(LifecycleTest, FrameOrderFromActivationToDestruction) {
+    World world;
+    Scene& s = world.PersistentScene();
+    GameObject* g = s.CreateGameObject("a");
+    auto& r = g->AddComponent<Recorder>();
+    r.routineOnStart = true;
+
+    struct Row {
+        const char* what;
+        std::function<void()> act;
+        Steps expected;
+    };
+    std::vector<Row> rows = {
+        {"added to an active object", [] {}, {"c.Awake", "c.OnEnable"}},
+        {"first frame: Start, its routine runs at once, then Update", [&] { world.Step(0.016); },
+         {"c.Start", "c.routine0", "c.Update"}},
+        {"second frame: Update, then the routine resumes", [&] { world.Step(0.016); }, {"c.Update", "c.routine1"}},
+        {"deactivation stops routines and disables", [&] { g->SetActive(false); }, {"c.OnDisable"}},
+        {"inactive: nothing runs", [&] { world.Step(0.016); }, {}},
+        {"reactivation: OnEnable, no second Awake or Start", [&] {
+             g->SetActive(true);
+             world.Step(0.016);
+         },
+         {"c.OnEnable", "c.Update"}},
+        {"destroy is deferred to the end of the frame", [&] {
+             g->Destroy();
+             Log("after Destroy");
+             world.Step(0.016);
+         },
+         {"after Destroy", "c.OnDisable", "c.OnDestroy"}},
+    };
+    for (auto& row : rows) {
+        row.act();
+        EXPECT_EQ(Take(), row.expected) << row.what;
+    }
+}
+
+TEST_F(LifecycleTest, DestroyedRefCountsAsNoneAndOwnedCallbacksStop) {
+    World world;
+    GameObject* g = world.PersistentScene().CreateGameObject("owner");
+    auto& r = g->AddComponent<Recorder>();
+    Ref<Recorder> ref(&r);
+    Event<int> changed;
+    int calls = 0;
+    changed.Register(&r, "count", [&](int) { ++calls; });
+    changed.Invoke(1);
+    g->Destroy();
+    EXPECT_FALSE(ref);  // none as soon as destruction is asked for
+    changed.Invoke(2);
+    world.Step(0.016);
+    EXPECT_FALSE(ref);
+    changed.Invoke(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(changed.Count(), 0u);
+}
+
+TEST_F(LifecycleTest, SceneLoadCompletesInTheNextFrame) {
+    World world;
+    world.RegisterScene("Level", [](Scene& s) { s.CreateGameObject("root")->AddComponent<Recorder>().tag = "lvl"; });
+    bool loaded = false;
+    auto op = world.LoadSceneAsync("Level", [&](Scene&) {
+        Log("loaded");
+        loaded = true;
+    });
+    ASSERT_TRUE(op);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_TRUE(Take().empty());
+    world.Step(0.016);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(Take(), (Steps{"lvl.Awake", "lvl.OnEnable", "loaded", "lvl.Start", "lvl.Update"}));
+    world.UnloadSceneAsync("Level");
+    world.Step(0.016);
+    EXPECT_EQ(Take(), (Steps{"lvl.OnDisable", "lvl.OnDestroy"}));  // unloads complete before Update
+    EXPECT_EQ(world.GetScene("Level"), nullptr);
+}
+
+}  // namespace
