@@ -18,3 +18,9 @@ endif()
 if(DUNMERE_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# Rebuilds in several work trees share one compiler cache when it is there.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()

@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/Component.hpp"
+#include "engine/Input.hpp"
 #include "engine/Time.hpp"
 
 namespace dunmere::engine {
@@ -253,6 +254,7 @@ void World::Step(double unscaledDelta) {
     Time::realtimeSinceStartup += unscaledDelta;
     Time::time += Time::deltaTime;
 
+    Input::BeginFrame();
     StepSystems(FramePhase::EarlyUpdate);
     CompleteSceneOperations();
     RunStarts();

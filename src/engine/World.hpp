@@ -2,7 +2,7 @@
 // sequence, is decided here and nowhere else.
 //
 // One frame (Step):
-//   1. the frame clock advances (Time)
+//   1. the frame clock advances (Time) and the fed input becomes this frame's Input state
 //   2. systems of the EarlyUpdate phase (input, event system, main-thread queues)
 //   3. scene loads and unloads requested in earlier frames complete (Awake/OnEnable, then callbacks)
 //   4. Start of every component enabled before this frame began and not yet started

@@ -1,0 +1,71 @@
+// The render contract between what is drawn (2D world and UI) and the back end that draws it.
+//
+// Every frame the engine gathers a DrawList in painter's order (first command at the back): the
+// cameras' sprites first, then the canvases in their sort order. A back end turns the list into
+// pixels (SDL) or keeps it for inspection (headless). Coordinates are screen pixels, origin at the
+// top-left, y down (the back ends' convention; the world's y-up is converted when the list is built).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Math.hpp"
+
+namespace dunmere::engine {
+
+enum class DrawKind { Sprite, Text };
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+struct DrawCommand {
+    DrawKind kind = DrawKind::Sprite;
+    // Sprite: a sprite name ("emoji:🍎" from the emoji font, otherwise a PNG under content/sprites/, or
+    // "" for a plain white quad tinted by color).
+    std::string sprite;
+    Rect dst;              // destination before rotation, pixels, top-left origin
+    float rotation = 0;    // degrees clockwise on screen, about the pivot
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 within dst
+    Color color = Color::White();
+    bool flipX = false, flipY = false;
+    ImageType imageType = ImageType::Simple;
+    float sliceBorder[4] = {0, 0, 0, 0};  // left, bottom, right, top in source pixels (sliced images)
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float fillAmount = 1;                 // filled images, 0..1
+    int fillOrigin = 0;
+    bool preserveAspect = false;
+    // Text: rich-text tags <color=#RRGGBB> and <size=N> are parsed by the back end.
+    std::string text;
+    float fontSize = 32;
+    TextAlign align = TextAlign::MiddleCenter;
+    bool wrap = true;
+    bool bold = false;
+    // Clipping by masks: pixels outside clip are not drawn.
+    bool clipped = false;
+    Rect clip;
+};
+
+struct DrawList {
+    std::vector<DrawCommand> commands;
+    Color clearColor{0.1f, 0.1f, 0.12f, 1};
+    void Clear() { commands.clear(); }
+};
+
+// Anything that contributes to the frame's DrawList (a camera's world, a canvas). Lower order draws first.
+class DrawSource {
+public:
+    virtual ~DrawSource() = default;
+    virtual int drawOrder() const = 0;
+    virtual void Collect(DrawList& out) = 0;
+};
+
+// Registry of draw sources; the back end asks it for the frame's list.
+class Renderer {
+public:
+    static void AddSource(DrawSource* s);
+    static void RemoveSource(DrawSource* s);
+    // Builds the list for this frame: sources sorted by drawOrder (stable).
+    static void BuildFrame(DrawList& out);
+};
+
+}  // namespace dunmere::engine
