@@ -117,6 +117,8 @@ World::~World() {
         if (t->root) t->root.destroy();
     internals_->tasks.clear();
     scenes_.clear();
+    systems_.clear();
+    services_.clear();
     persistent_.reset();
     gCurrent = previous_;
 }

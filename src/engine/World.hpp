@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -73,6 +74,21 @@ public:
     void StepFrames(int n, double step = 1.0 / 60.0);
     void AddSystem(FrameSystem* system);
     void RemoveSystem(FrameSystem* system);
+    // A per-World engine service (tweens, the UI event system, ...): made and registered as a frame
+    // system on first use, destroyed with the World after every scene has been torn down.
+    template <typename T> T& Service() {
+        auto it = services_.find(typeid(T).name());
+        if (it != services_.end()) return static_cast<T&>(*it->second);
+        auto made = std::make_unique<T>();
+        T& ref = *made;
+        services_.emplace(typeid(T).name(), std::move(made));
+        AddSystem(&ref);
+        return ref;
+    }
+    template <typename T> T* FindService() const {
+        auto it = services_.find(typeid(T).name());
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
 
     // --- Application --------------------------------------------------------------------------
     // Passed to every active component (OnApplicationPause / OnApplicationFocus).
@@ -124,6 +140,7 @@ private:
     };
     std::vector<PendingScene> pendingScenes_;
     std::vector<FrameSystem*> systems_;
+    std::unordered_map<std::string, std::unique_ptr<FrameSystem>> services_;
     std::vector<std::pair<uint32_t, uint32_t>> destroyQueue_;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Component*> updatables_;
