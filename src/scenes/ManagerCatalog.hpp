@@ -1,0 +1,20 @@
+// ManagerCatalog maps the names in the boot scene's manager list (content data) to the code that puts
+// each manager's components on its scene object.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/GameObject.hpp"
+
+namespace dunmere::scenes {
+
+using ManagerBuilder = std::function<void(engine::GameObject&)>;
+
+class ManagerCatalog {
+public:
+    static void Register(const std::string& name, ManagerBuilder builder);
+    static const ManagerBuilder* Find(const std::string& name);
+};
+
+}  // namespace dunmere::scenes
