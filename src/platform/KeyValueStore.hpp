@@ -1,0 +1,37 @@
+// The device's local key-value store: ints, floats and strings by key, where all saved state of the game
+// lives.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dunmere::platform {
+
+enum class ValueKind { Int, Float, String };
+
+// One value per key: setting a key replaces its value and its kind. A read with the wrong kind answers the
+// default, as it does for a missing key. Set* returns false only when the value could not be stored (logged).
+// Main thread only, like everything the game calls on the platform.
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    virtual bool SetInt(std::string_view key, int value) = 0;
+    virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+    virtual bool SetFloat(std::string_view key, float value) = 0;
+    virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
+    virtual bool SetString(std::string_view key, std::string_view value) = 0;
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual std::optional<ValueKind> KindOf(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+};
+
+// The names stored in the kind column ("int", "float", "string").
+std::string_view ValueKindName(ValueKind kind);
+std::optional<ValueKind> ValueKindFromName(std::string_view name);
+
+}  // namespace dunmere::platform

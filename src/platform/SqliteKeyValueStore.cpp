@@ -1,0 +1,248 @@
+#include "platform/SqliteKeyValueStore.hpp"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include <spdlog/spdlog.h>
+
+#include "platform/DateTime.hpp"
+
+namespace dunmere::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kStatements[] = {
+    "SELECT kind, value FROM prefs WHERE key = ?1",
+    "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+    "DELETE FROM prefs WHERE key = ?1",
+    "DELETE FROM prefs",
+};
+
+// An empty view may carry a null pointer, which SQLite would store as NULL rather than as empty text.
+const char* TextOf(std::string_view s) {
+    return s.data() ? s.data() : "";
+}
+
+bool Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// quick_check reads every page once; a store holds a few hundred kilobytes, so this costs milliseconds at
+// start-up and finds a damaged file before the game reads half of its save from it.
+bool QuickCheckPasses(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK) return false;
+    bool ok = sqlite3_step(stmt) == SQLITE_ROW &&
+              std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
+    sqlite3_finalize(stmt);
+    return ok;
+}
+
+fs::path AsideName(const fs::path& file) {
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    const DateTime t = DateTime::FromUnixMilliseconds(now);
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02dT%02d%02d%02dZ", t.Year(), t.Month(), t.Day(), t.Hour(),
+                  t.Minute(), t.Second());
+    fs::path candidate = file.string() + ".corrupt-" + stamp;
+    std::error_code ec;
+    for (int n = 2; fs::exists(candidate, ec); ++n)
+        candidate = file.string() + ".corrupt-" + stamp + "-" + std::to_string(n);
+    return candidate;
+}
+
+}  // namespace
+
+SqliteKeyValueStore::SqliteKeyValueStore(fs::path file) : file_(std::move(file)) {
+    std::error_code ec;
+    if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+    if (TryOpen(file_.string())) return;
+    const std::string reason = db_ ? sqlite3_errmsg(db_) : "cannot open";
+    // Moved aside while still open: closing first would let SQLite delete what it takes for a stale -wal
+    // file, which may hold the newest part of the player's save.
+    if (fs::exists(file_, ec)) KeepAside();
+    Close();
+    if (!keptAside_.empty()) {
+        spdlog::warn("key-value store {} is unusable ({}); kept aside as {} and started a fresh store",
+                     file_.string(), reason, keptAside_.string());
+        if (TryOpen(file_.string())) return;
+        Close();
+    }
+    spdlog::error("key-value store {} cannot be opened ({}); this run keeps its values in memory only",
+                  file_.string(), reason);
+    persistent_ = false;
+    TryOpen(":memory:");
+}
+
+SqliteKeyValueStore::~SqliteKeyValueStore() {
+    Close();
+}
+
+bool SqliteKeyValueStore::TryOpen(const std::string& target) {
+    if (sqlite3_open_v2(target.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
+        return false;
+    // The sqlite3 tool may hold a read lock for a moment while someone inspects a save.
+    sqlite3_busy_timeout(db_, 2000);
+    // synchronous=NORMAL: in WAL mode every commit is written into the -wal file with write() before
+    // sqlite3_step returns, so the operating system holds it even if our process dies the next instant; that
+    // is the durability the game needs. FULL would add an fsync to every set only to also survive a power cut
+    // or a kernel crash, which costs milliseconds per write on phone storage.
+    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=NORMAL") ||
+        !QuickCheckPasses(db_) ||
+        !Exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)"))
+        return false;
+    for (int i = 0; i < StatementCount; ++i)
+        if (sqlite3_prepare_v3(db_, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i],
+                               nullptr) != SQLITE_OK)
+            return false;
+    return true;
+}
+
+void SqliteKeyValueStore::Close() {
+    for (auto& s : statements_) {
+        sqlite3_finalize(s);
+        s = nullptr;
+    }
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void SqliteKeyValueStore::KeepAside() {
+    const fs::path aside = AsideName(file_);
+    std::error_code ec;
+    fs::rename(file_, aside, ec);
+    if (ec) {
+        spdlog::error("key-value store {} is unusable and cannot be moved aside: {}", file_.string(),
+                      ec.message());
+        return;
+    }
+    // A leftover journal would be replayed into the fresh store, so it goes with the file it belongs to.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path side = file_.string() + suffix;
+        if (fs::exists(side, ec)) fs::rename(side, aside.string() + suffix, ec);
+    }
+    keptAside_ = aside;
+}
+
+template <typename Bind>
+bool SqliteKeyValueStore::Write(std::string_view key, ValueKind kind, Bind&& bind) {
+    std::lock_guard lock(mutex_);
+    sqlite3_stmt* stmt = statements_[Upsert];
+    const std::string_view kindName = ValueKindName(kind);
+    sqlite3_bind_text(stmt, 1, TextOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(stmt, 2, kindName.data(), static_cast<int>(kindName.size()), SQLITE_STATIC);
+    bind(stmt);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc != SQLITE_DONE) {
+        spdlog::error("key-value store: writing key {} failed: {}", key, sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
+template <typename Read>
+bool SqliteKeyValueStore::ReadRow(std::string_view key, std::optional<ValueKind> kind, Read&& read) const {
+    std::lock_guard lock(mutex_);
+    sqlite3_stmt* stmt = statements_[Select];
+    sqlite3_bind_text(stmt, 1, TextOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
+    bool found = false;
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        const auto* kindText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        const auto rowKind = ValueKindFromName(kindText ? kindText : "");
+        if (!kind || rowKind == kind) {
+            found = true;
+            read(stmt, rowKind);
+        }
+    } else if (rc != SQLITE_DONE) {
+        spdlog::error("key-value store: reading key {} failed: {}", key, sqlite3_errmsg(db_));
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return found;
+}
+
+bool SqliteKeyValueStore::SetInt(std::string_view key, int value) {
+    return Write(key, ValueKind::Int, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, value); });
+}
+
+int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
+    int result = defaultValue;
+    ReadRow(key, ValueKind::Int, [&](sqlite3_stmt* s, auto) {
+        const sqlite3_int64 v = sqlite3_column_int64(s, 1);
+        result = static_cast<int>(std::clamp<sqlite3_int64>(v, INT_MIN, INT_MAX));
+    });
+    return result;
+}
+
+bool SqliteKeyValueStore::SetFloat(std::string_view key, float value) {
+    // SQLite stores NaN as NULL; GetFloat reads that back as NaN.
+    return Write(key, ValueKind::Float, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+}
+
+float SqliteKeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
+    float result = defaultValue;
+    ReadRow(key, ValueKind::Float, [&](sqlite3_stmt* s, auto) {
+        result = sqlite3_column_type(s, 1) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                          : static_cast<float>(sqlite3_column_double(s, 1));
+    });
+    return result;
+}
+
+bool SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
+    return Write(key, ValueKind::String, [&](sqlite3_stmt* s) {
+        sqlite3_bind_text64(s, 3, TextOf(value), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    });
+}
+
+std::string SqliteKeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    std::string result(defaultValue);
+    ReadRow(key, ValueKind::String, [&](sqlite3_stmt* s, auto) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+        result.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 1)));
+    });
+    return result;
+}
+
+bool SqliteKeyValueStore::HasKey(std::string_view key) const {
+    return ReadRow(key, std::nullopt, [](sqlite3_stmt*, auto) {});
+}
+
+std::optional<ValueKind> SqliteKeyValueStore::KindOf(std::string_view key) const {
+    std::optional<ValueKind> kind;
+    ReadRow(key, std::nullopt, [&](sqlite3_stmt*, std::optional<ValueKind> k) { kind = k; });
+    return kind;
+}
+
+void SqliteKeyValueStore::DeleteKey(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    sqlite3_stmt* stmt = statements_[Delete];
+    sqlite3_bind_text(stmt, 1, TextOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (sqlite3_step(stmt) != SQLITE_DONE)
+        spdlog::error("key-value store: deleting key {} failed: {}", key, sqlite3_errmsg(db_));
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+}
+
+void SqliteKeyValueStore::DeleteAll() {
+    std::lock_guard lock(mutex_);
+    if (sqlite3_step(statements_[DeleteEverything]) != SQLITE_DONE)
+        spdlog::error("key-value store: deleting all keys failed: {}", sqlite3_errmsg(db_));
+    sqlite3_reset(statements_[DeleteEverything]);
+}
+
+}  // namespace dunmere::platform

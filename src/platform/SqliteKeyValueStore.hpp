@@ -1,0 +1,67 @@
+// The key-value store on the device: one SQLite file, prefs.db, that the sqlite3 tool can read.
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+
+#include "platform/KeyValueStore.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dunmere::platform {
+
+// Table prefs(key TEXT PRIMARY KEY, kind TEXT, value), WAL journal, one committed transaction per set: when a
+// Set* returns true the value survives a crash of the process. A file SQLite cannot use is moved aside as
+// "<file>.corrupt-<UTC time>" (with its -wal and -shm files), logged, and a fresh store takes its place; if
+// no file can be created at all the store keeps its values in memory for this run and logs an error.
+class SqliteKeyValueStore : public KeyValueStore {
+public:
+    static constexpr const char* FILE_NAME = "prefs.db";
+
+    // Opens (or creates) the store file; its folder is created when missing.
+    explicit SqliteKeyValueStore(std::filesystem::path file);
+    // The store of a data folder: <dataDir>/prefs.db.
+    static std::filesystem::path FileIn(const std::filesystem::path& dataDir) { return dataDir / FILE_NAME; }
+    ~SqliteKeyValueStore() override;
+    SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
+    SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
+
+    bool SetInt(std::string_view key, int value) override;
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    bool SetFloat(std::string_view key, float value) override;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    bool SetString(std::string_view key, std::string_view value) override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    bool HasKey(std::string_view key) const override;
+    std::optional<ValueKind> KindOf(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+
+    const std::filesystem::path& File() const { return file_; }
+    // Where an unusable file was moved at opening; empty when the file was fine.
+    const std::filesystem::path& KeptAsideAs() const { return keptAside_; }
+    // False when the store fell back to memory because no file could be opened.
+    bool IsPersistent() const { return persistent_; }
+
+private:
+    enum Statement { Select, Upsert, Delete, DeleteEverything, StatementCount };
+
+    bool TryOpen(const std::string& target);
+    void Close();
+    void KeepAside();
+    template <typename Bind>
+    bool Write(std::string_view key, ValueKind kind, Bind&& bind);
+    // Runs fn(stmt) on the row of the key when it exists with the wanted kind.
+    template <typename Read>
+    bool ReadRow(std::string_view key, std::optional<ValueKind> kind, Read&& read) const;
+
+    std::filesystem::path file_;
+    std::filesystem::path keptAside_;
+    bool persistent_ = true;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* statements_[StatementCount] = {};
+    mutable std::mutex mutex_;
+};
+
+}  // namespace dunmere::platform
