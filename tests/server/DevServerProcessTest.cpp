@@ -37,6 +37,7 @@ protected:
     // One server for the suite keeps it quick; each test counts only the log lines it adds itself.
     static void SetUpTestSuite() { server_ = std::make_unique<DevServer>(); }
     static void TearDownTestSuite() { server_.reset(); }
+    void SetUp() override { ASSERT_TRUE(server_) << "the server did not start"; }
 
     httplib::Client Client() const { return httplib::Client("127.0.0.1", server_->port()); }
 
