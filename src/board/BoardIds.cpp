@@ -1,0 +1,43 @@
+#include "board/BoardIds.hpp"
+
+namespace dunmere::board {
+namespace {
+
+template <typename J> int32_t Member(const J& j, const char* name, int32_t fallback) {
+    if (!j.is_object()) return fallback;
+    auto it = j.find(name);
+    return (it != j.end() && it->is_number_integer()) ? it->template get<int32_t>() : fallback;
+}
+
+template <typename J> void Write(J& j, const ItemId& v) { j = J{{"categoryId", v.categoryId}, {"tier", v.tier}}; }
+template <typename J> void Read(const J& j, ItemId& v) {
+    v.categoryId = Member(j, "categoryId", v.categoryId);
+    v.tier = Member(j, "tier", v.tier);
+}
+template <typename J> void Write(J& j, const CellId& v) { j = J{{"row", v.row}, {"column", v.column}}; }
+template <typename J> void Read(const J& j, CellId& v) {
+    v.row = Member(j, "row", v.row);
+    v.column = Member(j, "column", v.column);
+}
+template <typename J> void Write(J& j, const ChestId& v) { j = J{{"chestId", v.chestId}, {"tier", v.tier}}; }
+template <typename J> void Read(const J& j, ChestId& v) {
+    v.chestId = Member(j, "chestId", v.chestId);
+    v.tier = Member(j, "tier", v.tier);
+}
+
+}  // namespace
+
+void to_json(nlohmann::json& j, const ItemId& v) { Write(j, v); }
+void from_json(const nlohmann::json& j, ItemId& v) { Read(j, v); }
+void to_json(nlohmann::json& j, const CellId& v) { Write(j, v); }
+void from_json(const nlohmann::json& j, CellId& v) { Read(j, v); }
+void to_json(nlohmann::json& j, const ChestId& v) { Write(j, v); }
+void from_json(const nlohmann::json& j, ChestId& v) { Read(j, v); }
+void to_json(nlohmann::ordered_json& j, const ItemId& v) { Write(j, v); }
+void from_json(const nlohmann::ordered_json& j, ItemId& v) { Read(j, v); }
+void to_json(nlohmann::ordered_json& j, const CellId& v) { Write(j, v); }
+void from_json(const nlohmann::ordered_json& j, CellId& v) { Read(j, v); }
+void to_json(nlohmann::ordered_json& j, const ChestId& v) { Write(j, v); }
+void from_json(const nlohmann::ordered_json& j, ChestId& v) { Read(j, v); }
+
+}  // namespace dunmere::board
