@@ -1,10 +1,30 @@
 #include "scenes/SceneRegistry.hpp"
 
+#include <filesystem>
+
+#include "frame/CoreManagers.hpp"
+#include "scenes/BootList.hpp"
+#include "scenes/CatalogEntries.hpp"
+#include "scenes/IntroScene.hpp"
+
 namespace dunmere::scenes {
 
+namespace {
+void RegisterManagersOnce() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    frame::RegisterCoreManagers();
+    RegisterCatalogEntries();
+}
+}  // namespace
+
 void RegisterScenes(engine::World& world) {
-    // The boot scene: its managers are added as the frame of the game is built.
-    world.RegisterScene("Intro", [](engine::Scene& scene) { scene.CreateGameObject("Managers"); });
+    RegisterManagersOnce();
+    world.RegisterScene("Intro", [](engine::Scene& scene) {
+        const auto list = BootList::Load(std::filesystem::path(DUNMERE_CONTENT_DIR) / INTRO_BOOT_LIST);
+        BuildIntroScene(scene, list.value_or(BootList{}));
+    });
 }
 
 }  // namespace dunmere::scenes

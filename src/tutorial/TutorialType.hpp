@@ -1,0 +1,21 @@
+// TutorialType names the game's tutorials; the number is what the saved tutorial records hold.
+#pragma once
+
+namespace dunmere::tutorial {
+
+enum class TutorialType {
+    None = 0,
+    FirstOrderServe = 1,
+    CompleteTask1 = 2,
+    SourceMerge = 4,
+    FreeEnergy100 = 5,
+    UseStorage = 9,
+    SourceCooldown = 10,
+    FreeBubblePop = 20,
+    Balloon1 = 25,
+    Balloon2 = 26,
+    CollectMaterial = 27,
+    OpenMaterialChest = 28,
+};
+
+}  // namespace dunmere::tutorial
