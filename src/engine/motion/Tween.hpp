@@ -56,7 +56,7 @@ public:
     static Tween PunchScale(Transform& t, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
     static Tween PunchRotation(Transform& t, float punchDegrees, float duration, int vibrato = 10,
                                float elasticity = 1);
-    // Shakes jump between random offsets within strength, `vibrato` a second; each direction turns about
+    // Shakes jump between random offsets within strength (in x and y), `vibrato` a second; each direction turns about
     // 180 degrees from the last, give or take `randomness` degrees (0..180). With fadeOut they calm down
     // towards the end. They end exactly at the start. Directions come from TweenSystem's seeded generator.
     static Tween ShakePosition(Transform& t, float duration, Vec3 strength, int vibrato = 10,
