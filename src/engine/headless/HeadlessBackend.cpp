@@ -1,0 +1,21 @@
+#include "engine/headless/HeadlessBackend.hpp"
+
+#include "engine/Screen.hpp"
+
+namespace dunmere::engine::headless {
+
+HeadlessBackend::HeadlessBackend(int width, int height) : audio_(std::make_shared<RecordingAudio>()) {
+    Screen::SetSize(width, height);
+    Audio::SetBackend(audio_);
+}
+
+void HeadlessBackend::RunFrame(World& world) {
+    world.Step(FixedStep);
+    Renderer::BuildFrame(lastFrame_);
+}
+
+void HeadlessBackend::RunFrames(World& world, int count) {
+    for (int i = 0; i < count; ++i) RunFrame(world);
+}
+
+}  // namespace dunmere::engine::headless

@@ -1,0 +1,34 @@
+#include "engine/sdl/FrameClock.hpp"
+
+#include <time.h>
+
+#include <algorithm>
+
+namespace dunmere::engine::sdl {
+
+double MonotonicSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_BOOTTIME, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+double FrameClock::Tick(double now) {
+    const double step = std::clamp(now - last_, 0.0, MaxStep);
+    last_ = now;
+    return step;
+}
+
+void FrameClock::Suspend(double now) {
+    if (suspended_) return;
+    suspended_ = true;
+    suspendedAt_ = now;
+}
+
+double FrameClock::Resume(double now) {
+    if (!suspended_) return 0;
+    suspended_ = false;
+    last_ = now;
+    return std::max(0.0, now - suspendedAt_);
+}
+
+}  // namespace dunmere::engine::sdl

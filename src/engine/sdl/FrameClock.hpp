@@ -1,0 +1,29 @@
+// FrameClock turns the monotonic clock into frame steps for the windowed frame loop. It measures how long
+// the game was suspended, and never hands that span (or any other long stall) to the game as one step.
+#pragma once
+
+namespace dunmere::engine::sdl {
+
+// Seconds on CLOCK_BOOTTIME: monotonic, and it keeps counting while the device sleeps.
+double MonotonicSeconds();
+
+class FrameClock {
+public:
+    // The longest step a frame gets; a longer gap (a stall, a debugger, a resume) is cut to this.
+    static constexpr double MaxStep = 0.1;
+
+    explicit FrameClock(double now) : last_(now) {}
+    // The step of the frame starting now.
+    double Tick(double now);
+    void Suspend(double now);
+    // Returns the suspended span in seconds; the next Tick counts from now.
+    double Resume(double now);
+    bool suspended() const { return suspended_; }
+
+private:
+    double last_;
+    double suspendedAt_ = 0;
+    bool suspended_ = false;
+};
+
+}  // namespace dunmere::engine::sdl

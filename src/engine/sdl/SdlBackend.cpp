@@ -1,0 +1,98 @@
+#include "engine/sdl/SdlBackend.hpp"
+
+#include <SDL.h>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/Screen.hpp"
+
+namespace dunmere::engine::sdl {
+
+SdlBackend::SdlBackend(const SdlBackendOptions& options, std::shared_ptr<SdlAssetProvider> assets)
+    : window_(options.title, options.width, options.height, std::move(assets)),
+      clock_(MonotonicSeconds()),
+      period_(1.0 / options.framesPerSecond),
+      deadline_(MonotonicSeconds()) {
+    UpdateScreenSize();
+}
+
+void SdlBackend::UpdateScreenSize() {
+    const Vec2 pixels = window_.pixelSize();
+    input_.SetWindowSize(window_.pointSize(), pixels);
+    if (pixels.x > 0 && pixels.y > 0) Screen::SetSize(int(pixels.x), int(pixels.y));
+}
+
+bool SdlBackend::PumpEvents(World& world) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (!HandleEvent(world, e)) return false;
+    // Suspended: no frames run; wait for the events that bring the game back.
+    while (clock_.suspended() && !quit_) {
+        if (SDL_WaitEventTimeout(&e, 250) && !HandleEvent(world, e)) return false;
+    }
+    return !quit_;
+}
+
+bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; return false;
+        case SDL_APP_TERMINATING: quit_ = true; return false;
+        case SDL_APP_WILLENTERBACKGROUND: Suspend(world); return true;
+        case SDL_APP_DIDENTERFOREGROUND: Resume(world); return true;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: quit_ = true; return false;
+                // Hidden/shown also come and go while a window is being mapped; minimising is the signal.
+                case SDL_WINDOWEVENT_MINIMIZED: Suspend(world); return true;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: Resume(world); return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST: SetFocus(world, false); return true;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocus(world, true); return true;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); return true;
+                default: return true;
+            }
+        default:
+            // Input that arrives while suspended belongs to no frame.
+            if (!clock_.suspended()) input_.Handle(e);
+            return true;
+    }
+}
+
+void SdlBackend::SetFocus(World& world, bool focused) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    if (!focused) input_.ReleaseAll();
+    world.SetApplicationFocus(focused);
+}
+
+void SdlBackend::Suspend(World& world) {
+    if (clock_.suspended()) return;
+    clock_.Suspend(MonotonicSeconds());
+    spdlog::info("the game is suspended");
+    input_.ReleaseAll();
+    SetFocus(world, false);
+    world.SetApplicationPaused(true);
+    if (onSuspend_) onSuspend_(true);
+}
+
+void SdlBackend::Resume(World& world) {
+    if (!clock_.suspended()) return;
+    lastSuspended_ = clock_.Resume(MonotonicSeconds());
+    deadline_ = MonotonicSeconds();
+    spdlog::info("the game resumes after {:.1f} s", lastSuspended_);
+    UpdateScreenSize();
+    if (onSuspend_) onSuspend_(false);
+    world.SetApplicationPaused(false);
+    SetFocus(world, true);
+}
+
+void SdlBackend::Pace() {
+    deadline_ += period_;
+    const double now = MonotonicSeconds();
+    if (deadline_ < now - period_) deadline_ = now;  // far behind: start counting again, no catching up
+    const double wait = deadline_ - now;
+    if (wait > 0.0005) SDL_Delay(Uint32(wait * 1000));
+}
+
+}  // namespace dunmere::engine::sdl

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Screen.hpp"
+#include "engine/World.hpp"
+#include "engine/sdl/FrameClock.hpp"
+#include "engine/sdl/SdlBackend.hpp"
+
+using namespace dunmere::engine;
+using namespace dunmere::engine::sdl;
+
+namespace {
+
+class AppEvents : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnApplicationPause(bool paused) override { log->push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { log->push_back(focused ? "focus" : "blur"); }
+};
+
+void PushWindowEvent(Uint32 windowId, Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = windowId;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+}
+
+TEST(SdlBackend, MinimisingSuspendsTheGameUntilRestored) {
+    SdlBackend backend(SdlBackendOptions{"Dunmere", 540, 960},
+                       std::make_shared<SdlAssetProvider>(DUNMERE_CONTENT_DIR));
+    EXPECT_EQ(Screen::width, 540);
+    EXPECT_EQ(Screen::height, 960);
+    World world;
+    std::vector<std::string> log;
+    world.PersistentScene().CreateGameObject("app")->AddComponent<AppEvents>().log = &log;
+    std::vector<bool> mixer;
+    backend.SetSuspendHandler([&](bool suspended) { mixer.push_back(suspended); });
+
+    ASSERT_TRUE(backend.PumpEvents(world));  // whatever the window said when it opened
+    log.clear();
+    PushWindowEvent(backend.window().id(), SDL_WINDOWEVENT_MINIMIZED);
+    PushWindowEvent(backend.window().id(), SDL_WINDOWEVENT_RESTORED);
+    ASSERT_TRUE(backend.PumpEvents(world));
+    EXPECT_EQ(log, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+    EXPECT_EQ(mixer, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(world.applicationPaused());
+    EXPECT_LE(backend.NextStep(), FrameClock::MaxStep);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(backend.PumpEvents(world));
+}
+
+TEST(FrameClock, ASuspendedSpanIsMeasuredButNeverOneStep) {
+    FrameClock clock(100.0);
+    EXPECT_NEAR(clock.Tick(100.016), 0.016, 1e-9);
+    EXPECT_DOUBLE_EQ(clock.Tick(103.0), FrameClock::MaxStep);  // a stall
+    clock.Suspend(110.0);
+    EXPECT_TRUE(clock.suspended());
+    EXPECT_DOUBLE_EQ(clock.Resume(3710.0), 3600.0);
+    EXPECT_NEAR(clock.Tick(3710.02), 0.02, 1e-9);
+    EXPECT_DOUBLE_EQ(clock.Resume(4000.0), 0.0);  // not suspended
+    EXPECT_GT(MonotonicSeconds(), 0.0);
+}
+
+}  // namespace
