@@ -1,24 +1,154 @@
 #include "app/Application.hpp"
 
-#include <cstdlib>
-#include <cstring>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <spdlog/spdlog.h>
 
+#include "app/AppConfig.hpp"
+#include "app/CommandLine.hpp"
+#include "engine/Assets.hpp"
+#include "engine/Audio.hpp"
+#include "engine/Render.hpp"
+#include "engine/Screen.hpp"
 #include "engine/World.hpp"
+#include "engine/headless/HeadlessBackend.hpp"
+#include "engine/sdl/MixerAudio.hpp"
+#include "engine/sdl/OffscreenRenderer.hpp"
+#include "engine/sdl/SdlAssetProvider.hpp"
+#include "engine/sdl/SdlBackend.hpp"
+#include "scenes/SceneRegistry.hpp"
 
 namespace dunmere::app {
+namespace {
+
+std::atomic<bool> gQuit{false};
+
+extern "C" void OnSignal(int) { gQuit.store(true); }
+
+constexpr const char* BootScene = "Intro";
+
+bool WriteScreenshot(const std::string& path, const engine::DrawList& frame,
+                     const std::shared_ptr<engine::sdl::SdlAssetProvider>& assets) {
+    try {
+        engine::sdl::OffscreenRenderer offscreen(engine::Screen::width, engine::Screen::height, assets);
+        offscreen.Draw(frame);
+        if (!offscreen.SavePng(path)) return false;
+    } catch (const std::exception& e) {
+        spdlog::error("screenshot {} could not be drawn: {}", path, e.what());
+        return false;
+    }
+    spdlog::info("screenshot written to {} ({}x{})", path, engine::Screen::width, engine::Screen::height);
+    return true;
+}
+
+void BootGame(engine::World& world) {
+    scenes::RegisterScenes(world);
+    if (!world.LoadSceneAsync(BootScene)) spdlog::error("the boot scene '{}' is missing", BootScene);
+}
+
+// Fixed steps as fast as they run; input only from what the game itself feeds.
+int RunHeadless(const AppOptions& o, engine::DrawList& lastFrame) {
+    engine::headless::HeadlessBackend backend(o.width, o.height);
+    engine::World world;
+    BootGame(world);
+    int frames = 0;
+    while (!QuitRequested() && (o.frames < 0 || frames < o.frames)) {
+        backend.RunFrame(world);
+        ++frames;
+    }
+    lastFrame = backend.lastFrame();
+    spdlog::info("ran {} frames headless", frames);
+    return 0;
+}
+
+int RunWindowed(const AppOptions& o, engine::DrawList& lastFrame,
+                const std::shared_ptr<engine::sdl::SdlAssetProvider>& assets) {
+    std::optional<engine::sdl::SdlBackend> backend;
+    try {
+        backend.emplace(engine::sdl::SdlBackendOptions{"Dunmere", o.width, o.height}, assets);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "dunmere: no window can be opened (%s); run with --headless\n", e.what());
+        return 1;
+    }
+    auto audio = engine::sdl::CreateAudioBackend(AppConfig::ContentDir());
+    engine::Audio::SetBackend(audio);
+    backend->SetSuspendHandler([audio](bool suspended) {
+        if (auto* mixer = dynamic_cast<engine::sdl::MixerAudio*>(audio.get())) mixer->SetSuspended(suspended);
+    });
+    int frames = 0;
+    {
+        engine::World world;
+        BootGame(world);
+        engine::DrawList frame;
+        while (!QuitRequested() && backend->PumpEvents(world)) {
+            world.Step(backend->NextStep());
+            engine::Renderer::BuildFrame(frame);
+            backend->Present(frame);
+            if (o.frames > 0 && ++frames >= o.frames) break;
+            backend->Pace();
+        }
+        lastFrame = frame;
+    }
+    engine::Audio::SetBackend(nullptr);
+    return 0;
+}
+
+}  // namespace
+
+void RequestQuit() { gQuit.store(true); }
+bool QuitRequested() { return gQuit.load(); }
 
 int RunApplication(int argc, char** argv) {
-    int frames = -1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::atoi(argv[++i]);
+    spdlog::set_pattern("[%H:%M:%S.%e] [%l] %v");
+    const ParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "dunmere: %s\n%s", parsed.error.c_str(), UsageText().c_str());
+        return 2;
     }
-    engine::World world;
-    world.StepFrames(frames < 0 ? 1 : frames);
-    spdlog::info("dunmere ran {} frames", frames < 0 ? 1 : frames);
-    return 0;
+    const AppOptions& o = parsed.options;
+    if (o.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    gQuit.store(false);
+
+    const std::string dataDir = o.dataDir.empty() ? AppConfig::DefaultDataDir() : o.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "dunmere: the data folder %s cannot be made: %s\n", dataDir.c_str(), ec.message().c_str());
+        return 1;
+    }
+    AppConfig::SetDataDir(dataDir);
+    AppConfig::Load(o.configPath.empty() ? AppConfig::DefaultPath() : o.configPath);
+    spdlog::info("content {}, data {}", AppConfig::ContentDir(), dataDir);
+
+    // Sprites and text are measured as they are drawn, in the window and in headless screenshots alike.
+    auto assets = std::make_shared<engine::sdl::SdlAssetProvider>(AppConfig::ContentDir());
+    engine::Assets::SetProvider(assets);
+
+    engine::DrawList lastFrame;
+    int code = 0;
+    if (o.headless) {
+        auto previousInt = std::signal(SIGINT, OnSignal);
+        auto previousTerm = std::signal(SIGTERM, OnSignal);
+        code = RunHeadless(o, lastFrame);
+        std::signal(SIGINT, previousInt);
+        std::signal(SIGTERM, previousTerm);
+    } else {
+        code = RunWindowed(o, lastFrame, assets);
+    }
+    if (code == 0 && !o.screenshot.empty() && !WriteScreenshot(o.screenshot, lastFrame, assets)) code = 1;
+    engine::Assets::SetProvider(nullptr);
+    return code;
 }
 
 }  // namespace dunmere::app

@@ -1,0 +1,76 @@
+#include "app/CommandLine.hpp"
+
+#include <charconv>
+#include <optional>
+
+namespace dunmere::app {
+namespace {
+
+std::optional<int> ParseInt(const std::string& s, int min, int max) {
+    int v = 0;
+    auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (err != std::errc() || end != s.data() + s.size() || v < min || v > max) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: dunmere [options]\n"
+           "  --headless         run without a window (fixed 1/60 s frames, silent audio)\n"
+           "  --frames N         run N frames, then quit\n"
+           "  --screenshot FILE  write the last frame as a PNG\n"
+           "  --size WxH         window or screenshot size in pixels (default 540x960)\n"
+           "  --data-dir DIR     keep the player's saved data in DIR\n"
+           "  --config FILE      read server addresses and settings from FILE (default content/config.json)\n"
+           "  --help             show this help\n";
+}
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    ParsedCommandLine out;
+    AppOptions& o = out.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string flag = args[i];
+        std::optional<std::string> inlineValue;
+        if (const size_t eq = flag.find('='); flag.starts_with("--") && eq != std::string::npos) {
+            inlineValue = flag.substr(eq + 1);
+            flag = flag.substr(0, eq);
+        }
+        auto value = [&]() -> std::optional<std::string> {
+            if (inlineValue) return inlineValue;
+            if (i + 1 < args.size()) return args[++i];
+            return std::nullopt;
+        };
+        auto fail = [&](const std::string& message) {
+            out.error = message;
+            return out;
+        };
+        if (flag == "--headless" || flag == "--help" || flag == "-h") {
+            if (inlineValue) return fail(flag + " takes no value");
+            (flag == "--headless" ? o.headless : o.help) = true;
+        } else if (flag == "--frames") {
+            const auto v = value();
+            if (!v) return fail("--frames needs a number of frames");
+            const auto n = ParseInt(*v, 1, 100'000'000);
+            if (!n) return fail("--frames needs a whole number of at least 1, not '" + *v + "'");
+            o.frames = *n;
+        } else if (flag == "--screenshot" || flag == "--data-dir" || flag == "--config") {
+            const auto v = value();
+            if (!v || v->empty()) return fail(flag + " needs a path");
+            (flag == "--screenshot" ? o.screenshot : flag == "--data-dir" ? o.dataDir : o.configPath) = *v;
+        } else if (flag == "--size") {
+            const auto v = value();
+            const size_t x = v ? v->find('x') : std::string::npos;
+            const auto w = x != std::string::npos ? ParseInt(v->substr(0, x), 16, 8192) : std::nullopt;
+            const auto h = x != std::string::npos ? ParseInt(v->substr(x + 1), 16, 8192) : std::nullopt;
+            if (!w || !h) return fail("--size needs WIDTHxHEIGHT in pixels, for example 540x960");
+            o.width = *w;
+            o.height = *h;
+        } else {
+            return fail("unknown option '" + args[i] + "'");
+        }
+    }
+    return out;
+}
+
+}  // namespace dunmere::app

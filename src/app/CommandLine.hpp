@@ -1,0 +1,28 @@
+// CommandLine reads the dunmere program's flags into AppOptions; a bad flag gives a message, not a guess.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dunmere::app {
+
+struct AppOptions {
+    bool headless = false;
+    bool help = false;
+    int frames = -1;  // run this many frames, then quit; -1: until the window closes or the game quits
+    std::string screenshot;  // write the last frame here as a PNG
+    std::string dataDir;     // empty: the player's data folder
+    std::string configPath;  // empty: <content>/config.json
+    int width = 540;
+    int height = 960;
+};
+
+struct ParsedCommandLine {
+    AppOptions options;
+    std::string error;  // empty when the flags are good
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);  // args without the program name
+std::string UsageText();
+
+}  // namespace dunmere::app
