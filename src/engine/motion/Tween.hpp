@@ -14,7 +14,8 @@
 //   its target or owner (SetLink) dies -> gone, and no callback of it runs again
 //
 // Options are read when the tween starts, so set them as it is made: a tween's shape is captured after
-// its delay (From() captures at once). Duration 0 reaches the end in its first step.
+// its delay (From() captures at once). Duration 0 reaches the end in its first step. The ease is OutQuad
+// unless set.
 #pragma once
 
 #include <functional>

@@ -53,22 +53,29 @@ TEST_F(SequenceTest, LaysOutAppendJoinInsertIntervalsAndCallbacks) {
 }
 
 TEST_F(SequenceTest, NestedCallbacksRunOnceThroughLoops) {
-    int starts = 0, completes = 0, callbacks = 0, sequenceDone = 0;
-    Sequence s = Sequence::Create();
-    s.Append(Tween::LocalMoveX(t, 1, 0.25f)
-                 .OnStart([&] { ++starts; })
-                 .OnComplete([&] { ++completes; }))
-        .AppendCallback([&] { ++callbacks; })
-        .Append(Tween::LocalMoveX(t, 2, 0.25f));
-    s.Tween().SetLoops(3).OnComplete([&] { ++sequenceDone; });
-    Step(5);  // in the second loop: the first tween plays again from its start
-    EXPECT_LT(t.localPosition.x, 1);
-    Step(20);
-    EXPECT_EQ(starts, 1);
-    EXPECT_EQ(completes, 1);
-    EXPECT_EQ(callbacks, 3);  // a timeline callback fires on every pass
-    EXPECT_EQ(sequenceDone, 1);
-    EXPECT_EQ(t.localPosition.x, 2);
+    struct Row {
+        int loops;
+        LoopType type;
+        int callbacks;  // a timeline callback fires on every forward pass
+        float end;
+    } rows[] = {{3, LoopType::Restart, 3, 2}, {2, LoopType::Yoyo, 1, 0}, {3, LoopType::Yoyo, 2, 2}};
+    for (const Row& r : rows) {
+        t.localPosition = {};
+        int starts = 0, completes = 0, callbacks = 0, sequenceDone = 0;
+        Sequence s = Sequence::Create();
+        s.Append(Tween::LocalMoveX(t, 1, 0.25f).OnStart([&] { ++starts; }).OnComplete([&] { ++completes; }))
+            .AppendCallback([&] { ++callbacks; })
+            .Append(Tween::LocalMoveX(t, 2, 0.25f));
+        s.Tween().SetLoops(r.loops, r.type).OnComplete([&] { ++sequenceDone; });
+        Step(5);  // in the second loop: the first tween plays again, forwards or backwards
+        EXPECT_LT(t.localPosition.x, r.type == LoopType::Yoyo ? 2 : 1) << r.loops;
+        Step(20);
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(completes, 1);
+        EXPECT_EQ(callbacks, r.callbacks) << r.loops;
+        EXPECT_EQ(sequenceDone, 1);
+        EXPECT_EQ(t.localPosition.x, r.end) << r.loops;
+    }
 }
 
 TEST_F(SequenceTest, KillAndCompleteOfASequence) {
