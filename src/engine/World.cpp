@@ -8,6 +8,7 @@
 #include "engine/Component.hpp"
 #include "engine/Input.hpp"
 #include "engine/Time.hpp"
+#include "platform/MainThreadQueue.hpp"
 
 namespace dunmere::engine {
 
@@ -257,6 +258,7 @@ void World::Step(double unscaledDelta) {
     Time::time += Time::deltaTime;
 
     Input::BeginFrame();
+    platform::MainThreadQueue::Main().Pump();  // HTTP answers and other worker results arrive here
     StepSystems(FramePhase::EarlyUpdate);
     CompleteSceneOperations();
     RunStarts();
