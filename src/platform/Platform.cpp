@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/CurlHttpClient.hpp"
 #include "platform/SqliteKeyValueStore.hpp"
 
 namespace dunmere::platform {
@@ -11,6 +12,9 @@ struct Services {
     std::shared_ptr<KeyValueStore> keyValues;
     std::shared_ptr<platform::Clock> clock;
     std::optional<AppPaths> paths;
+    std::shared_ptr<HttpClient> http;
+    std::shared_ptr<DeviceInfo> device;
+    std::shared_ptr<platform::Links> links;
 };
 
 Services& TheServices() {
@@ -38,6 +42,24 @@ platform::Clock& Platform::Clock() {
     auto& s = TheServices();
     if (!s.clock) s.clock = std::make_shared<SystemClock>();
     return *s.clock;
+}
+
+HttpClient& Platform::Http() {
+    auto& s = TheServices();
+    if (!s.http) s.http = std::make_shared<CurlHttpClient>();
+    return *s.http;
+}
+
+DeviceInfo& Platform::Device() {
+    auto& s = TheServices();
+    if (!s.device) s.device = std::make_shared<DeviceInfo>(Paths().DataDir());
+    return *s.device;
+}
+
+platform::Links& Platform::Links() {
+    auto& s = TheServices();
+    if (!s.links) s.links = std::make_shared<platform::Links>();
+    return *s.links;
 }
 
 void Platform::SetKeyValues(std::shared_ptr<KeyValueStore> store) {

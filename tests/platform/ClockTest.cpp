@@ -66,14 +66,14 @@ TEST(SystemClock, ReadsTheMachineClocks) {
 }
 
 TEST(Platform, InjectedServicesAndDefaultsInTheDataFolder) {
-    dunmere::test::TempDir dir;
+    dunmere::support::TempDir dir;
     Platform::Reset();
     Platform::Paths().SetDataDir(dir / "data");
     Platform::KeyValues().SetInt("SessionCount", 3);
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / SqliteKeyValueStore::FILE_NAME));
     EXPECT_EQ(Platform::Clock().UtcNow().Kind(), DateTimeKind::Utc);
 
-    auto fake = std::make_shared<dunmere::test::FakeClock>();
+    auto fake = std::make_shared<dunmere::support::FakeClock>();
     Platform::SetClock(fake);
     fake->SetZone(TimeSpan(-4, 0, 0), TimeSpan(-3, 0, 0));
     fake->Advance(TimeSpan::FromSeconds(90));

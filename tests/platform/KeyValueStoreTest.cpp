@@ -16,7 +16,7 @@
 #include "support/TempDir.hpp"
 
 using namespace dunmere::platform;
-using dunmere::test::TempDir;
+using dunmere::support::TempDir;
 namespace fs = std::filesystem;
 
 namespace {

@@ -1,6 +1,6 @@
 #include "FakeClock.hpp"
 
-namespace dunmere::test {
+namespace dunmere::support {
 
 using platform::DateTime;
 using platform::DateTimeKind;
@@ -31,4 +31,4 @@ void FakeClock::SetZone(TimeSpan standardOffset, TimeSpan currentOffset) {
     currentOffset_ = currentOffset;
 }
 
-}  // namespace dunmere::test
+}  // namespace dunmere::support

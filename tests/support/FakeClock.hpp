@@ -4,7 +4,7 @@
 
 #include "platform/Clock.hpp"
 
-namespace dunmere::test {
+namespace dunmere::support {
 
 class FakeClock : public platform::Clock {
 public:
@@ -36,4 +36,4 @@ private:
     bool monotonicFailing_ = false;
 };
 
-}  // namespace dunmere::test
+}  // namespace dunmere::support

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-namespace dunmere::test {
+namespace dunmere::support {
 
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "dunmere-test-XXXXXX").string();
@@ -19,4 +19,4 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-}  // namespace dunmere::test
+}  // namespace dunmere::support

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-namespace dunmere::test {
+namespace dunmere::support {
 
 class TempDir {
 public:
@@ -19,4 +19,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace dunmere::test
+}  // namespace dunmere::support
