@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiFixture.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Mask.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace dunmere::engine::ui::testing {
+namespace {
+
+std::vector<std::string> Sprites(const DrawList& list) {
+    std::vector<std::string> out;
+    for (const DrawCommand& c : list.commands) out.push_back(c.kind == DrawKind::Text ? c.text : c.sprite);
+    return out;
+}
+
+TEST_F(UiTest, CanvasesDrawInSortOrderAndTheirGraphicsInHierarchyOrder) {
+    auto image = [&](GameObject* parent, const std::string& sprite, Rect r) {
+        GameObject* go = Box(parent, sprite, r);
+        go->GetComponent<Image>()->SetSprite(sprite);
+        return go;
+    };
+    GameObject* panel = image(canvasObject, "panel", {0, 0, 500, 500});
+    image(panel, "icon", {10, 10, 50, 50});
+    image(canvasObject, "hidden", {0, 0, 10, 10})->SetActive(false);
+    image(canvasObject, "footer", {0, 0, 10, 10});
+    // A canvas sorted below the first draws before it; a nested canvas with its own sorting draws on top.
+    GameObject* back = CreateUIObject(world.PersistentScene(), "Back");
+    back->AddComponent<Canvas>().sortingOrder = -1;
+    image(back, "backdrop", {0, 0, 1000, 2000});
+    GameObject* counter = image(panel, "counter", {0, 0, 10, 10});
+    auto& raised = counter->AddComponent<Canvas>();
+    raised.overrideSorting = true;
+    raised.sortingOrder = 3;
+    image(counter, "coin", {0, 0, 5, 5});
+
+    EXPECT_EQ(Sprites(Draw()), (std::vector<std::string>{"backdrop", "panel", "icon", "footer", "counter", "coin"}));
+    raised.overrideSorting = false;  // back into its parent's drawing, in hierarchy order
+    EXPECT_EQ(Sprites(Draw()), (std::vector<std::string>{"backdrop", "panel", "icon", "counter", "coin", "footer"}));
+}
+
+TEST_F(UiTest, DrawCommandsCarryScreenRectanglesAlphaAndMaskClips) {
+    GameObject* view = Box(canvasObject, "view", {100, 200, 400, 300});
+    view->AddComponent<Mask>().showMaskGraphic = false;
+    view->AddComponent<CanvasGroup>().alpha = 0.5f;
+    GameObject* row = Box(view, "row", {-50, 250, 200, 100});
+    row->GetComponent<Image>()->color = Color{1, 0, 0, 0.8f};
+    GameObject* label = Box(row, "label", {0, 0, 200, 100}, false);
+    label->AddComponent<Text>().SetText("Hi <size=40>there</size>");
+
+    const DrawList list = Draw();
+    ASSERT_EQ(list.commands.size(), 2u);  // the mask's own graphic is hidden
+    const DrawCommand& r = list.commands[0];
+    // World (50, 450)-(250, 550) in a 2000-pixel-tall screen: top-left origin puts its top at 1450.
+    EXPECT_EQ(r.dst, (Rect{50, 1450, 200, 100}));
+    EXPECT_FLOAT_EQ(r.color.a, 0.4f);
+    EXPECT_TRUE(r.clipped);
+    EXPECT_EQ(r.clip, (Rect{100, 1500, 400, 300}));  // the view, top-left origin
+    const DrawCommand& t = list.commands[1];
+    EXPECT_EQ(t.kind, DrawKind::Text);
+    EXPECT_EQ(t.text, "Hi <size=40>there</size>");
+    EXPECT_TRUE(t.clipped);
+
+    // Items clipped away are not hit: the row's left part sticks out of the view.
+    std::vector<RaycastResult> hits;
+    canvasObject->GetComponent<GraphicRaycaster>()->Raycast({75, 500}, hits);
+    EXPECT_TRUE(hits.empty());
+    canvasObject->GetComponent<GraphicRaycaster>()->Raycast({150, 500}, hits);
+    EXPECT_FALSE(hits.empty());
+}
+
+TEST_F(UiTest, ScaledCanvasesScaleFontsAndSizeTags) {
+    RT(canvasObject).localScale = {1, 1, 1};
+    canvas->SetScaleFactor(0.5f);
+    Step();
+    GameObject* label = Box(canvasObject, "label", {0, 0, 400, 100}, false);
+    label->AddComponent<Text>().SetText("<size=40>9</size> coins");
+    label->GetComponent<Text>()->fontSize = 30;
+    const DrawList list = Draw();
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_FLOAT_EQ(list.commands[0].fontSize, 15);
+    EXPECT_EQ(list.commands[0].text, "<size=20>9</size> coins");
+    EXPECT_EQ(list.commands[0].dst, (Rect{0, 1950, 200, 50}));
+}
+
+}  // namespace
+}  // namespace dunmere::engine::ui::testing
