@@ -25,14 +25,18 @@ public:
     // A world rectangle (lower-left corner and size) in screen pixels, top-left origin.
     Rect ToScreen(const Rect& world) const;
 
-    // Adds a quad centred on a world point with a world size, turned counter-clockwise by degrees.
-    void AddQuad(DrawCommand command, Vec2 center, Vec2 size, float rotation);
+    // Adds a quad centred on a world point with a world size, turned counter-clockwise by degrees, and
+    // returns it for the caller to fill in (sprite, colour, ...); EndQuad then applies the clip. The
+    // command is made in place in the list, since this runs for every sprite of every frame.
+    DrawCommand& BeginQuad(Vec2 center, Vec2 size, float rotation);
+    void EndQuad();
 
 private:
     friend class World2D;
     enum class MaskMode { Free, Inside, Outside };
 
-    void Push(DrawCommand&& command, const Rect* clip);
+    // Clips the last command; false when nothing of it is left.
+    bool ClipLast(const Rect* clip);
 
     DrawList* out_ = nullptr;
     const Camera* camera_ = nullptr;
@@ -45,6 +49,7 @@ private:
     bool clipToViewport_ = false;
     MaskMode mode_ = MaskMode::Free;
     Rect clip_;  // Inside: the masks' area within the viewport; Outside: the mask to leave out
+    float quadRotation_ = 0;
 };
 
 }  // namespace dunmere::engine::world2d

@@ -204,12 +204,14 @@ void ParticleSystem::Draw(const Pose2D& pose, DrawContext& context) {
     for (const Particle& p : particles_) {
         Vec2 at;
         float size;
-        DrawCommand cmd;
-        Place(p, pose, at, size, cmd.color);
+        Color color;
+        Place(p, pose, at, size, color);
         const float r = std::abs(size) * 0.7072f;
-        if (size == 0 || cmd.color.a <= 0 || !Rect{at.x - r, at.y - r, 2 * r, 2 * r}.Overlaps(view)) continue;
+        if (size == 0 || color.a <= 0 || !Rect{at.x - r, at.y - r, 2 * r, 2 * r}.Overlaps(view)) continue;
+        DrawCommand& cmd = context.BeginQuad(at, {size, size}, turn + p.rotation);
         cmd.sprite = sprite;
-        context.AddQuad(std::move(cmd), at, {size, size}, turn + p.rotation);
+        cmd.color = color;
+        context.EndQuad();
     }
 }
 

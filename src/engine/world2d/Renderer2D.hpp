@@ -45,7 +45,8 @@ private:
     void Enlist(World2D& world, bool add) override;
 
     HierarchySlot slot_;
-    uint64_t serial_ = 0;  // order of enabling, the last tie-break
+    uint64_t serial_ = 0;     // order of enabling, the last tie-break
+    uint64_t drawStamp_ = 0;  // World2D's mark while it reorders its list
 };
 
 }  // namespace dunmere::engine::world2d

@@ -32,7 +32,9 @@ bool SpriteRenderer::WorldBounds(const Pose2D& pose, Rect& out) const {
 }
 
 void SpriteRenderer::Draw(const Pose2D& pose, DrawContext& context) {
-    DrawCommand cmd;
+    const Vec2 s = WorldSize();
+    DrawCommand& cmd = context.BeginQuad({pose.position.x, pose.position.y}, {s.x * pose.scale.x, s.y * pose.scale.y},
+                                         pose.rotation);
     cmd.sprite = sprite_;
     cmd.color = color;
     cmd.flipX = flipX != (pose.scale.x < 0);
@@ -41,9 +43,7 @@ void SpriteRenderer::Draw(const Pose2D& pose, DrawContext& context) {
         cmd.imageType = ImageType::Sliced;
         for (size_t i = 0; i < 4; ++i) cmd.sliceBorder[i] = sliceBorder[i];
     }
-    const Vec2 s = WorldSize();
-    context.AddQuad(std::move(cmd), {pose.position.x, pose.position.y}, {s.x * pose.scale.x, s.y * pose.scale.y},
-                    pose.rotation);
+    context.EndQuad();
 }
 
 }  // namespace dunmere::engine::world2d

@@ -26,7 +26,9 @@ bool TextRenderer::WorldBounds(const Pose2D& pose, Rect& out) const {
 }
 
 void TextRenderer::Draw(const Pose2D& pose, DrawContext& context) {
-    DrawCommand cmd;
+    const Vec2 box = BoxSize();
+    DrawCommand& cmd = context.BeginQuad({pose.position.x, pose.position.y}, {box.x * pose.scale.x, box.y * pose.scale.y},
+                                         pose.rotation);
     cmd.kind = DrawKind::Text;
     cmd.text = text;
     cmd.color = color;
@@ -34,9 +36,7 @@ void TextRenderer::Draw(const Pose2D& pose, DrawContext& context) {
     cmd.bold = bold;
     cmd.wrap = size.x > 0;
     cmd.fontSize = fontSize * std::abs(pose.scale.y) * context.PixelsPerUnit();
-    const Vec2 box = BoxSize();
-    context.AddQuad(std::move(cmd), {pose.position.x, pose.position.y}, {box.x * pose.scale.x, box.y * pose.scale.y},
-                    pose.rotation);
+    context.EndQuad();
 }
 
 }  // namespace dunmere::engine::world2d

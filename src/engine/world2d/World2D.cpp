@@ -285,6 +285,53 @@ int World2D::ComparePlaces(const Candidate& a, const Candidate& b) const {
 // Drawing
 // ------------------------------------------------------------------------------------------------
 
+void World2D::SortForDrawing() {
+    const size_t n = candidates_.size();
+    order_.resize(n);
+    bool flat = true;
+    for (const Candidate& c : candidates_) flat = flat && c.levelCount == 1;
+    bool sorted = true;
+    if (flat) {
+        // Without sorting groups every key is one level: sort compact keys, not candidates.
+        flatKeys_.resize(n);
+        for (uint32_t i = 0; i < n; ++i) flatKeys_[i] = {levels_[candidates_[i].firstLevel], i};
+        auto less = [this](const FlatKey& a, const FlatKey& b) {
+            if (a.level.packed != b.level.packed) return a.level.packed < b.level.packed;
+            if (a.level.rank != b.level.rank) return a.level.rank < b.level.rank;
+            return candidates_[a.index].serial < candidates_[b.index].serial;
+        };
+        // Renderers are gathered in the last frame's order, so a frame that repeats it costs one pass.
+        if (!std::is_sorted(flatKeys_.begin(), flatKeys_.end(), less)) {
+            sorted = false;
+            std::sort(flatKeys_.begin(), flatKeys_.end(), less);
+        }
+        for (uint32_t i = 0; i < n; ++i) order_[i] = flatKeys_[i].index;
+    } else {
+        for (uint32_t i = 0; i < n; ++i) order_[i] = i;
+        auto less = [this](uint32_t a, uint32_t b) {
+            const int c = ComparePlaces(candidates_[a], candidates_[b]);
+            return c != 0 ? c < 0 : candidates_[a].serial < candidates_[b].serial;
+        };
+        if (!std::is_sorted(order_.begin(), order_.end(), less)) {
+            sorted = false;
+            std::sort(order_.begin(), order_.end(), less);
+        }
+    }
+    if (sorted) return;
+    // Keep the registry in draw order: the drawn renderers in their new order, then the rest.
+    ++drawStamp_;
+    reordered_.clear();
+    for (uint32_t i : order_) {
+        Renderer2D* r = candidates_[i].renderer;
+        r->drawStamp_ = drawStamp_;
+        reordered_.push_back(r);
+    }
+    for (Renderer2D* r : renderers_)
+        if (r->drawStamp_ != drawStamp_) reordered_.push_back(r);
+    renderers_.swap(reordered_);
+    for (size_t i = 0; i < renderers_.size(); ++i) renderers_[i]->registryIndex_ = int(i);
+}
+
 void World2D::DrawCamera(const Camera& camera, DrawList& out) {
     const Rect pixels = camera.pixelRect();
     const float upp = camera.UnitsPerPixel();
@@ -309,9 +356,9 @@ void World2D::DrawCamera(const Camera& camera, DrawList& out) {
         if (out.commands.empty() && !ctx.clipToViewport_) {
             out.clearColor = camera.backgroundColor;
         } else {
-            DrawCommand bg;
-            bg.color = camera.backgroundColor;
-            ctx.AddQuad(std::move(bg), ctx.worldView_.Center(), {ctx.worldView_.width, ctx.worldView_.height}, 0);
+            ctx.BeginQuad(ctx.worldView_.Center(), {ctx.worldView_.width, ctx.worldView_.height}, 0).color =
+                camera.backgroundColor;
+            ctx.EndQuad();
         }
     }
 
@@ -337,14 +384,7 @@ void World2D::DrawCamera(const Camera& camera, DrawList& out) {
     for (Candidate& c : candidates_)
         AddLevels(c, c.renderer->slot_, c.renderer->sortingLayerID, c.renderer->sortingOrder, c.pose.position.z);
 
-    order_.resize(candidates_.size());
-    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-    auto less = [this](uint32_t a, uint32_t b) {
-        const int c = ComparePlaces(candidates_[a], candidates_[b]);
-        return c != 0 ? c < 0 : candidates_[a].serial < candidates_[b].serial;
-    };
-    // Frames usually repeat the last order; checking is cheaper than sorting.
-    if (!std::is_sorted(order_.begin(), order_.end(), less)) std::sort(order_.begin(), order_.end(), less);
+    SortForDrawing();
 
     // The masks this camera sees, in its pixels.
     maskViews_.clear();

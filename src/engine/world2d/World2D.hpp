@@ -89,6 +89,10 @@ private:
         uint32_t levelCount = 0;
         uint64_t serial = 0;
     };
+    struct FlatKey {
+        SortLevel level;
+        uint32_t index;
+    };
     struct MaskView {
         SpriteMask* mask;
         Rect screen;
@@ -100,6 +104,7 @@ private:
     void RemoveSlot(HierarchySlot& slot);
     void Touch(HierarchySlot& slot);  // checks the cached path and groups before a sort
     void EnsureRanks();
+    void SortForDrawing();  // fills order_ with candidates_ in draw order
     void RebuildPath(HierarchySlot& slot);
     uint32_t SiblingIndex(const GameObject& node);
     uint32_t SceneNumber(const Scene* scene);
@@ -122,6 +127,9 @@ private:
     std::vector<Candidate> candidates_;
     std::vector<SortLevel> levels_;
     std::vector<uint32_t> order_;
+    std::vector<FlatKey> flatKeys_;
+    std::vector<Renderer2D*> reordered_;
+    uint64_t drawStamp_ = 0;
     std::vector<MaskView> maskViews_;
     std::vector<HierarchySlot*> rankScratch_;
     std::unordered_map<const GameObject*, uint32_t> siblingIndex_;  // during a rank rebuild

@@ -4,6 +4,7 @@
 #include "engine/world2d/SortingGroup.hpp"
 #include "engine/world2d/SortingLayers.hpp"
 #include "engine/world2d/SpriteMask.hpp"
+#include "engine/world2d/TextRenderer.hpp"
 
 namespace dunmere::engine::world2d::testing {
 namespace {
@@ -116,6 +117,19 @@ TEST_F(World2DTest, ParentTransformsComposeLikeTransformPoint) {
     EXPECT_FLOAT_EQ(commands[0].rotation, -90);
 }
 
+TEST_F(World2DTest, WorldTextSizedInWorldUnits) {
+    auto& text = Object("label", {1, 0, 0})->AddComponent<TextRenderer>();
+    text.text = "Bakery";
+    text.fontSize = 0.5f;
+    text.size = {3, 1};
+    const auto commands = Draw();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].kind, DrawKind::Text);
+    EXPECT_EQ(commands[0].text, "Bakery");
+    EXPECT_FLOAT_EQ(commands[0].fontSize, 48);
+    ExpectRect(commands[0].dst, {222, 432, 288, 96}, "text box");
+}
+
 TEST_F(World2DTest, DrawsOnlyWhatTheCameraSees) {
     Sprite("seen");
     Sprite("far away", {20, 0, 0});
@@ -141,6 +155,20 @@ TEST_F(World2DTest, CamerasDrawThroughTheRendererBelowTheUi) {
     DrawList list;
     Renderer::BuildFrame(list);
     EXPECT_EQ(Names(list.commands), (std::vector<std::string>{"s", "s"}));
+
+    // A full-screen camera that clears first sets the list's clear colour; a later one with a
+    // viewport paints its background over its own rectangle only.
+    camera->clearBackground = true;
+    camera->backgroundColor = Color::Black();
+    overlay.clearBackground = true;
+    overlay.backgroundColor = Color{0, 0, 1, 1};
+    overlay.viewport = {0, 0.5f, 1, 0.5f};
+    Renderer::BuildFrame(list);
+    EXPECT_EQ(list.clearColor, Color::Black());
+    ASSERT_EQ(list.commands.size(), 3u);
+    EXPECT_EQ(list.commands[1].sprite, "");
+    EXPECT_EQ(list.commands[1].color, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(list.commands[1].dst, (Rect{0, 0, 540, 480}));
 
     second->Destroy();
     world.StepFrames(1);
