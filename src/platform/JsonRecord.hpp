@@ -1,0 +1,467 @@
+// Saved records as JSON: one mapping per record, declared next to it with DUNMERE_RECORD.
+//
+//   enum class Currency { Coin = 4, Gem = 5 };
+//   DUNMERE_ENUM_NAMES(Currency, Coin, Gem)        // needed where the enum keys a map
+//
+//   struct WalletData {
+//       int level = 1;
+//       Currency favourite = Currency::Coin;        // written as a number: 4
+//       std::map<Currency, int> balance;            // keys by name: {"Coin": 10}
+//       platform::OrderedMap<std::string, int> seen;  // keeps insertion order
+//       platform::DateTime lastVisit;               // ISO 8601 text
+//       platform::JsonInString<std::vector<ItemData>> items;  // a JSON document inside a string
+//       std::optional<int> streak;                  // null when empty
+//   };
+//   DUNMERE_RECORD(WalletData, level, favourite, balance, seen, lastVisit, items, streak)
+//
+//   std::string text = platform::ToJsonText(wallet);
+//   std::string error;
+//   std::optional<WalletData> back = platform::FromJsonText<WalletData>(text, &error);
+//
+// Reading: a member missing from the text (or null) keeps the fresh record's default, a member the record
+// does not know is ignored, an enum-keyed map entry with an unknown name is skipped. Text that is not JSON,
+// or a value of the wrong type, makes the whole read fail with a message naming the member; nothing throws
+// through.
+#pragma once
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/DateTime.hpp"
+
+namespace dunmere::platform {
+
+using Json = nlohmann::ordered_json;
+
+// A map that keeps its entries in insertion order (a vector of pairs; lookups are linear, fine for the few
+// dozen entries of a saved record).
+template <typename Key, typename Value>
+using OrderedMap = nlohmann::ordered_map<Key, Value>;
+
+// A member whose JSON value is a string holding a JSON document of T.
+template <typename T>
+struct JsonInString {
+    T value{};
+
+    JsonInString() = default;
+    JsonInString(T v) : value(std::move(v)) {}  // NOLINT: converting on purpose
+    T& operator*() { return value; }
+    const T& operator*() const { return value; }
+    T* operator->() { return &value; }
+    const T* operator->() const { return &value; }
+    bool operator==(const JsonInString&) const = default;
+};
+
+// What went wrong while reading a record; the message names the member ("boards[2].items: expected a
+// string").
+class JsonRecordError : public std::exception {
+public:
+    explicit JsonRecordError(std::string message, std::string path = {})
+        : path_(std::move(path)),
+          message_(std::move(message)),
+          text_(path_.empty() ? message_ : path_ + ": " + message_) {}
+    // The same error seen from the enclosing value: a member name, or an index written as "[2]".
+    JsonRecordError Within(std::string_view segment) const {
+        std::string path(segment);
+        if (!path_.empty()) path += (path_.front() == '[' ? "" : ".") + path_;
+        return JsonRecordError(message_, std::move(path));
+    }
+    const std::string& Path() const { return path_; }
+    const char* what() const noexcept override { return text_.c_str(); }
+
+private:
+    std::string path_;
+    std::string message_;
+    std::string text_;
+};
+
+namespace json_detail {
+
+template <typename T, template <typename...> class Template>
+struct IsInstance : std::false_type {};
+template <template <typename...> class Template, typename... Args>
+struct IsInstance<Template<Args...>, Template> : std::true_type {};
+template <typename T, template <typename...> class Template>
+inline constexpr bool kIs = IsInstance<std::remove_cvref_t<T>, Template>::value;
+
+template <typename T>
+inline constexpr bool kIsMap =
+    kIs<T, std::map> || kIs<T, std::unordered_map> || kIs<T, nlohmann::ordered_map>;
+
+template <typename E>
+concept NamedEnum = std::is_enum_v<E> && requires {
+    DunmereEnumNames(E{});
+};
+
+template <typename T>
+concept Record = requires(Json& j, const T& t, T& m) {
+    DunmereRecordWrite(j, t);
+    DunmereRecordRead(std::as_const(j), m);
+};
+
+[[noreturn]] inline void Fail(std::string_view what) {
+    throw JsonRecordError(std::string(what));
+}
+
+inline void ExpectObject(const Json& in) {
+    if (!in.is_object()) Fail("expected an object");
+}
+
+template <NamedEnum E>
+std::optional<E> EnumFromName(std::string_view name) {
+    for (const auto& [value, text] : DunmereEnumNames(E{}))
+        if (text == name) return value;
+    return std::nullopt;
+}
+
+template <NamedEnum E>
+std::string_view EnumName(E value) {
+    for (const auto& [v, text] : DunmereEnumNames(E{}))
+        if (v == value) return text;
+    return {};
+}
+
+template <typename K>
+std::string KeyText(const K& key) {
+    if constexpr (std::is_convertible_v<const K&, std::string_view>) {
+        return std::string(std::string_view(key));
+    } else if constexpr (std::is_enum_v<K>) {
+        static_assert(NamedEnum<K>, "an enum that keys a map needs DUNMERE_ENUM_NAMES");
+        const std::string_view name = EnumName(key);
+        // A value without a name (a number cast into the enum) keeps its number, so nothing is lost.
+        return name.empty() ? std::to_string(static_cast<std::underlying_type_t<K>>(key)) : std::string(name);
+    } else {
+        static_assert(std::is_integral_v<K>, "map keys are strings, named enums or integers");
+        return std::to_string(key);
+    }
+}
+
+// nullopt: skip the entry (an enum name this build does not know).
+template <typename K>
+std::optional<K> KeyFromText(const std::string& text) {
+    if constexpr (std::is_convertible_v<const std::string&, K> && !std::is_arithmetic_v<K> &&
+                  !std::is_enum_v<K>) {
+        return K(text);
+    } else if constexpr (std::is_enum_v<K>) {
+        if (auto named = EnumFromName<K>(text)) return named;
+        std::underlying_type_t<K> number{};
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (ec == std::errc() && end == text.data() + text.size()) return static_cast<K>(number);
+        return std::nullopt;
+    } else {
+        K number{};
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (ec != std::errc() || end != text.data() + text.size())
+            Fail("the key \"" + text + "\" is not a number");
+        return number;
+    }
+}
+
+template <typename T>
+void Write(Json& out, const T& value);
+template <typename T>
+void Read(const Json& in, T& value);
+
+template <typename T>
+void Write(Json& out, const T& value) {
+    if constexpr (std::is_same_v<T, Json>) {
+        out = value;
+    } else if constexpr (Record<T>) {
+        DunmereRecordWrite(out, value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out = value;
+    } else if constexpr (std::is_enum_v<T>) {
+        out = static_cast<std::underlying_type_t<T>>(value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        // Through the float's shortest text, so 0.1f is written as 0.1 and not as 0.10000000149011612.
+        char buf[32];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+        double d = value;
+        if (ec == std::errc()) std::from_chars(buf, end, d);
+        out = d;
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        out = value;
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        out = std::string(std::string_view(value));
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        out = value.ToIsoString();
+    } else if constexpr (std::is_same_v<T, TimeSpan>) {
+        out = value.ToString();
+    } else if constexpr (kIs<T, std::optional>) {
+        if (value)
+            Write(out, *value);
+        else
+            out = nullptr;
+    } else if constexpr (kIs<T, JsonInString>) {
+        Json inner;
+        Write(inner, value.value);
+        out = inner.dump(-1, ' ', false, Json::error_handler_t::replace);
+    } else if constexpr (kIsMap<T>) {
+        out = Json::object();
+        for (const auto& [k, v] : value) Write(out[KeyText(k)], v);
+    } else if constexpr (kIs<T, std::vector>) {
+        out = Json::array();
+        for (const auto& element : value) {
+            Json item;
+            Write(item, static_cast<const typename T::value_type&>(element));
+            out.push_back(std::move(item));
+        }
+    } else {
+        out = value;  // a type with its own nlohmann mapping
+    }
+}
+
+template <typename T>
+void ReadInteger(const Json& in, T& value) {
+    if (in.is_number_unsigned()) {
+        const auto u = in.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) Fail("the number is out of range");
+        value = static_cast<T>(u);
+    } else if (in.is_number_integer()) {
+        const auto i = in.get<int64_t>();
+        if constexpr (std::is_signed_v<T>) {
+            if (i < std::numeric_limits<T>::min() || i > std::numeric_limits<T>::max())
+                Fail("the number is out of range");
+        } else {
+            if (i < 0 || static_cast<uint64_t>(i) > std::numeric_limits<T>::max())
+                Fail("the number is out of range");
+        }
+        value = static_cast<T>(i);
+    } else if (in.is_number_float()) {
+        const double d = in.get<double>();
+        if (d != std::floor(d) || d < static_cast<double>(std::numeric_limits<T>::min()) ||
+            d > static_cast<double>(std::numeric_limits<T>::max()))
+            Fail("expected a whole number");
+        value = static_cast<T>(d);
+    } else {
+        Fail("expected a number");
+    }
+}
+
+template <typename T>
+void Read(const Json& in, T& value) {
+    if constexpr (std::is_same_v<T, Json>) {
+        value = in;
+    } else if constexpr (kIs<T, std::optional>) {
+        if (in.is_null()) {
+            value.reset();
+        } else {
+            typename T::value_type inner{};
+            Read(in, inner);
+            value = std::move(inner);
+        }
+    } else if (in.is_null()) {
+        return;  // null reads as missing: the default stays
+    } else if constexpr (Record<T>) {
+        ExpectObject(in);
+        DunmereRecordRead(in, value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!in.is_boolean()) Fail("expected true or false");
+        value = in.get<bool>();
+    } else if constexpr (std::is_enum_v<T>) {
+        if (in.is_string()) {
+            if constexpr (NamedEnum<T>) {
+                if (auto named = EnumFromName<T>(in.get_ref<const std::string&>())) {
+                    value = *named;
+                    return;
+                }
+            }
+            Fail("unknown name \"" + in.get<std::string>() + "\"");
+        }
+        std::underlying_type_t<T> number{};
+        ReadInteger(in, number);
+        value = static_cast<T>(number);
+    } else if constexpr (std::is_integral_v<T>) {
+        ReadInteger(in, value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!in.is_number()) Fail("expected a number");
+        value = static_cast<T>(in.get<double>());
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!in.is_string()) Fail("expected a string");
+        value = in.get<std::string>();
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        if (!in.is_string()) Fail("expected a date as text");
+        auto date = DateTime::ParseIso(in.get_ref<const std::string&>());
+        if (!date) Fail("\"" + in.get<std::string>() + "\" is not an ISO 8601 date");
+        value = *date;
+    } else if constexpr (std::is_same_v<T, TimeSpan>) {
+        if (!in.is_string()) Fail("expected a time span as text");
+        auto span = TimeSpan::Parse(in.get_ref<const std::string&>());
+        if (!span) Fail("\"" + in.get<std::string>() + "\" is not a time span");
+        value = *span;
+    } else if constexpr (kIs<T, JsonInString>) {
+        if (!in.is_string()) {
+            Read(in, value.value);  // also accept the document itself
+            return;
+        }
+        const auto& text = in.get_ref<const std::string&>();
+        if (text.empty()) return;
+        const Json inner = Json::parse(text, nullptr, false);
+        if (inner.is_discarded()) Fail("the text inside the string is not JSON");
+        Read(inner, value.value);
+    } else if constexpr (kIsMap<T>) {
+        if (!in.is_object()) Fail("expected an object");
+        value.clear();
+        for (const auto& [k, v] : in.items()) {
+            auto key = KeyFromText<typename T::key_type>(k);
+            if (!key) continue;
+            typename T::mapped_type mapped{};
+            try {
+                Read(v, mapped);
+            } catch (const JsonRecordError& e) {
+                throw e.Within(k);
+            }
+            value[std::move(*key)] = std::move(mapped);
+        }
+    } else if constexpr (kIs<T, std::vector>) {
+        if (!in.is_array()) Fail("expected an array");
+        T result;
+        result.reserve(in.size());
+        for (size_t i = 0; i < in.size(); ++i) {
+            typename T::value_type element{};
+            try {
+                Read(in[i], element);
+            } catch (const JsonRecordError& e) {
+                throw e.Within("[" + std::to_string(i) + "]");
+            }
+            result.push_back(std::move(element));
+        }
+        value = std::move(result);
+    } else {
+        in.get_to(value);  // a type with its own nlohmann mapping
+    }
+}
+
+template <typename T>
+void WriteMember(Json& out, const char* name, const T& value) {
+    Write(out[name], value);
+}
+
+template <typename T>
+void ReadMember(const Json& in, const char* name, T& value) {
+    auto it = in.find(name);
+    if (it == in.end()) return;
+    try {
+        Read(*it, value);
+    } catch (const JsonRecordError& e) {
+        throw e.Within(name);
+    } catch (const nlohmann::json::exception& e) {
+        throw JsonRecordError(e.what(), name);
+    }
+}
+
+}  // namespace json_detail
+
+template <typename E>
+std::string_view EnumName(E value) {
+    return json_detail::EnumName(value);
+}
+template <typename E>
+std::optional<E> EnumFromName(std::string_view name) {
+    return json_detail::EnumFromName<E>(name);
+}
+
+template <typename T>
+Json ToJson(const T& value) {
+    Json out;
+    json_detail::Write(out, value);
+    return out;
+}
+
+// Compact text; bytes that are not UTF-8 are written as U+FFFD rather than failing the save.
+template <typename T>
+std::string ToJsonText(const T& value) {
+    return ToJson(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Fills the record from the document; on failure the record is left as it was and the error says why.
+template <typename T>
+bool ReadJson(const Json& doc, T& value, std::string* error = nullptr) {
+    try {
+        T result = value;
+        json_detail::Read(doc, result);
+        value = std::move(result);
+        return true;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+}
+
+template <typename T>
+bool ReadJsonText(std::string_view text, T& value, std::string* error = nullptr) {
+    Json doc;
+    try {
+        doc = Json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        if (error) *error = std::string("not JSON: ") + e.what();
+        return false;
+    }
+    return ReadJson(doc, value, error);
+}
+
+// A fresh record filled from the text.
+template <typename T>
+std::optional<T> FromJsonText(std::string_view text, std::string* error = nullptr) {
+    T value{};
+    if (!ReadJsonText(text, value, error)) return std::nullopt;
+    return value;
+}
+
+template <typename T>
+std::optional<T> FromJson(const Json& doc, std::string* error = nullptr) {
+    T value{};
+    if (!ReadJson(doc, value, error)) return std::nullopt;
+    return value;
+}
+
+}  // namespace dunmere::platform
+
+#define DUNMERE_JSON_ENUM_ENTRY_(value) {DunmereEnum_::value, #value},
+#define DUNMERE_JSON_WRITE_MEMBER_(member) \
+    ::dunmere::platform::json_detail::WriteMember(dunmereJson_, #member, dunmereRecord_.member);
+#define DUNMERE_JSON_READ_MEMBER_(member) \
+    ::dunmere::platform::json_detail::ReadMember(dunmereJson_, #member, dunmereRecord_.member);
+
+// The names of an enum's values, for maps keyed by it (and for reading a value written as its name). Place it
+// in the enum's namespace.
+#define DUNMERE_ENUM_NAMES(Enum, ...)                                                            \
+    [[maybe_unused]] inline constexpr auto DunmereEnumNames(Enum) {                              \
+        using DunmereEnum_ = Enum;                                                               \
+        return std::to_array<std::pair<DunmereEnum_, std::string_view>>(                         \
+            {NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DUNMERE_JSON_ENUM_ENTRY_, __VA_ARGS__))}); \
+    }
+
+// The JSON mapping of a record: the listed members, in this order, under their own names. Place it in the
+// record's namespace; up to 63 members. It also lets nlohmann convert the record (Json j = record;
+// j.get<Type>(), which throws JsonRecordError on a bad value).
+#define DUNMERE_RECORD(Type, ...)                                                                 \
+    [[maybe_unused]] inline void DunmereRecordWrite(::dunmere::platform::Json& dunmereJson_,      \
+                                                    const Type& dunmereRecord_) {                 \
+        dunmereJson_ = ::dunmere::platform::Json::object();                                       \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DUNMERE_JSON_WRITE_MEMBER_, __VA_ARGS__))        \
+    }                                                                                             \
+    [[maybe_unused]] inline void DunmereRecordRead(const ::dunmere::platform::Json& dunmereJson_, \
+                                                   Type& dunmereRecord_) {                        \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DUNMERE_JSON_READ_MEMBER_, __VA_ARGS__))         \
+    }                                                                                             \
+    [[maybe_unused]] inline void to_json(::dunmere::platform::Json& j, const Type& r) {           \
+        DunmereRecordWrite(j, r);                                                                 \
+    }                                                                                             \
+    [[maybe_unused]] inline void from_json(const ::dunmere::platform::Json& j, Type& r) {         \
+        ::dunmere::platform::json_detail::ExpectObject(j);                                        \
+        DunmereRecordRead(j, r);                                                                  \
+    }
