@@ -2,6 +2,7 @@
 // lives.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ public:
     virtual std::optional<ValueKind> KindOf(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+
+    // Runs the Set* calls that `writes` makes as one commit: after a crash either all of them are kept or
+    // none. Answers what `writes` answered; on false nothing of it is kept. A store without commits runs them
+    // one after another.
+    virtual bool WriteTogether(const std::function<bool()>& writes) { return writes(); }
 };
 
 // The names stored in the kind column ("int", "float", "string").

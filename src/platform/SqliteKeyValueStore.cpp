@@ -228,6 +228,22 @@ std::optional<ValueKind> SqliteKeyValueStore::KindOf(std::string_view key) const
     return kind;
 }
 
+bool SqliteKeyValueStore::WriteTogether(const std::function<bool()>& writes) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!Exec(db_, "BEGIN IMMEDIATE")) {
+            spdlog::error("key-value store: starting a joint write failed: {}", sqlite3_errmsg(db_));
+            return false;
+        }
+    }
+    const bool ok = writes();
+    std::lock_guard lock(mutex_);
+    if (ok && Exec(db_, "COMMIT")) return true;
+    if (ok) spdlog::error("key-value store: committing a joint write failed: {}", sqlite3_errmsg(db_));
+    Exec(db_, "ROLLBACK");
+    return false;
+}
+
 void SqliteKeyValueStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(mutex_);
     sqlite3_stmt* stmt = statements_[Delete];

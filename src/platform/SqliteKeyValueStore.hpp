@@ -37,6 +37,7 @@ public:
     std::optional<ValueKind> KindOf(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    bool WriteTogether(const std::function<bool()>& writes) override;
 
     const std::filesystem::path& File() const { return file_; }
     // Where an unusable file was moved at opening; empty when the file was fine.
