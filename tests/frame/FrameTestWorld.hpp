@@ -1,0 +1,59 @@
+// A small world for the frame's storage, clock and currency tests: an in-memory store, a fake clock, fresh
+// caches and managers put on objects of the persistent scene behind their loading gates.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "support/FakeClock.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Time.hpp"
+#include "engine/World.hpp"
+#include "frame/ManagerInstanceLoader.hpp"
+#include "frame/PlayerPrefsHelper.hpp"
+#include "frame/TimeManager.hpp"
+#include "platform/MemoryKeyValueStore.hpp"
+#include "platform/Platform.hpp"
+
+namespace dunmere::test {
+
+class FrameTestWorld {
+public:
+    explicit FrameTestWorld(std::shared_ptr<platform::KeyValueStore> kv = std::make_shared<platform::MemoryKeyValueStore>())
+        : store(std::move(kv)), clock(std::make_shared<FakeClock>()) {
+        platform::Platform::Reset();
+        platform::Platform::SetKeyValues(store);
+        platform::Platform::SetClock(clock);
+        frame::PlayerPrefsHelper::ResetForNewStore();
+        frame::TimeManager::ResetClockForTests();
+        engine::Time::Reset();
+        world = std::make_unique<engine::World>();
+    }
+    ~FrameTestWorld() {
+        world.reset();
+        frame::PlayerPrefsHelper::ResetForNewStore();
+        frame::TimeManager::ResetClockForTests();
+        platform::Platform::Reset();
+    }
+
+    template <typename T, typename... Args>
+    T& AddManager(const std::string& name, frame::LoadingType type, Args&&... args) {
+        engine::GameObject* go = world->PersistentScene().CreateGameObject(name);
+        go->SetActive(false);
+        go->AddComponent<frame::ManagerInstanceLoader>(type);
+        T& manager = go->AddComponent<T>(std::forward<Args>(args)...);
+        go->SetActive(true);
+        return manager;
+    }
+
+    // Steps whole seconds of game time in frames of a quarter second.
+    void StepSeconds(double seconds) { world->StepFrames(int(seconds * 4 + 0.5), 0.25); }
+
+    std::shared_ptr<platform::KeyValueStore> store;
+    std::shared_ptr<FakeClock> clock;
+    std::unique_ptr<engine::World> world;
+};
+
+}  // namespace dunmere::test
