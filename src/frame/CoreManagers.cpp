@@ -1,9 +1,26 @@
 #include "frame/CoreManagers.hpp"
 
+#include "frame/DataManager.hpp"
+#include "frame/TimeManager.hpp"
+#include "frame/util/DeviceManager.hpp"
+#include "frame/util/EventSystemHelper.hpp"
+#include "orders/TaskEngine.hpp"
 #include "scenes/ManagerCatalog.hpp"
 
 namespace dunmere::frame {
 
-void RegisterCoreManagers() {}
+namespace {
+template <typename T> void Plain(const char* name) {
+    scenes::ManagerCatalog::Register(name, [](engine::GameObject& g) { g.AddComponent<T>(); });
+}
+}  // namespace
+
+void RegisterCoreManagers() {
+    Plain<EventSystemHelper>("EventSystemHelper");
+    Plain<DeviceManager>("DeviceManager");
+    Plain<TimeManager>("TimeManager");
+    Plain<orders::TaskEngine>("TaskEngine");
+    Plain<DataManager>("DataManager");
+}
 
 }  // namespace dunmere::frame

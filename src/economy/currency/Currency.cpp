@@ -1,0 +1,90 @@
+#include "economy/currency/Currency.hpp"
+
+#include <cstdlib>
+
+#include <spdlog/spdlog.h>
+
+#include "economy/currency/CurrencyNeighbours.hpp"
+#include "frame/PlayerPrefsHelper.hpp"
+
+namespace dunmere::economy {
+
+using frame::PlayerPrefsHelper;
+
+Currency::Currency(int id, std::string key, int defaultAmount)
+    : currencyId(id), prefsKey(std::move(key)), defaultValue(defaultAmount) {}
+
+Currency::~Currency() = default;
+
+int Currency::Value() const { return PlayerPrefsHelper::GetInt(prefsKey, defaultValue); }
+
+void Currency::SetValue(int value) { WriteValue(value); }
+
+void Currency::WriteValue(int value) { PlayerPrefsHelper::SetInt(prefsKey, value); }
+
+void Currency::ReportFirstLaunch() {
+    if (!PlayerPrefsHelper::HasKey(prefsKey))
+        CurrencyNeighbours::ResourceSource(currencyId, defaultValue, "Core", "Initial");
+}
+
+void Currency::Init() {
+    ReportFirstLaunch();
+    PlayerPrefsHelper::RegisterEvent(prefsKey, this, &Currency::OnPrefsValueChanged);
+}
+
+void Currency::Release() { PlayerPrefsHelper::DeregisterEvent(prefsKey, this, &Currency::OnPrefsValueChanged); }
+
+void Currency::OnPrefsValueChanged() { onCurrencyChange.Invoke(CurrentValue{this}); }
+
+bool Currency::AcceptAmount(int value, const char* operation, const Action& failAction) const {
+    if (value >= 0) return true;
+    spdlog::error("{} {} of {} refused: amounts below 0 cannot be paid or granted", prefsKey, operation, value);
+    if (failAction) failAction();
+    return false;
+}
+
+void Currency::BaseAdd(int value) {
+    onCurrencyEarned.Invoke(value);
+    WriteValue(Value() + value);
+}
+
+void Currency::BaseRemove(int value) {
+    WriteValue(Value() - value);
+    onCurrencySpend.Invoke(std::abs(value));
+}
+
+void Currency::Add(int value, Action /*successAction*/, Action failAction) {
+    if (!AcceptAmount(value, "Add", failAction)) return;
+    BaseAdd(value);
+}
+
+void Currency::Remove(int value, Action /*successAction*/, Action failAction) {
+    if (!AcceptAmount(value, "Remove", failAction)) return;
+    BaseRemove(value);
+}
+
+void Currency::RemoveOrTell(int value, const Action& successAction, const Action& failAction, const char* toast,
+                            void (*beforeToast)()) {
+    if (IsSufficentValue(value)) {
+        BaseRemove(value);
+        if (successAction) successAction();
+        return;
+    }
+    if (beforeToast) beforeToast();
+    CurrencyNeighbours::ShowShortageToast(toast);
+    if (failAction) failAction();
+}
+
+void Currency::RemoveAllCallback() {
+    onCurrencyChange.Clear();
+    onCurrencySpend.Clear();
+    onCurrencyEarned.Clear();
+}
+
+bool Currency::IsSufficentValue(int value) { return Value() >= value; }
+
+void Currency::RegisterOnCurrencyChangeEvent(const engine::Object* owner, std::string key, IntCallback callback) {
+    onCurrencyChange.Register(owner, std::move(key), [cb = std::move(callback)](CurrentValue v) { cb(v); });
+}
+
+}  // namespace dunmere::economy

@@ -1,0 +1,30 @@
+#include "economy/currency/CurrencyNeighbours.hpp"
+
+#include <spdlog/spdlog.h>
+
+namespace dunmere::economy {
+
+// Until the views and services these stand for are in the game, each call leaves a log line.
+
+void CurrencyNeighbours::ShowShortageToast(const std::string& text) { spdlog::info("toast: {}", text); }
+
+void CurrencyNeighbours::OpenGemsShop() { spdlog::info("shop: gems section"); }
+
+bool CurrencyNeighbours::IsTutorialRunning() { return false; }
+
+void CurrencyNeighbours::OfferEnergy() { spdlog::info("energy purchase offered; tutorial FreeEnergy100 requested"); }
+
+void CurrencyNeighbours::ResourceSource(int currencyId, int amount, const std::string& itemType,
+                                        const std::string& itemId) {
+    spdlog::info("analytics: resource source currency {} amount {} {} {}", currencyId, amount, itemType, itemId);
+}
+
+void CurrencyNeighbours::LevelProgressionStart(int level) { spdlog::info("analytics: level {} started", level); }
+
+void CurrencyNeighbours::LevelReached(int storedLevel) {
+    spdlog::info("analytics: level {} complete, level {} started", storedLevel, storedLevel + 1);
+}
+
+void CurrencyNeighbours::XpLevelUp(int storedLevel) { spdlog::info("analytics: xp level up to {}", storedLevel); }
+
+}  // namespace dunmere::economy

@@ -1,0 +1,112 @@
+#include "frame/DataManager.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include "frame/PlayerPrefsHelper.hpp"
+#include "frame/util/Constants.hpp"
+#include "orders/TaskEngine.hpp"
+
+namespace dunmere::frame {
+namespace {
+// Readers that come before any manager (or after it is gone) get a fresh record rather than nothing.
+frame::PlayerData& Orphan() {
+    static frame::PlayerData record;
+    return record;
+}
+}  // namespace
+
+DataManager::DataManager() = default;
+DataManager::DataManager(economy::CurrencyAssets assets)
+    : assets_(std::make_unique<economy::CurrencyAssets>(std::move(assets))) {}
+DataManager::~DataManager() = default;
+
+economy::CurrencyCoin* DataManager::Coin() { return Instance() ? Instance()->assets_->coin.get() : nullptr; }
+economy::CurrencyGems* DataManager::Gems() { return Instance() ? Instance()->assets_->gems.get() : nullptr; }
+economy::CurrencyTimeBaseEnergy* DataManager::Energy() { return Instance() ? Instance()->assets_->energy.get() : nullptr; }
+economy::XP* DataManager::XP() { return Instance() ? Instance()->assets_->xp.get() : nullptr; }
+economy::PlayerLevel* DataManager::Level() { return Instance() ? Instance()->assets_->level.get() : nullptr; }
+int DataManager::TotalEarnedXP() { return XP() ? XP()->TotalEarnedXP() : 0; }
+
+frame::PlayerData& DataManager::PlayerData() {
+    DataManager* dm = Instance();
+    if (!dm) return Orphan();
+    if (!dm->playerData) dm->playerData = std::make_unique<frame::PlayerData>();
+    return *dm->playerData;
+}
+
+void DataManager::OnManagerAwake() {
+    if (!assets_) assets_ = std::make_unique<economy::CurrencyAssets>(economy::CurrencyAssets::LoadFromContent());
+    assets_->coin->Init();
+    assets_->energy->Init();
+    assets_->xp->Init();
+    assets_->level->Init();
+    assets_->gems->Init();
+    assets_->xp->RegisterOnCurrencyEarnedEvent(this, &DataManager::OnXpEarned);
+    PlayerPrefsHelper::SetSaveData(true);
+    LoadPlayerData();
+    // The task engine may have started before the currencies existed.
+    if (auto* engine = orders::TaskEngine::Instance()) engine->RegisterCurrencyEventHandlers();
+    OnLoadingDone();
+}
+
+void DataManager::LoadPlayerData() {
+    const std::string text = PlayerPrefsHelper::GetString(PrefsConstant::PlayerData, "");
+    std::string error;
+    if (auto parsed = frame::PlayerData::FromJson(text, &error)) {
+        playerData = std::make_unique<frame::PlayerData>(std::move(*parsed));
+        return;
+    }
+    for (int n = 1;; ++n) {
+        std::string key = std::string(CORRUPT_BACKUP_PREFIX) + "_" + std::to_string(n);
+        if (PlayerPrefsHelper::HasKey(key)) continue;
+        corruptBackupKey_ = std::move(key);
+        break;
+    }
+    PlayerPrefsHelper::SetString(corruptBackupKey_, text);
+    spdlog::error("The saved player data does not parse ({}); it is kept under {} and a fresh record is used", error,
+                  corruptBackupKey_);
+    playerData = std::make_unique<frame::PlayerData>();
+}
+
+void DataManager::OnManagerDestroy() {
+    if (!assets_) return;
+    assets_->coin->Release();
+    assets_->energy->Release();
+    assets_->xp->Release();
+    assets_->level->Release();
+    assets_->gems->Release();
+}
+
+void DataManager::SavePlayerData() { PlayerPrefsHelper::SetString(PrefsConstant::PlayerData, PlayerData().ToJson()); }
+
+economy::Currency* DataManager::CurrencyById(int currencyId) const {
+    switch (currencyId) {
+        case CurrencyConstants::XP_ID: return assets_->xp.get();
+        case CurrencyConstants::ENERGY_ID: return assets_->energy.get();
+        case CurrencyConstants::COIN_ID: return assets_->coin.get();
+        case CurrencyConstants::GEMS_ID: return assets_->gems.get();
+        default: return nullptr;
+    }
+}
+
+void DataManager::AddCurrency(int currencyId, int quantity, Action onPurchaseSuccess, Action onPurchaseFail) {
+    if (auto* c = CurrencyById(currencyId)) c->Add(quantity, std::move(onPurchaseSuccess), std::move(onPurchaseFail));
+}
+
+void DataManager::Subtract(int currencyId, int quantity, Action onPurchaseSuccess, Action onPurchaseFail) {
+    if (auto* c = CurrencyById(currencyId)) c->Remove(quantity, std::move(onPurchaseSuccess), std::move(onPurchaseFail));
+}
+
+void DataManager::AddRewardToRewardStack(board::ItemId itemId) { GameplayData().rewardStackData.push_back(itemId); }
+
+void DataManager::AddRewardsToRewardStack(const std::vector<board::ItemId>& itemIds) {
+    auto& stack = GameplayData().rewardStackData;
+    stack.insert(stack.end(), itemIds.begin(), itemIds.end());
+}
+
+void DataManager::OnXpEarned(int amount) {
+    // Earned listeners run before the XP rises, so the amount is added to the total here.
+    onXpEarned.Invoke(TotalEarnedXP() + amount);
+}
+
+}  // namespace dunmere::frame
