@@ -35,7 +35,7 @@ economy::CurrencyAssets SmallAssets() {
 }
 
 // A game whose previous run left this energy and refill start in the store, started at kServerNow.
-void BootWithStoredEnergy(test::FrameTestWorld& w, int energy, double refillSecondsAgo,
+void BootWithStoredEnergy(support::FrameTestWorld& w, int energy, double refillSecondsAgo,
                           economy::CurrencyAssets assets = SmallAssets()) {
     w.AddManager<TimeManager>("TimeManager", LoadingType::Auto);
     TimeManager::StartTimer(kServerNow);
@@ -66,7 +66,7 @@ protected:
     }
     economy::CurrencyTimeBaseEnergy& Energy() { return *DataManager::Energy(); }
 
-    test::FrameTestWorld w;
+    support::FrameTestWorld w;
     TimeManager* time = nullptr;
     DataManager* data = nullptr;
     Recorder* rec = nullptr;
@@ -91,7 +91,7 @@ TEST_F(Currencies, StartUpCatchUpTable) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
-        test::FrameTestWorld fresh;
+        support::FrameTestWorld fresh;
         auto assets = SmallAssets();
         int earned = 0;
         assets.energy->RegisterOnCurrencyEarnedEvent(nullptr, "count", [&](int v) { earned += v; });
@@ -124,7 +124,7 @@ TEST_F(Currencies, ResumeTable) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
-        test::FrameTestWorld fresh;
+        support::FrameTestWorld fresh;
         BootWithStoredEnergy(fresh, r.value, 69);
         auto& e = *DataManager::Energy();
         ASSERT_EQ(e.time, 50);

@@ -17,7 +17,7 @@
 #include "platform/MemoryKeyValueStore.hpp"
 #include "platform/Platform.hpp"
 
-namespace dunmere::test {
+namespace dunmere::support {
 
 class FrameTestWorld {
 public:
@@ -56,4 +56,4 @@ public:
     std::unique_ptr<engine::World> world;
 };
 
-}  // namespace dunmere::test
+}  // namespace dunmere::support

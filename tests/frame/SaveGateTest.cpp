@@ -22,7 +22,7 @@ protected:
 
 class SaveGate : public ::testing::Test {
 protected:
-    test::FrameTestWorld w;
+    support::FrameTestWorld w;
     Listener& listener = w.world->PersistentScene().CreateGameObject("l")->AddComponent<Listener>();
 };
 

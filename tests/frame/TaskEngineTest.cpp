@@ -34,7 +34,7 @@ protected:
         l.tag = tag;
         return l;
     }
-    test::FrameTestWorld w;
+    support::FrameTestWorld w;
     TaskEngine& engine = w.AddManager<TaskEngine>("TaskEngine", frame::LoadingType::Auto);
     std::vector<std::string> calls;
 };
