@@ -1,25 +1,21 @@
 #include "app/AppConfig.hpp"
 
-#include <cstdlib>
 #include <fstream>
 
 #include <spdlog/spdlog.h>
 
+#include "platform/Platform.hpp"
+
 namespace dunmere::app {
 namespace {
-struct State {
-    nlohmann::json config = nlohmann::json::object();
-    std::string contentDir = DUNMERE_CONTENT_DIR;
-    std::string dataDir;
-};
-State& S() {
-    static State s;
-    return s;
+nlohmann::json& Config() {
+    static nlohmann::json config = nlohmann::json::object();
+    return config;
 }
 }  // namespace
 
 bool AppConfig::Load(const std::string& path) {
-    S().config = nlohmann::json::object();
+    Config() = nlohmann::json::object();
     std::ifstream in(path);
     if (!in) {
         spdlog::warn("configuration {} not found; using the defaults", path);
@@ -30,27 +26,18 @@ bool AppConfig::Load(const std::string& path) {
         spdlog::warn("configuration {} is not a JSON object; using the defaults", path);
         return false;
     }
-    S().config = std::move(parsed);
+    Config() = std::move(parsed);
     return true;
 }
 
-const nlohmann::json& AppConfig::Get() { return S().config; }
+const nlohmann::json& AppConfig::Get() { return Config(); }
 
 std::string AppConfig::String(const std::string& key, const std::string& fallback) {
-    const auto& c = S().config;
+    const auto& c = Config();
     auto it = c.find(key);
     return it != c.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
-const std::string& AppConfig::ContentDir() { return S().contentDir; }
-const std::string& AppConfig::DataDir() { return S().dataDir; }
-void AppConfig::SetDataDir(std::string dir) { S().dataDir = std::move(dir); }
-std::string AppConfig::DefaultPath() { return S().contentDir + "/config.json"; }
-
-std::string AppConfig::DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/dunmere";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/dunmere";
-    return "dunmere-data";
-}
+std::string AppConfig::DefaultPath() { return platform::Platform::Paths().ContentFile("config.json").string(); }
 
 }  // namespace dunmere::app

@@ -1,5 +1,5 @@
-// AppConfig holds what the program was started with: the parsed configuration file (server addresses and
-// settings), the content folder and the player's data folder. The game reads it; the shell fills it.
+// AppConfig holds the configuration file the program was started with (server addresses and settings).
+// The shell reads it at start-up; the game asks it for values. Folders are in platform::AppPaths.
 #pragma once
 
 #include <string>
@@ -17,14 +17,8 @@ public:
     static const nlohmann::json& Get();
     // A string member of the configuration, or fallback when it is absent or not a string.
     static std::string String(const std::string& key, const std::string& fallback = {});
-
-    static const std::string& ContentDir();
-    static const std::string& DataDir();
-    static void SetDataDir(std::string dir);
     // The default configuration file: <content>/config.json.
     static std::string DefaultPath();
-    // The player's data folder when none is given: $XDG_DATA_HOME/dunmere or ~/.local/share/dunmere.
-    static std::string DefaultDataDir();
 };
 
 }  // namespace dunmere::app

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -24,6 +23,8 @@
 #include "engine/sdl/OffscreenRenderer.hpp"
 #include "engine/sdl/SdlAssetProvider.hpp"
 #include "engine/sdl/SdlBackend.hpp"
+#include "platform/Log.hpp"
+#include "platform/Platform.hpp"
 #include "scenes/SceneRegistry.hpp"
 
 namespace dunmere::app {
@@ -78,7 +79,7 @@ int RunWindowed(const AppOptions& o, engine::DrawList& lastFrame,
         std::fprintf(stderr, "dunmere: no window can be opened (%s); run with --headless\n", e.what());
         return 1;
     }
-    auto audio = engine::sdl::CreateAudioBackend(AppConfig::ContentDir());
+    auto audio = engine::sdl::CreateAudioBackend(platform::Platform::Paths().ContentDir().string());
     engine::Audio::SetBackend(audio);
     backend->SetSuspendHandler([audio](bool suspended) {
         if (auto* mixer = dynamic_cast<engine::sdl::MixerAudio*>(audio.get())) mixer->SetSuspended(suspended);
@@ -107,7 +108,7 @@ void RequestQuit() { gQuit.store(true); }
 bool QuitRequested() { return gQuit.load(); }
 
 int RunApplication(int argc, char** argv) {
-    spdlog::set_pattern("[%H:%M:%S.%e] [%l] %v");
+    platform::SetUpLog();
     const ParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "dunmere: %s\n%s", parsed.error.c_str(), UsageText().c_str());
@@ -120,19 +121,17 @@ int RunApplication(int argc, char** argv) {
     }
     gQuit.store(false);
 
-    const std::string dataDir = o.dataDir.empty() ? AppConfig::DefaultDataDir() : o.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        std::fprintf(stderr, "dunmere: the data folder %s cannot be made: %s\n", dataDir.c_str(), ec.message().c_str());
+    platform::AppPaths& paths = platform::Platform::Paths();
+    if (!o.dataDir.empty()) paths.SetDataDir(o.dataDir);
+    if (!paths.EnsureDataDir()) {
+        std::fprintf(stderr, "dunmere: the data folder %s cannot be made\n", paths.DataDir().c_str());
         return 1;
     }
-    AppConfig::SetDataDir(dataDir);
     AppConfig::Load(o.configPath.empty() ? AppConfig::DefaultPath() : o.configPath);
-    spdlog::info("content {}, data {}", AppConfig::ContentDir(), dataDir);
+    spdlog::info("content {}, data {}", paths.ContentDir().string(), paths.DataDir().string());
 
     // Sprites and text are measured as they are drawn, in the window and in headless screenshots alike.
-    auto assets = std::make_shared<engine::sdl::SdlAssetProvider>(AppConfig::ContentDir());
+    auto assets = std::make_shared<engine::sdl::SdlAssetProvider>(paths.ContentDir().string());
     engine::Assets::SetProvider(assets);
 
     engine::DrawList lastFrame;

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/Screen.hpp"
+#include "platform/Platform.hpp"
 
 namespace dunmere::engine::sdl {
 
@@ -69,6 +70,7 @@ void SdlBackend::SetFocus(World& world, bool focused) {
 void SdlBackend::Suspend(World& world) {
     if (clock_.suspended()) return;
     clock_.Suspend(MonotonicSeconds());
+    suspendedAtMs_ = platform::Platform::Clock().ElapsedRealtimeMs();
     spdlog::info("the game is suspended");
     input_.ReleaseAll();
     SetFocus(world, false);
@@ -79,6 +81,9 @@ void SdlBackend::Suspend(World& world) {
 void SdlBackend::Resume(World& world) {
     if (!clock_.suspended()) return;
     lastSuspended_ = clock_.Resume(MonotonicSeconds());
+    // The device's monotonic clock has the last word (tests replace it); it keeps counting in sleep.
+    const auto nowMs = platform::Platform::Clock().ElapsedRealtimeMs();
+    if (suspendedAtMs_ && nowMs) lastSuspended_ = double(*nowMs - *suspendedAtMs_) / 1000.0;
     deadline_ = MonotonicSeconds();
     spdlog::info("the game resumes after {:.1f} s", lastSuspended_);
     UpdateScreenSize();

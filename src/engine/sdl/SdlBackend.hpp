@@ -4,11 +4,14 @@
 // Suspension works as on a phone: when the window is minimised (or the app goes to the background) the
 // game gets OnApplicationFocus(false) then OnApplicationPause(true), and PumpEvents waits there, running
 // no frames, until the window is restored; then OnApplicationPause(false) and OnApplicationFocus(true).
-// The suspended span is measured on the monotonic clock, and the first frame after it gets a short step.
+// The suspended span is measured on the platform's monotonic clock (Platform::Clock), and the first frame
+// after it gets a short step.
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Render.hpp"
@@ -58,6 +61,7 @@ private:
     double period_;
     double deadline_;
     double lastSuspended_ = 0;
+    std::optional<int64_t> suspendedAtMs_;
     bool focused_ = true;
     bool quit_ = false;
 };

@@ -11,6 +11,8 @@
 #include "engine/World.hpp"
 #include "engine/sdl/FrameClock.hpp"
 #include "engine/sdl/SdlBackend.hpp"
+#include "platform/Platform.hpp"
+#include "support/FakeClock.hpp"
 
 using namespace dunmere::engine;
 using namespace dunmere::engine::sdl;
@@ -40,8 +42,13 @@ TEST(SdlBackend, MinimisingSuspendsTheGameUntilRestored) {
     World world;
     std::vector<std::string> log;
     world.PersistentScene().CreateGameObject("app")->AddComponent<AppEvents>().log = &log;
+    auto clock = std::make_shared<dunmere::test::FakeClock>();
+    dunmere::platform::Platform::SetClock(clock);
     std::vector<bool> mixer;
-    backend.SetSuspendHandler([&](bool suspended) { mixer.push_back(suspended); });
+    backend.SetSuspendHandler([&](bool suspended) {
+        mixer.push_back(suspended);
+        if (suspended) clock->AdvanceSeconds(3600);  // an hour in the player's pocket
+    });
 
     ASSERT_TRUE(backend.PumpEvents(world));  // whatever the window said when it opened
     log.clear();
@@ -51,12 +58,14 @@ TEST(SdlBackend, MinimisingSuspendsTheGameUntilRestored) {
     EXPECT_EQ(log, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
     EXPECT_EQ(mixer, (std::vector<bool>{true, false}));
     EXPECT_FALSE(world.applicationPaused());
+    EXPECT_DOUBLE_EQ(backend.lastSuspendedSeconds(), 3600);
     EXPECT_LE(backend.NextStep(), FrameClock::MaxStep);
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(backend.PumpEvents(world));
+    dunmere::platform::Platform::Reset();
 }
 
 TEST(FrameClock, ASuspendedSpanIsMeasuredButNeverOneStep) {

@@ -123,6 +123,21 @@ TEST(SdlRenderer, TintClipFillRotationAndFlip) {
              c.rotation = 90;
          },
          {{50, 10, 255, 0, 0}, {50, 90, 255, 0, 0}, {10, 50, 0, 0, 0}}},
+        {"sliced panel keeps its corners at their size",
+         [](DrawCommand& c) {
+             c.sprite = "panel";  // 48 x 48, corners of radius 14
+             c.imageType = ImageType::Sliced;
+             c.dst = {0, 0, 100, 40};
+             for (float& b : c.sliceBorder) b = 16;
+         },
+         {{1, 1, 0, 0, 0}, {15, 1, 255, 0, 0}, {50, 20, 255, 0, 0}, {98, 38, 0, 0, 0}, {50, 60, 0, 0, 0}}},
+        {"preserved aspect",
+         [](DrawCommand& c) {
+             c.sprite = "circle";
+             c.preserveAspect = true;
+             c.dst = {0, 0, 100, 50};
+         },
+         {{10, 25, 0, 0, 0}, {50, 25, 255, 0, 0}, {90, 25, 0, 0, 0}}},
         {"flipped horizontal fill",
          [](DrawCommand& c) {
              c.imageType = ImageType::Filled;
