@@ -42,7 +42,7 @@ TEST(SdlBackend, MinimisingSuspendsTheGameUntilRestored) {
     World world;
     std::vector<std::string> log;
     world.PersistentScene().CreateGameObject("app")->AddComponent<AppEvents>().log = &log;
-    auto clock = std::make_shared<dunmere::test::FakeClock>();
+    auto clock = std::make_shared<dunmere::support::FakeClock>();
     dunmere::platform::Platform::SetClock(clock);
     std::vector<bool> mixer;
     backend.SetSuspendHandler([&](bool suspended) {
