@@ -33,7 +33,7 @@ void Component::RunEnable() {
     enabledNow_ = true;
     World* w = World::Current();
     if (w) {
-        if (WantsUpdate()) w->AddUpdatable(this);
+        if (WantsUpdate() || WantsLateUpdate()) w->AddUpdatable(this);
         if (!started_ && !startQueued_) {
             startQueued_ = true;
             w->QueueStart(this);

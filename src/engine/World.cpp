@@ -294,7 +294,7 @@ void World::RunStarts() {
 }
 
 void World::AddUpdatable(Component* c) {
-    if (c->updateIndex_ < 0) {
+    if (c->WantsUpdate() && c->updateIndex_ < 0) {
         c->updateIndex_ = int(updatables_.size());
         updatables_.push_back(c);
     }
