@@ -20,16 +20,10 @@ DrawCommand& DrawContext::BeginQuad(Vec2 center, Vec2 size, float rotation) {
 }
 
 void DrawContext::EndQuad() {
-    if (mode_ == MaskMode::Inside) {
-        ClipLast(&clip_);
-        return;
-    }
     if (mode_ == MaskMode::Free) {
         ClipLast(nullptr);
         return;
     }
-    // Outside a mask: the screen outside one rectangle is four bands; the quad is drawn once per band
-    // it reaches, each clipped to its band.
     std::vector<DrawCommand>& list = out_->commands;
     Rect box = list.back().dst;
     if (quadRotation_ != 0) {
@@ -41,6 +35,15 @@ void DrawContext::EndQuad() {
         box = {c.x - ex, c.y - ey, 2 * ex, 2 * ey};
     }
     const Rect& m = clip_;
+    if (mode_ == MaskMode::Inside) {
+        if (box.Overlaps(m))
+            ClipLast(&m);
+        else
+            list.pop_back();  // nothing of it shows inside the mask
+        return;
+    }
+    // Outside a mask: the screen outside one rectangle is four bands; the quad is drawn once per band
+    // it reaches, each clipped to its band.
     if (!box.Overlaps(m)) {
         ClipLast(nullptr);
         return;

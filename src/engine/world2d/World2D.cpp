@@ -391,7 +391,7 @@ void World2D::DrawCamera(const Camera& camera, DrawList& out) {
     for (SpriteMask* m : masks_) {
         if (!m->Alive() || !culling.Contains(m->gameObject().layer)) continue;
         const Rect screen = ctx.ToScreen(m->WorldRect()).Intersect(ctx.viewport_);
-        maskViews_.push_back({m, screen});
+        if (screen.width > 0 && screen.height > 0) maskViews_.push_back({m, screen});
     }
 
     for (uint32_t i : order_) {

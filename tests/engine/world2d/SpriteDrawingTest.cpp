@@ -192,7 +192,7 @@ TEST_F(World2DTest, SpriteMasksClipTheRenderersThatInteract) {
     const Row rows[] = {
         {"no interaction", SpriteMaskInteraction::None, {0, 0}, {4, 4}, {{}}},
         {"inside", SpriteMaskInteraction::VisibleInsideMask, {0, 0}, {4, 4}, {maskRect}},
-        {"inside, far from the mask", SpriteMaskInteraction::VisibleInsideMask, {3, 3}, {1, 1}, {maskRect}},
+        {"inside, away from the mask", SpriteMaskInteraction::VisibleInsideMask, {3, 3}, {1, 1}, {}},
         {"outside, around the mask", SpriteMaskInteraction::VisibleOutsideMask, {0, 0}, {4, 4},
          {{0, 0, 540, 384}, {0, 576, 540, 384}, {0, 384, 174, 192}, {366, 384, 174, 192}}},
         {"outside, within the mask", SpriteMaskInteraction::VisibleOutsideMask, {0, 0}, {1, 1}, {}},
