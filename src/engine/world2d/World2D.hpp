@@ -4,7 +4,7 @@
 //
 // Draw order in the frame's DrawList: each enabled camera is one DrawSource with drawOrder
 // CameraDrawOrder(camera) = depth * 10 rounded down, kept below UiDrawOrder (1000), so the cameras draw
-// in ascending depth and every UI canvas (drawOrder 1000 and up) draws over the world.
+// in ascending depth and every UI canvas draws over the world (ui::Canvas uses 1,000,000 and up).
 //
 // Per camera and frame: the renderers that are active and enabled, on a layer of the camera's culling
 // mask and inside its view are sorted (see Renderer2D.hpp), then asked for their commands. Sorting
