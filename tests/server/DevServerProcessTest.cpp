@@ -10,6 +10,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <thread>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -135,7 +136,12 @@ TEST_F(DevServerProcess, UnknownPathsAndWrongMethodsAreRefused) {
 
 TEST_F(DevServerProcess, RequestsAreLoggedWithTheirStatus) {
     ASSERT_TRUE(Client().Get("/no-such-page"));
-    const auto lines = server_->LogLines("request");
+    // The server logs a request after it has answered it, so the line may trail the response a little.
+    auto lines = server_->LogLines("request");
+    for (int i = 0; i < 200 && (lines.empty() || lines.back().value("path", "") != "/no-such-page"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        lines = server_->LogLines("request");
+    }
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().at("method"), "GET");
     EXPECT_EQ(lines.back().at("path"), "/no-such-page");
