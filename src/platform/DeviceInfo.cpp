@@ -10,6 +10,8 @@
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/FileAside.hpp"
+
 namespace dunmere::platform {
 
 namespace fs = std::filesystem;
@@ -82,11 +84,9 @@ DeviceInfo::DeviceInfo(fs::path dataDir) {
             advertisingId_ = idOf("advertisingId");
             return;
         }
-        fs::path aside = file.string() + ".corrupt-1";
-        for (int n = 2; fs::exists(aside, ec); ++n) aside = file.string() + ".corrupt-" + std::to_string(n);
-        fs::rename(file, aside, ec);
-        spdlog::warn("device ids in {} do not parse; kept aside as {} and made new ones", file.string(),
-                     aside.string());
+        if (auto aside = MoveAside(file))
+            spdlog::warn("device ids in {} do not parse; kept aside as {} and made new ones", file.string(),
+                         aside->string());
     }
     uniqueId_ = NewUuid();
     advertisingId_ = NewUuid();

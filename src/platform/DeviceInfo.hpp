@@ -12,7 +12,7 @@ public:
     static constexpr int DEFAULT_OS_VERSION = 34;
 
     // Reads the ids from <dataDir>/device.json, or makes them (random UUID v4) and writes the file. A file
-    // that does not parse is kept aside as device.json.corrupt-<n> (logged) and new ids are made.
+    // that does not parse is kept aside as device.json.corrupt-<UTC time> (logged) and new ids are made.
     explicit DeviceInfo(std::filesystem::path dataDir);
 
     const std::string& UniqueId() const { return uniqueId_; }

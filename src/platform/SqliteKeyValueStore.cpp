@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -10,7 +10,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/DateTime.hpp"
+#include "platform/FileAside.hpp"
 
 namespace dunmere::platform {
 
@@ -44,21 +44,6 @@ bool QuickCheckPasses(sqlite3* db) {
               std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
     sqlite3_finalize(stmt);
     return ok;
-}
-
-fs::path AsideName(const fs::path& file) {
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-    const DateTime t = DateTime::FromUnixMilliseconds(now);
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02dT%02d%02d%02dZ", t.Year(), t.Month(), t.Day(), t.Hour(),
-                  t.Minute(), t.Second());
-    fs::path candidate = file.string() + ".corrupt-" + stamp;
-    std::error_code ec;
-    for (int n = 2; fs::exists(candidate, ec); ++n)
-        candidate = file.string() + ".corrupt-" + stamp + "-" + std::to_string(n);
-    return candidate;
 }
 
 }  // namespace
@@ -120,20 +105,15 @@ void SqliteKeyValueStore::Close() {
 }
 
 void SqliteKeyValueStore::KeepAside() {
-    const fs::path aside = AsideName(file_);
-    std::error_code ec;
-    fs::rename(file_, aside, ec);
-    if (ec) {
-        spdlog::error("key-value store {} is unusable and cannot be moved aside: {}", file_.string(),
-                      ec.message());
-        return;
-    }
+    auto aside = MoveAside(file_);
+    if (!aside) return;
     // A leftover journal would be replayed into the fresh store, so it goes with the file it belongs to.
+    std::error_code ec;
     for (const char* suffix : {"-wal", "-shm"}) {
         const fs::path side = file_.string() + suffix;
-        if (fs::exists(side, ec)) fs::rename(side, aside.string() + suffix, ec);
+        if (fs::exists(side, ec)) fs::rename(side, aside->string() + suffix, ec);
     }
-    keptAside_ = aside;
+    keptAside_ = *aside;
 }
 
 template <typename Bind>

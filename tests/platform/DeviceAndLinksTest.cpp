@@ -31,7 +31,10 @@ TEST(DeviceInfo, IdsAreMadeOnceAndKept) {
     std::ofstream(dir / DeviceInfo::FILE_NAME) << R"({"uniqueId": 5})";
     DeviceInfo fresh(dir.Path());
     EXPECT_NE(fresh.UniqueId(), first.UniqueId());
-    EXPECT_TRUE(std::filesystem::exists(dir / "device.json.corrupt-1"));
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        keptAside |= entry.path().filename().string().starts_with("device.json.corrupt-");
+    EXPECT_TRUE(keptAside);
     EXPECT_EQ(DeviceInfo(dir.Path()).UniqueId(), fresh.UniqueId());
 }
 
