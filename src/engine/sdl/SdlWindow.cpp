@@ -13,7 +13,7 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, std::share
     if (!libraries_.ok()) throw std::runtime_error(std::string("SDL video could not start: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
-    // A mouse click should not also arrive as a touch, nor a touch as a click: SdlInput handles both.
+    // Clicks must not come back as touches; the mouse copies SDL makes of touches SdlInput skips itself.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -187,6 +190,53 @@ TEST(SdlRenderer, TextAlignsWithinItsRect) {
         EXPECT_GT(Count(out, row.inked, lit), 20);
         EXPECT_EQ(Count(out, row.empty, lit), 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SdlRenderer, MissingFontsAreDrawnAsPlaceholders) {
+    auto assets = std::make_shared<SdlAssetProvider>(DUNMERE_CONTENT_DIR,
+                                                     FontFiles{"/no/such/font.ttf", "/no/such/bold.ttf", "/no/such/emoji.ttf"});
+    EXPECT_GT(assets->MeasureText("Hello", 20, 0).x, 0);  // layout still gets a size
+    OffscreenRenderer out(100, 100, assets);
+    DrawList list = BlackList();
+    DrawCommand text;
+    text.kind = DrawKind::Text;
+    text.text = "Hello";
+    text.dst = {0, 0, 100, 50};
+    list.commands.push_back(text);
+    list.commands.push_back(Quad({0, 50, 100, 50}, Color::White(), "emoji:🍎"));
+    out.Draw(list);
+    auto magenta = [](Rgba p) { return Near(p, 255, 0, 255, 2); };
+    EXPECT_GT(Count(out, {0, 0, 100, 50}, magenta), 500);
+    EXPECT_GT(Count(out, {0, 50, 100, 50}, magenta), 500);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SdlRenderer, AMissingSpriteIsLoggedOnce) {
+    auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+    auto previous = spdlog::default_logger();
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", sink));
+    auto assets = std::make_shared<SdlAssetProvider>(DUNMERE_CONTENT_DIR);
+    DrawList list = BlackList();
+    list.commands.push_back(Quad({0, 0, 10, 10}, Color::White(), "gone/sprite"));
+    list.commands.push_back(Quad({10, 0, 10, 10}, Color::White(), "gone/sprite"));
+    for (int i = 0; i < 2; ++i) {
+        OffscreenRenderer out(20, 10, assets);  // a second renderer asks the shared provider again
+        out.Draw(list);
+        out.Draw(list);
+    }
+    EXPECT_EQ(assets->SpriteSize("gone/sprite"), Vec2{});
+    spdlog::set_default_logger(previous);
+    int lines = 0;
+    for (const std::string& line : sink->last_formatted())
+        if (line.find("gone/sprite") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
 }
 
 }  // namespace
