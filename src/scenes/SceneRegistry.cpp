@@ -5,7 +5,9 @@
 #include "frame/CoreManagers.hpp"
 #include "scenes/BootList.hpp"
 #include "scenes/CatalogEntries.hpp"
+#include "scenes/GameplayScene.hpp"
 #include "scenes/IntroScene.hpp"
+#include "scenes/MainScene.hpp"
 
 namespace dunmere::scenes {
 
@@ -25,6 +27,8 @@ void RegisterScenes(engine::World& world) {
         const auto list = BootList::Load(std::filesystem::path(DUNMERE_CONTENT_DIR) / INTRO_BOOT_LIST);
         BuildIntroScene(scene, list.value_or(BootList{}));
     });
+    world.RegisterScene("Main", BuildMainScene);
+    world.RegisterScene("Gameplay", BuildGameplayScene);
 }
 
 }  // namespace dunmere::scenes

@@ -1,0 +1,169 @@
+#include "frame/GameManager.hpp"
+
+#include <utility>
+
+#include "board/ui/GameplayUIManager.hpp"
+#include "economy/ui/TopbarView.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Input.hpp"
+#include "frame/CameraRefHolder.hpp"
+#include "frame/SceneManager.hpp"
+#include "frame/SoundManager.hpp"
+#include "frame/ui/GlobalUIManager.hpp"
+#include "frame/ui/HomeView.hpp"
+#include "frame/ui/MainUIManager.hpp"
+#include "frame/ui/TransitionView.hpp"
+#include "frame/util/EventSystemHelper.hpp"
+#include "services/PruxaGameplayAnalyticsCollector.hpp"
+#include "tutorial/TutorialManager.hpp"
+
+namespace dunmere::frame {
+
+namespace {
+void PlaySound(SFXType type) {
+    if (auto* sound = SoundManager::Instance()) sound->Play(type);
+}
+void StopSound(SFXType type) {
+    if (auto* sound = SoundManager::Instance()) sound->StopSound(type);
+}
+template <typename V> void HideMainView() {
+    if (auto* main = ui::MainUIManager::Instance()) main->HideView<V>();
+}
+template <typename V> void ShowMainView() {
+    if (auto* main = ui::MainUIManager::Instance()) main->ShowView<V>();
+}
+void GameplayStarts() {
+    if (auto* collector = services::PruxaGameplayAnalyticsCollector::Instance()) collector->OnGameplayStart();
+}
+void GameplayEnds() {
+    if (auto* collector = services::PruxaGameplayAnalyticsCollector::Instance()) collector->OnGameplayEnd();
+}
+void LoadScene(const std::string& name, std::function<void()> done) {
+    if (auto* scenes = SceneManager::Instance())
+        scenes->LoadScene(name, std::move(done));
+    else if (done)
+        done();
+}
+void UnloadScene(const std::string& name, std::function<void()> done) {
+    if (auto* scenes = SceneManager::Instance()) scenes->UnloadScene(name, std::move(done));
+}
+// The switches run behind the transition view; a world without one (a harness that builds only some
+// scenes) runs the same steps in the same order, at once.
+ui::TransitionView* Transition() {
+    auto* global = ui::GlobalUIManager::Instance();
+    return global ? global->GetView<ui::TransitionView>() : nullptr;
+}
+std::function<void()>& PendingHidden() {
+    static std::function<void()> pending;
+    return pending;
+}
+void BehindTransition(std::function<void()> onShown, std::function<void()> onHidden) {
+    if (auto* transition = Transition()) {
+        transition->Show(std::move(onShown), std::move(onHidden));
+        return;
+    }
+    PendingHidden() = std::move(onHidden);
+    onShown();
+}
+void HideTransition() {
+    if (auto* transition = Transition()) {
+        transition->Hide();
+        return;
+    }
+    if (auto hidden = std::exchange(PendingHidden(), {})) hidden();
+}
+}  // namespace
+
+void GameManager::SetTownCameraActive(bool active) {
+    auto* holder = CameraRefHolder::Instance();
+    if (engine::Camera* town = holder ? holder->MetaCamera() : nullptr) town->gameObject().SetActive(active);
+}
+
+void GameManager::LoadGameplay(Action extraAction) {
+    StopSound(SFXType::MusicMeta);
+    EventSystemHelper::DisableInput();
+    engine::Input::multiTouchEnabled = false;
+    gameState = GameState::Gameplay;
+    HideMainView<ui::HomeView>();
+    engine::Ref<GameManager> self(this);
+    BehindTransition(
+        [self] {
+            if (GameManager* gm = self.Get()) NotifyLoadEvents(gm->onPreGameplayLoad);
+            LoadScene(BuildInSceneName::GAMEPLAY_SCENE, [] {
+                SetTownCameraActive(false);
+                HideTransition();
+            });
+        },
+        [self, extraAction] {
+            GameplayStarts();
+            PlaySound(SFXType::MusicGameplay);
+            if (GameManager* gm = self.Get()) NotifyLoadEvents(gm->onPostGameplayLoad);
+            if (extraAction) extraAction();
+            CheckForTutorial();
+            EventSystemHelper::EnableInput();
+        });
+}
+
+void GameManager::DirectLoadGameplay(Action extraAction) {
+    PlaySound(SFXType::MusicGameplay);
+    EventSystemHelper::DisableInput();
+    engine::Input::multiTouchEnabled = false;
+    gameState = GameState::Gameplay;
+    HideMainView<ui::HomeView>();
+    engine::Ref<GameManager> self(this);
+    LoadScene(BuildInSceneName::GAMEPLAY_SCENE, [self, extraAction] {
+        GameplayStarts();
+        ShowMainView<economy::ui::TopbarView>();
+        SetTownCameraActive(false);
+        if (extraAction) extraAction();
+        CheckForTutorial();
+        if (GameManager* gm = self.Get()) NotifyLoadEvents(gm->onPostGameplayLoad);
+        EventSystemHelper::EnableInput();
+    });
+    // The board scene is still loading while these run.
+    NotifyLoadEvents(onPreGameplayLoad);
+}
+
+void GameManager::LoadMetaGame(Action extraAction) {
+    StopSound(SFXType::MusicGameplay);
+    EventSystemHelper::DisableInput();
+    gameState = GameState::Meta;
+    HideMainView<economy::ui::TopbarView>();
+    engine::Ref<GameManager> self(this);
+    BehindTransition(
+        [self] {
+            GameplayEnds();
+            engine::Input::multiTouchEnabled = true;
+            ShowMainView<economy::ui::TopbarView>();
+            UnloadScene(BuildInSceneName::GAMEPLAY_SCENE, [self] {
+                ShowMainView<ui::HomeView>();
+                SetTownCameraActive(true);
+                // Before the cover starts to lift, so the town is refreshed before it is seen.
+                if (GameManager* gm = self.Get()) NotifyLoadEvents(gm->onPreMetaLoad);
+                HideTransition();
+            });
+        },
+        [self, extraAction] {
+            PlaySound(SFXType::MusicMeta);
+            if (GameManager* gm = self.Get()) NotifyLoadEvents(gm->onPostMetaLoad);
+            if (extraAction) extraAction();
+        });
+}
+
+void GameManager::OnGameplayUILoad(Action action) {
+    if (gameState != GameState::Gameplay) return;
+    StartRoutine([](Action a) -> engine::Routine {
+        while (!board::ui::GameplayUIManager::Instance()) co_await engine::NextFrame{};
+        co_await engine::NextFrame{};
+        if (a) a();
+    }(std::move(action)));
+}
+
+void GameManager::CheckForTutorial() {
+    auto* tutorials = tutorial::TutorialManager::Instance();
+    if (!tutorials) return;
+    tutorials->StartTutorial(tutorial::TutorialType::FirstOrderServe);
+    // LEVEL-CHECK
+}
+
+}  // namespace dunmere::frame

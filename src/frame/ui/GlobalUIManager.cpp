@@ -1,0 +1,47 @@
+#include "frame/ui/GlobalUIManager.hpp"
+
+#include "board/ui/GamePlayView.hpp"
+#include "board/ui/GameplayUIManager.hpp"
+#include "engine/Input.hpp"
+#include "frame/GameManager.hpp"
+#include "frame/ui/GameQuitView.hpp"
+#include "frame/ui/TransitionView.hpp"
+#include "tutorial/TutorialManager.hpp"
+
+namespace dunmere::frame::ui {
+
+namespace {
+engine::Routine AfterDelay(double seconds, GlobalUIManager* self) {
+    co_await engine::WaitSeconds{seconds};
+    self->HideLastOpenView();
+}
+}  // namespace
+
+void GlobalUIManager::Update() {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Back)) return;
+    auto* tutorials = tutorial::TutorialManager::Instance();
+    if (!tutorials || tutorials->IsTutorialRunning()) return;
+    StartRoutine(AfterDelay(BackKeyDelay, this));
+}
+
+void GlobalUIManager::HideLastOpenView() {
+    auto& open = BaseView::openView();
+    if (!open.empty()) {
+        BaseView* top = open.back().Get();
+        if (top && top->AllowBackButton()) top->Hide();
+        return;
+    }
+    auto* game = GameManager::Instance();
+    auto* tutorials = tutorial::TutorialManager::Instance();
+    if (!game || !tutorials || !tutorials->IsTutorialComplete(tutorial::TutorialType::CompleteTask1)) return;
+    if (game->gameState == GameState::Gameplay) {
+        auto* transition = GetView<TransitionView>();
+        if (transition && transition->gameObject().activeInHierarchy()) return;
+        auto* board = board::ui::GameplayUIManager::Instance();
+        if (auto* screen = board ? board->GetView<board::ui::GamePlayView>() : nullptr) screen->OnBackButtonClick();
+        return;
+    }
+    ShowView<GameQuitView>();
+}
+
+}  // namespace dunmere::frame::ui

@@ -1,0 +1,28 @@
+#include "frame/ui/MainUIManager.hpp"
+
+#include "economy/ui/TopbarView.hpp"
+#include "engine/Transform.hpp"
+#include "frame/ui/HomeView.hpp"
+
+namespace dunmere::frame::ui {
+
+void MainUIManager::AddNewView(BaseView* view) {
+    if (!view) return;
+    MapNewView(view);
+    AddInChild(view);
+}
+
+void MainUIManager::AddInChild(BaseView* view) {
+    if (!view || !viewParent) return;
+    // Placed without keeping its world position: its layout is relative to the new parent.
+    const engine::Vec3 local = view->transform().localPosition;
+    view->gameObject().SetParent(viewParent.Get());
+    view->transform().localPosition = local;
+}
+
+void MainUIManager::ShowViews() {
+    ShowView<economy::ui::TopbarView>();
+    ShowView<HomeView>();
+}
+
+}  // namespace dunmere::frame::ui

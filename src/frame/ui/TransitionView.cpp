@@ -1,0 +1,23 @@
+#include "frame/ui/TransitionView.hpp"
+
+#include "town/AreaManager.hpp"
+
+namespace dunmere::frame::ui {
+
+void TransitionView::Show(std::function<void()> onShown, std::function<void()> onHidden) {
+    onShowComplete = std::move(onShown);
+    onHideComplete = std::move(onHidden);
+    BaseView::Show();
+}
+
+void TransitionView::OnViewShowDone() {
+    if (onShowComplete) onShowComplete();
+}
+
+void TransitionView::OnViewHideDone() {
+    BaseView::OnViewHideDone();
+    if (onHideComplete) onHideComplete();
+    if (auto* areas = town::AreaManager::Instance()) areas->CheckForAllTaskOver();
+}
+
+}  // namespace dunmere::frame::ui

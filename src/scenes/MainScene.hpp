@@ -1,0 +1,14 @@
+// Builds the town scene "Main": the two cameras, the town's view registry and its views, the town's
+// managers and the town's backdrop. It is loaded once at start-up and stays loaded behind the board.
+#pragma once
+
+#include "engine/Scene.hpp"
+
+namespace dunmere::scenes {
+
+inline constexpr int TOWN_LAYER = 8;
+inline constexpr int BOARD_LAYER = 9;
+
+void BuildMainScene(engine::Scene& scene);
+
+}  // namespace dunmere::scenes

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "economy/ui/TopbarView.hpp"
+#include "frame/CameraRefHolder.hpp"
+#include "frame/GameManager.hpp"
+#include "frame/GameplayLoader.hpp"
+#include "frame/ui/GlobalUIManager.hpp"
+#include "frame/ui/HomeView.hpp"
+#include "frame/ui/MainUIManager.hpp"
+#include "frame/ui/TransitionView.hpp"
+#include "frame/util/EventSystemHelper.hpp"
+#include "services/PruxaGameplayAnalyticsCollector.hpp"
+#include "support/GameHarness.hpp"
+#include "tutorial/TutorialManager.hpp"
+
+using namespace dunmere;
+using Log = std::vector<std::string>;
+
+namespace {
+
+// Each entry of the call log carries what could be seen at that moment, so the log shows both the order
+// of the steps and what each step had already done.
+class SwitchLog {
+public:
+    explicit SwitchLog(test::GameHarness& game) : game_(game) {}
+
+    void Listen(frame::GameManager& gm) {
+        gm.RegisterOnPreGameplayLoad(nullptr, "log", [this] { Add("preGameplay"); });
+        gm.RegisterOnPostGameplayLoad(nullptr, "log", [this] { Add("postGameplay"); });
+        gm.RegisterOnPreMetaLoad(nullptr, "log", [this] { Add("preMeta"); });
+        gm.RegisterOnPostMetaLoad(nullptr, "log", [this] { Add("postMeta"); });
+    }
+    std::function<void()> Extra() {
+        return [this] { Add("extra"); };
+    }
+    void Add(const std::string& what) {
+        auto* main = frame::ui::MainUIManager::Instance();
+        auto* global = frame::ui::GlobalUIManager::Instance();
+        auto* town = frame::CameraRefHolder::Instance()->MetaCamera();
+        const auto& played = game_.audio().played;
+        std::string music = played.empty() ? "-" : played.back().eventName.substr(played.back().eventName.rfind('/') + 1);
+        log.push_back(what + " board=" + Bit(game_.world().GetScene("Gameplay")) +
+                      " cover=" + Bit(global->GetView<frame::ui::TransitionView>()->IsActive()) +
+                      " home=" + Bit(main->GetView<frame::ui::HomeView>()->IsActive()) +
+                      " topbar=" + Bit(main->GetView<economy::ui::TopbarView>()->IsActive()) +
+                      " town=" + Bit(town->gameObject().activeSelf()) +
+                      " playing=" + Bit(services::PruxaGameplayAnalyticsCollector::Instance()->IsMeasuring()) +
+                      " tutorialChecks=" + std::to_string(tutorial::TutorialManager::Instance()->requested.size()) +
+                      " music=" + music);
+    }
+    Log log;
+
+private:
+    static std::string Bit(bool b) { return b ? "1" : "0"; }
+    test::GameHarness& game_;
+};
+
+bool Settled() { return frame::EventSystemHelper::IsTouchEnabled(); }
+
+}  // namespace
+
+TEST(SceneSwitch, DirectEntryAtStartupRunsExtraActionAndTutorialCheckBeforeTheAfterLoadListeners) {
+    test::GameHarness game;
+    SwitchLog calls(game);
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil([] { return frame::GameManager::Instance() != nullptr; }));
+    calls.Listen(*frame::GameManager::Instance());
+    ASSERT_TRUE(game.StepUntil([] { return frame::GameplayLoader::Instance() && frame::GameplayLoader::Instance()->IsLoaded(); }));
+    calls.Add("end");
+    EXPECT_EQ(calls.log, (Log{
+        "preGameplay board=0 cover=0 home=0 topbar=0 town=1 playing=0 tutorialChecks=0 music=Gameplay",
+        "postGameplay board=1 cover=0 home=0 topbar=1 town=0 playing=1 tutorialChecks=1 music=Gameplay",
+        "end board=1 cover=0 home=0 topbar=1 town=0 playing=1 tutorialChecks=1 music=Gameplay",
+    }));
+    EXPECT_TRUE(frame::EventSystemHelper::IsTouchEnabled());
+    EXPECT_FALSE(engine::Input::multiTouchEnabled);
+}
+
+TEST(SceneSwitch, ToTownAndBackRunEachStepInOrderBehindTheTransition) {
+    test::GameHarness game;
+    ASSERT_TRUE(game.BootToBoard());
+    auto& gm = *frame::GameManager::Instance();
+    SwitchLog calls(game);
+    calls.Listen(gm);
+
+    gm.LoadMetaGame(calls.Extra());
+    EXPECT_EQ(gm.gameState, frame::GameState::Meta);  // the state changes as the switch starts
+    ASSERT_TRUE(game.StepUntil([&] { return !calls.log.empty() && calls.log.back().starts_with("extra"); }));
+    calls.Add("end");
+    EXPECT_EQ(calls.log, (Log{
+        "preMeta board=0 cover=1 home=1 topbar=1 town=1 playing=0 tutorialChecks=1 music=Gameplay",
+        "postMeta board=0 cover=0 home=1 topbar=1 town=1 playing=0 tutorialChecks=1 music=Meta",
+        "extra board=0 cover=0 home=1 topbar=1 town=1 playing=0 tutorialChecks=1 music=Meta",
+        "end board=0 cover=0 home=1 topbar=1 town=1 playing=0 tutorialChecks=1 music=Meta",
+    }));
+    EXPECT_TRUE(Settled());
+    EXPECT_TRUE(engine::Input::multiTouchEnabled);
+
+    calls.log.clear();
+    gm.LoadGameplay(calls.Extra());
+    EXPECT_EQ(gm.gameState, frame::GameState::Gameplay);
+    ASSERT_TRUE(game.StepUntil([&] { return calls.log.size() >= 3 && Settled(); }));
+    calls.Add("end");
+    EXPECT_EQ(calls.log, (Log{
+        "preGameplay board=0 cover=1 home=0 topbar=1 town=1 playing=0 tutorialChecks=1 music=Meta",
+        "postGameplay board=1 cover=0 home=0 topbar=1 town=0 playing=1 tutorialChecks=1 music=Gameplay",
+        "extra board=1 cover=0 home=0 topbar=1 town=0 playing=1 tutorialChecks=1 music=Gameplay",
+        "end board=1 cover=0 home=0 topbar=1 town=0 playing=1 tutorialChecks=2 music=Gameplay",
+    }));
+    EXPECT_FALSE(engine::Input::multiTouchEnabled);
+}
+
+TEST(SceneSwitch, ListenersAreTakenOnceAndMayLeaveDuringTheirCall) {
+    test::GameHarness game;
+    ASSERT_TRUE(game.BootToBoard());
+    auto& gm = *frame::GameManager::Instance();
+    Log log;
+    gm.RegisterOnPreMetaLoad(nullptr, "a", [&] {
+        log.push_back("a");
+        gm.UnregisterOnPreMetaLoad(nullptr, "b");  // b still runs in this notification
+    });
+    gm.RegisterOnPreMetaLoad(nullptr, "a", [&] { log.push_back("a again"); });
+    gm.RegisterOnPreMetaLoad(nullptr, "b", [&] { log.push_back("b"); });
+    gm.LoadMetaGame();
+    ASSERT_TRUE(game.StepUntil(Settled));
+    gm.LoadGameplay();
+    ASSERT_TRUE(game.StepUntil([&] { return gm.IsGameplayRunning() && Settled(); }));
+    gm.LoadMetaGame();
+    ASSERT_TRUE(game.StepUntil(Settled));
+    EXPECT_EQ(log, (Log{"a", "b", "a"}));
+}
+
+TEST(SceneSwitch, BoardViewsActionWaitsAFrameAndNeverRunsInTheTown) {
+    test::GameHarness game;
+    ASSERT_TRUE(game.BootToBoard());
+    auto& gm = *frame::GameManager::Instance();
+    int ran = 0;
+    gm.OnGameplayUILoad([&] { ++ran; });
+    EXPECT_EQ(ran, 0);  // the board's registry exists, but the action waits one frame
+    game.Step();
+    EXPECT_EQ(ran, 1);
+
+    gm.LoadMetaGame();
+    ASSERT_TRUE(game.StepUntil(Settled));
+    gm.OnGameplayUILoad([&] { ran += 10; });
+    gm.LoadGameplay();
+    ASSERT_TRUE(game.StepUntil([&] { return gm.IsGameplayRunning() && Settled(); }));
+    game.Step(3);
+    EXPECT_EQ(ran, 1);
+}

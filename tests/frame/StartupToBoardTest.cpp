@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "economy/ui/TopbarView.hpp"
+#include "frame/CameraRefHolder.hpp"
+#include "frame/GameManager.hpp"
+#include "frame/ui/GlobalUIManager.hpp"
+#include "frame/ui/LoadingView.hpp"
+#include "frame/ui/MainUIManager.hpp"
+#include "support/GameHarness.hpp"
+#include "tutorial/TutorialManager.hpp"
+
+using namespace dunmere;
+
+TEST(StartupToBoard, BootSceneEntersTheBoardWithTheTownLoadedBehindIt) {
+    test::GameHarness game;
+    ASSERT_TRUE(game.BootToBoard());
+
+    EXPECT_NE(game.world().GetScene("Intro"), nullptr);
+    EXPECT_NE(game.world().GetScene("Main"), nullptr);
+    EXPECT_NE(game.world().GetScene("Gameplay"), nullptr);
+    EXPECT_EQ(frame::GameManager::Instance()->gameState, frame::GameState::Gameplay);
+    EXPECT_FALSE(frame::CameraRefHolder::Instance()->MetaCamera()->gameObject().activeSelf());
+    EXPECT_TRUE(frame::ui::MainUIManager::Instance()->GetView<economy::ui::TopbarView>()->IsActive());
+    EXPECT_EQ(tutorial::TutorialManager::Instance()->requested.front(), tutorial::TutorialType::FirstOrderServe);
+
+    const auto& played = game.audio().played;
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.back().eventName, "event:/Music/Gameplay");
+    EXPECT_EQ(played.back().bus, "bus:/Music");
+
+    game.Step(2);
+    EXPECT_FALSE(frame::ui::GlobalUIManager::Instance()->GetView<frame::ui::LoadingView>()->IsActive());
+}

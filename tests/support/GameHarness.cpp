@@ -1,0 +1,96 @@
+#include "GameHarness.hpp"
+
+#include "engine/Time.hpp"
+#include "frame/PlayerPrefsHelper.hpp"
+#include "frame/GameplayLoader.hpp"
+#include "frame/Vibration.hpp"
+#include "frame/ui/BaseView.hpp"
+#include "frame/util/EventSystemHelper.hpp"
+#include "platform/Platform.hpp"
+#include "platform/SqliteKeyValueStore.hpp"
+#include "scenes/SceneRegistry.hpp"
+
+namespace dunmere::test {
+
+GameHarness::GameHarness() : GameHarness(Options{}) {}
+
+GameHarness::GameHarness(Options options) {
+    if (options.dataDir.empty()) {
+        tempDir_ = std::make_unique<TempDir>();
+        dataDir_ = tempDir_->Path();
+    } else {
+        dataDir_ = options.dataDir;
+    }
+    clock_ = std::make_shared<FakeClock>();
+    store_ = std::make_shared<platform::SqliteKeyValueStore>(platform::SqliteKeyValueStore::FileIn(dataDir_));
+    audio_ = std::make_shared<engine::RecordingAudio>();
+    vibrations_ = std::make_shared<std::vector<int64_t>>();
+
+    platform::Platform::Reset();
+    platform::Platform::SetPaths(platform::AppPaths(dataDir_, platform::AppPaths::DefaultContentDir()));
+    platform::Platform::SetClock(clock_);
+    platform::Platform::SetKeyValues(store_);
+    frame::PlayerPrefsHelper::ResetForNewStore();
+    frame::ui::BaseView::ResetViewLists();
+    frame::EventSystemHelper::EnableInput();
+    engine::Audio::SetBackend(audio_);
+    frame::Vibration::SetVibrator([v = vibrations_](int64_t ms) { v->push_back(ms); });
+    engine::Input::Reset();
+    engine::Input::multiTouchEnabled = true;
+
+    world_ = std::make_unique<engine::World>();
+    if (options.registerScenes) scenes::RegisterScenes(*world_);
+}
+
+GameHarness::~GameHarness() {
+    world_.reset();
+    frame::Vibration::SetVibrator({});
+    engine::Audio::SetBackend(nullptr);
+    engine::Input::Reset();
+    frame::ui::BaseView::ResetViewLists();
+    frame::PlayerPrefsHelper::ResetForNewStore();
+    platform::Platform::Reset();
+}
+
+void GameHarness::Boot() { world_->LoadSceneAsync("Intro"); }
+
+bool GameHarness::BootToBoard(int maxFrames) {
+    Boot();
+    return StepUntil(
+        [] {
+            const auto* loader = frame::GameplayLoader::Instance();
+            return loader && loader->IsLoaded();
+        },
+        maxFrames);
+}
+
+void GameHarness::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        clock_->AdvanceSeconds(FrameSeconds);
+        world_->Step(FrameSeconds);
+    }
+}
+
+bool GameHarness::StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        Step();
+        if (done()) return true;
+    }
+    return false;
+}
+
+void GameHarness::PressBack() {
+    engine::Input::FeedKeyDown(engine::KeyCode::Back);
+    Step();
+    engine::Input::FeedKeyUp(engine::KeyCode::Back);
+    Step();
+}
+
+void GameHarness::TapAt(engine::Vec2 screenPoint) {
+    engine::Input::FeedPointerDown(0, screenPoint);
+    Step();
+    engine::Input::FeedPointerUp(0, screenPoint);
+    Step();
+}
+
+}  // namespace dunmere::test

@@ -1,0 +1,75 @@
+// GameHarness boots the real game headless for a test: a fresh world with the game's scenes, a fake
+// clock, a key-value store in a temporary folder, recorded sound and vibration; it steps frames and
+// presses keys. Frames are 1/60 s long and the fake clock moves with them.
+//
+//   test::GameHarness game;
+//   ASSERT_TRUE(game.BootToBoard());
+//   game.PressBack();
+//   game.Step(10);
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Audio.hpp"
+#include "engine/Input.hpp"
+#include "engine/World.hpp"
+#include "platform/KeyValueStore.hpp"
+#include "FakeClock.hpp"
+#include "TempDir.hpp"
+
+namespace dunmere::test {
+
+class GameHarness {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+
+    struct Options {
+        // Keep the store of an earlier harness (a restart of the game): its data folder.
+        std::filesystem::path dataDir;
+        // Register the game's scenes; without it a test registers its own.
+        bool registerScenes = true;
+    };
+
+    GameHarness();
+    explicit GameHarness(Options options);
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    engine::World& world() { return *world_; }
+    FakeClock& clock() { return *clock_; }
+    platform::KeyValueStore& store() { return *store_; }
+    engine::RecordingAudio& audio() { return *audio_; }
+    // Every vibration asked for, in milliseconds.
+    const std::vector<int64_t>& vibrations() const { return *vibrations_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    // Loads the boot scene "Intro"; its managers start in the next frame.
+    void Boot();
+    // Boots and steps until start-up has entered the board; false when it did not within maxFrames.
+    bool BootToBoard(int maxFrames = 600);
+
+    void Step(int frames = 1);
+    // Steps until done() holds (tested after each frame); false when maxFrames passed first.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);
+
+    // The phone's back key: down in the next frame, up in the one after.
+    void PressBack();
+    // A tap of the first finger at a screen point (pixels, origin bottom-left): down, then up a frame later.
+    void TapAt(engine::Vec2 screenPoint);
+
+private:
+    std::unique_ptr<TempDir> tempDir_;
+    std::filesystem::path dataDir_;
+    std::shared_ptr<FakeClock> clock_;
+    std::shared_ptr<platform::KeyValueStore> store_;
+    std::shared_ptr<engine::RecordingAudio> audio_;
+    std::shared_ptr<std::vector<int64_t>> vibrations_;
+    std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace dunmere::test
