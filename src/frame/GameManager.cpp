@@ -7,6 +7,7 @@
 #include "engine/Camera.hpp"
 #include "engine/Input.hpp"
 #include "frame/CameraRefHolder.hpp"
+#include "frame/DataManager.hpp"
 #include "frame/SceneManager.hpp"
 #include "frame/SoundManager.hpp"
 #include "frame/ui/GlobalUIManager.hpp"
@@ -79,12 +80,16 @@ void GameManager::SetTownCameraActive(bool active) {
     if (engine::Camera* town = holder ? holder->MetaCamera() : nullptr) town->gameObject().SetActive(active);
 }
 
-void GameManager::LoadGameplay(Action extraAction) {
-    StopSound(SFXType::MusicMeta);
+void GameManager::BeginBoardEntry() {
     EventSystemHelper::DisableInput();
     engine::Input::multiTouchEnabled = false;
     gameState = GameState::Gameplay;
     HideMainView<ui::HomeView>();
+}
+
+void GameManager::LoadGameplay(Action extraAction) {
+    StopSound(SFXType::MusicMeta);
+    BeginBoardEntry();
     engine::Ref<GameManager> self(this);
     BehindTransition(
         [self] {
@@ -106,10 +111,7 @@ void GameManager::LoadGameplay(Action extraAction) {
 
 void GameManager::DirectLoadGameplay(Action extraAction) {
     PlaySound(SFXType::MusicGameplay);
-    EventSystemHelper::DisableInput();
-    engine::Input::multiTouchEnabled = false;
-    gameState = GameState::Gameplay;
-    HideMainView<ui::HomeView>();
+    BeginBoardEntry();
     engine::Ref<GameManager> self(this);
     LoadScene(BuildInSceneName::GAMEPLAY_SCENE, [self, extraAction] {
         GameplayStarts();
@@ -163,7 +165,8 @@ void GameManager::CheckForTutorial() {
     auto* tutorials = tutorial::TutorialManager::Instance();
     if (!tutorials) return;
     tutorials->StartTutorial(tutorial::TutorialType::FirstOrderServe);
-    // LEVEL-CHECK
+    const auto* level = DataManager::Level();
+    if (level && level->DisplayValue() == 2) tutorials->StartTutorial(tutorial::TutorialType::SourceMerge);
 }
 
 }  // namespace dunmere::frame

@@ -68,6 +68,8 @@ protected:
 private:
     static void NotifyLoadEvents(Listeners& list) { list.Invoke(); }
     static void SetTownCameraActive(bool active);
+    // The first steps of both ways onto the board: input off, the state set, the home view away.
+    void BeginBoardEntry();
 };
 
 }  // namespace dunmere::frame

@@ -15,7 +15,6 @@ int ResourceManager::LayerMaskToLayer(int layerMask) {
 void ResourceManager::Start() {
     engine::Ref<ResourceManager> self(this);
     auto onTownLoaded = [self] {
-        // INTERNET-REPEAT
         if (ResourceManager* r = self.Get()) r->OnLoadingDone();
     };
     if (auto* scenes = SceneManager::Instance())

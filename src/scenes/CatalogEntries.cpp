@@ -11,16 +11,12 @@
 #include "frame/ResourceManager.hpp"
 #include "frame/SceneManager.hpp"
 #include "frame/SoundManager.hpp"
-#include "frame/ui/GameQuitView.hpp"
-#include "frame/ui/GlobalUIManager.hpp"
-#include "frame/ui/LoadingView.hpp"
-#include "frame/ui/NoInternetView.hpp"
-#include "frame/ui/TransitionView.hpp"
 #include "liveops/BalloonRiseEventManager.hpp"
 #include "liveops/RewardRoadEventManager.hpp"
 #include "liveops/TreasureHuntManager.hpp"
+#include "scenes/ContentFiles.hpp"
+#include "scenes/GlobalViews.hpp"
 #include "scenes/ManagerCatalog.hpp"
-#include "scenes/SceneBuilding.hpp"
 #include "services/FirebaseManager.hpp"
 #include "services/GameUpdateManager.hpp"
 #include "services/TermsOfServiceManager.hpp"
@@ -34,15 +30,6 @@ template <typename T> void Plain(const char* name) {
     ManagerCatalog::Register(name, [](engine::GameObject& g) { g.AddComponent<T>(); });
 }
 
-std::filesystem::path ContentFile(const std::string& name) { return std::filesystem::path(DUNMERE_CONTENT_DIR) / name; }
-
-void BuildGlobalViews(engine::GameObject& g) {
-    auto& registry = g.AddComponent<frame::ui::GlobalUIManager>();
-    AddView<frame::ui::LoadingView>(g, registry, "LoadingView", true);
-    AddView<frame::ui::TransitionView>(g, registry, "TransitionView", false);
-    AddView<frame::ui::NoInternetView>(g, registry, "NoInternetView", false);
-    AddView<frame::ui::GameQuitView>(g, registry, "GameQuitView", false);
-}
 }  // namespace
 
 void RegisterCatalogEntries() {

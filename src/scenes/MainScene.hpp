@@ -8,6 +8,9 @@ namespace dunmere::scenes {
 
 inline constexpr int TOWN_LAYER = 8;
 inline constexpr int BOARD_LAYER = 9;
+inline constexpr int MAIN_CANVAS_ORDER = 10;
+inline constexpr int BOARD_CANVAS_ORDER = 0;
+inline constexpr const char* TOAST_STYLES = "ui/toasts.json";
 
 void BuildMainScene(engine::Scene& scene);
 

@@ -5,6 +5,7 @@
 #include "frame/CoreManagers.hpp"
 #include "scenes/BootList.hpp"
 #include "scenes/CatalogEntries.hpp"
+#include "scenes/ContentFiles.hpp"
 #include "scenes/GameplayScene.hpp"
 #include "scenes/IntroScene.hpp"
 #include "scenes/MainScene.hpp"
@@ -24,7 +25,7 @@ void RegisterManagersOnce() {
 void RegisterScenes(engine::World& world) {
     RegisterManagersOnce();
     world.RegisterScene("Intro", [](engine::Scene& scene) {
-        const auto list = BootList::Load(std::filesystem::path(DUNMERE_CONTENT_DIR) / INTRO_BOOT_LIST);
+        const auto list = BootList::Load(ContentFile(INTRO_BOOT_LIST));
         BuildIntroScene(scene, list.value_or(BootList{}));
     });
     world.RegisterScene("Main", BuildMainScene);

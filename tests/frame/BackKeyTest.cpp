@@ -44,7 +44,7 @@ protected:
         v.Show();
         return v;
     }
-    test::GameHarness game;
+    support::GameHarness game;
 };
 
 TEST_P(BackKey, ActsOnTheTopViewOrThePlace) {
@@ -54,7 +54,9 @@ TEST_P(BackKey, ActsOnTheTopViewOrThePlace) {
     auto& global = *frame::ui::GlobalUIManager::Instance();
     if (row.place == Place::Town) {
         gm.LoadMetaGame();
-        ASSERT_TRUE(game.StepUntil(frame::EventSystemHelper::IsTouchEnabled));
+        ASSERT_TRUE(game.StepUntil([&] {
+            return !global.GetView<frame::ui::TransitionView>()->IsActive() && frame::EventSystemHelper::IsTouchEnabled();
+        }));
     }
     auto& tutorials = *tutorial::TutorialManager::Instance();
     tutorials.tutorialRunning = row.tutorialRunning;

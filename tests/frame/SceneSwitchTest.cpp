@@ -25,7 +25,7 @@ namespace {
 // of the steps and what each step had already done.
 class SwitchLog {
 public:
-    explicit SwitchLog(test::GameHarness& game) : game_(game) {}
+    explicit SwitchLog(support::GameHarness& game) : game_(game) {}
 
     void Listen(frame::GameManager& gm) {
         gm.RegisterOnPreGameplayLoad(nullptr, "log", [this] { Add("preGameplay"); });
@@ -55,15 +55,19 @@ public:
 
 private:
     static std::string Bit(bool b) { return b ? "1" : "0"; }
-    test::GameHarness& game_;
+    support::GameHarness& game_;
 };
 
-bool Settled() { return frame::EventSystemHelper::IsTouchEnabled(); }
+// No cover on screen and input back on: a switch has finished.
+bool Settled() {
+    auto* cover = frame::ui::GlobalUIManager::Instance()->GetView<frame::ui::TransitionView>();
+    return !cover->IsActive() && frame::EventSystemHelper::IsTouchEnabled();
+}
 
 }  // namespace
 
 TEST(SceneSwitch, DirectEntryAtStartupRunsExtraActionAndTutorialCheckBeforeTheAfterLoadListeners) {
-    test::GameHarness game;
+    support::GameHarness game;
     SwitchLog calls(game);
     game.Boot();
     ASSERT_TRUE(game.StepUntil([] { return frame::GameManager::Instance() != nullptr; }));
@@ -80,7 +84,7 @@ TEST(SceneSwitch, DirectEntryAtStartupRunsExtraActionAndTutorialCheckBeforeTheAf
 }
 
 TEST(SceneSwitch, ToTownAndBackRunEachStepInOrderBehindTheTransition) {
-    test::GameHarness game;
+    support::GameHarness game;
     ASSERT_TRUE(game.BootToBoard());
     auto& gm = *frame::GameManager::Instance();
     SwitchLog calls(game);
@@ -114,7 +118,7 @@ TEST(SceneSwitch, ToTownAndBackRunEachStepInOrderBehindTheTransition) {
 }
 
 TEST(SceneSwitch, ListenersAreTakenOnceAndMayLeaveDuringTheirCall) {
-    test::GameHarness game;
+    support::GameHarness game;
     ASSERT_TRUE(game.BootToBoard());
     auto& gm = *frame::GameManager::Instance();
     Log log;
@@ -134,7 +138,7 @@ TEST(SceneSwitch, ListenersAreTakenOnceAndMayLeaveDuringTheirCall) {
 }
 
 TEST(SceneSwitch, BoardViewsActionWaitsAFrameAndNeverRunsInTheTown) {
-    test::GameHarness game;
+    support::GameHarness game;
     ASSERT_TRUE(game.BootToBoard());
     auto& gm = *frame::GameManager::Instance();
     int ran = 0;
@@ -150,4 +154,19 @@ TEST(SceneSwitch, BoardViewsActionWaitsAFrameAndNeverRunsInTheTown) {
     ASSERT_TRUE(game.StepUntil([&] { return gm.IsGameplayRunning() && Settled(); }));
     game.Step(3);
     EXPECT_EQ(ran, 1);
+}
+
+TEST(SceneSwitch, PlayerWalksToTheTownAndBackWithTheButtons) {
+    support::GameHarness game;
+    ASSERT_TRUE(game.BootToBoard());
+    auto& gm = *frame::GameManager::Instance();
+    game.Step(30);  // the loading view has gone
+
+    game.Tap(*game.world().GetScene("Gameplay")->Find("GameplayUIManager/GamePlayView/Town"));
+    ASSERT_TRUE(game.StepUntil([&] { return gm.gameState == frame::GameState::Meta && Settled(); }));
+    EXPECT_EQ(game.world().GetScene("Gameplay"), nullptr);
+
+    game.Tap(*game.world().GetScene("Main")->Find("MainUIManager/HomeView/Play"));
+    ASSERT_TRUE(game.StepUntil([&] { return gm.IsGameplayRunning() && Settled(); }));
+    EXPECT_NE(game.world().GetScene("Gameplay"), nullptr);
 }

@@ -14,7 +14,7 @@
 using namespace dunmere;
 
 TEST(StartupToBoard, BootSceneEntersTheBoardWithTheTownLoadedBehindIt) {
-    test::GameHarness game;
+    support::GameHarness game;
     ASSERT_TRUE(game.BootToBoard());
 
     EXPECT_NE(game.world().GetScene("Intro"), nullptr);

@@ -47,7 +47,7 @@ protected:
         v.Init();
         return v;
     }
-    test::GameHarness game{test::GameHarness::Options{{}, false}};
+    support::GameHarness game{support::GameHarness::Options{{}, false}};
     Log log;
 };
 

@@ -1,6 +1,9 @@
 #include "GameHarness.hpp"
 
+#include "engine/Camera.hpp"
 #include "engine/Time.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/GameplayLoader.hpp"
 #include "frame/Vibration.hpp"
@@ -10,7 +13,7 @@
 #include "platform/SqliteKeyValueStore.hpp"
 #include "scenes/SceneRegistry.hpp"
 
-namespace dunmere::test {
+namespace dunmere::support {
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
@@ -93,4 +96,15 @@ void GameHarness::TapAt(engine::Vec2 screenPoint) {
     Step();
 }
 
-}  // namespace dunmere::test
+engine::Vec2 GameHarness::ScreenPointOf(const engine::GameObject& widget) {
+    auto* rect = engine::ui::RectTransform::Of(widget);
+    if (!rect) return {};
+    const engine::Vec2 centre = rect->worldRect().Center();
+    const auto* canvas = widget.GetComponentInParent<engine::ui::Canvas>();
+    const engine::Camera* camera = canvas ? canvas->eventCamera() : nullptr;
+    return camera ? camera->WorldToScreenPoint(centre).XY() : centre;
+}
+
+void GameHarness::Tap(const engine::GameObject& widget) { TapAt(ScreenPointOf(widget)); }
+
+}  // namespace dunmere::support

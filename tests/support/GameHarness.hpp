@@ -2,7 +2,7 @@
 // clock, a key-value store in a temporary folder, recorded sound and vibration; it steps frames and
 // presses keys. Frames are 1/60 s long and the fake clock moves with them.
 //
-//   test::GameHarness game;
+//   support::GameHarness game;
 //   ASSERT_TRUE(game.BootToBoard());
 //   game.PressBack();
 //   game.Step(10);
@@ -21,7 +21,7 @@
 #include "FakeClock.hpp"
 #include "TempDir.hpp"
 
-namespace dunmere::test {
+namespace dunmere::support {
 
 class GameHarness {
 public:
@@ -61,6 +61,10 @@ public:
     void PressBack();
     // A tap of the first finger at a screen point (pixels, origin bottom-left): down, then up a frame later.
     void TapAt(engine::Vec2 screenPoint);
+    // A tap at the centre of a UI widget (through its canvas's camera).
+    void Tap(const engine::GameObject& widget);
+    // The screen point (pixels, origin bottom-left) at the centre of a UI widget.
+    static engine::Vec2 ScreenPointOf(const engine::GameObject& widget);
 
 private:
     std::unique_ptr<TempDir> tempDir_;
@@ -72,4 +76,4 @@ private:
     std::unique_ptr<engine::World> world_;
 };
 
-}  // namespace dunmere::test
+}  // namespace dunmere::support

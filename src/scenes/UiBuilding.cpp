@@ -1,0 +1,70 @@
+#include "scenes/UiBuilding.hpp"
+
+#include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/GraphicRaycaster.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace dunmere::scenes {
+
+using engine::ui::RectTransform;
+
+engine::ui::Canvas& MakeCanvas(engine::GameObject& g, int sortingOrder, engine::Camera* camera) {
+    if (!RectTransform::Of(g)) g.UseTransform<RectTransform>();
+    auto& canvas = g.AddComponent<engine::ui::Canvas>();
+    canvas.sortingOrder = sortingOrder;
+    if (camera) {
+        canvas.renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
+        canvas.worldCamera = camera;
+    }
+    g.AddComponent<engine::ui::CanvasScaler>();
+    g.AddComponent<engine::ui::GraphicRaycaster>();
+    return canvas;
+}
+
+engine::GameObject* UiChild(engine::GameObject& parent, const std::string& name, engine::Vec2 anchorMin,
+                            engine::Vec2 anchorMax, engine::Vec2 position, engine::Vec2 size) {
+    engine::GameObject* g = engine::ui::CreateUIObject(&parent, name);
+    RectTransform& rt = *RectTransform::Of(*g);
+    rt.SetAnchors(anchorMin, anchorMax);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(position);
+    return g;
+}
+
+engine::GameObject* FullScreen(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject* g = engine::ui::CreateUIObject(&parent, name);
+    RectTransform::Of(*g)->Stretch();
+    return g;
+}
+
+engine::ui::Image& AddImage(engine::GameObject& g, const std::string& colorHex, const std::string& sprite) {
+    auto& image = g.AddComponent<engine::ui::Image>();
+    image.color = engine::Color::FromHex(colorHex.c_str());
+    image.SetSprite(sprite);
+    return image;
+}
+
+engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& text, float fontSize,
+                           const std::string& colorHex) {
+    engine::GameObject* g = FullScreen(parent, "Label");
+    auto& label = g->AddComponent<engine::ui::Text>();
+    label.SetText(text);
+    label.fontSize = fontSize;
+    label.alignment = engine::TextAlign::MiddleCenter;
+    label.color = engine::Color::FromHex(colorHex.c_str());
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& name, const std::string& label,
+                              engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                              const std::string& colorHex, std::function<void()> onClick) {
+    engine::GameObject* g = UiChild(parent, name, anchor, anchor, position, size);
+    AddImage(*g, colorHex);
+    auto& button = g->AddComponent<engine::ui::Button>();
+    button.onClick.Register(g, "click", std::move(onClick));
+    AddLabel(*g, label, 56).bold = true;
+    return button;
+}
+
+}  // namespace dunmere::scenes

@@ -1,0 +1,34 @@
+// Helpers the scene builders share to lay out the interface: canvases, panels, labels and buttons.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Camera.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Math.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace dunmere::scenes {
+
+// Turns an object (before it has children) into a UI root: a canvas scaled from 1080 x 1920 that is
+// drawn through `camera` (none: over everything, in screen pixels) and can be clicked.
+engine::ui::Canvas& MakeCanvas(engine::GameObject& g, int sortingOrder, engine::Camera* camera = nullptr);
+
+// A UI child placed by anchors; size is the size delta (with stretched anchors, the inset).
+engine::GameObject* UiChild(engine::GameObject& parent, const std::string& name, engine::Vec2 anchorMin,
+                            engine::Vec2 anchorMax, engine::Vec2 position, engine::Vec2 size);
+// A child that fills its parent.
+engine::GameObject* FullScreen(engine::GameObject& parent, const std::string& name);
+engine::ui::Image& AddImage(engine::GameObject& g, const std::string& colorHex, const std::string& sprite = "");
+engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& text, float fontSize,
+                           const std::string& colorHex = "#FFFFFF");
+// A plate with a centred label that calls onClick; the button's owner is the object itself.
+engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& name, const std::string& label,
+                              engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                              const std::string& colorHex, std::function<void()> onClick);
+
+}  // namespace dunmere::scenes
