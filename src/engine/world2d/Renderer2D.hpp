@@ -35,6 +35,11 @@ class Renderer2D : public World2DComponent, public Sortable {
 public:
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
+    // The world box covered now ({} when nothing is drawn).
+    Rect bounds() const {
+        Rect r;
+        return WorldBounds(Pose2D::Of(transform()), r) ? r : Rect{};
+    }
     // The world box covered at a pose, for culling; false when there is nothing to draw.
     virtual bool WorldBounds(const Pose2D& pose, Rect& out) const = 0;
     // Adds this renderer's draw commands; called in draw order for each camera that sees it.

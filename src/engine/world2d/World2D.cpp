@@ -183,8 +183,12 @@ void World2D::Touch(HierarchySlot& slot) {
     slot.groupsVersion = groupsVersion_;
 }
 
-void World2D::TouchGroups() {
-    for (SortingGroup* g : groups_) Touch(g->slot_);
+void World2D::PrepareGroups() {
+    for (SortingGroup* g : groups_) {
+        Touch(g->slot_);
+        g->z_ = Pose2D::Of(g->transform()).position.z;
+    }
+    EnsureRanks();
 }
 
 uint32_t World2D::SceneNumber(const Scene* scene) {
@@ -366,6 +370,9 @@ void World2D::DrawCamera(const Camera& camera, DrawList& out) {
     const LayerMask culling{camera.cullingMask};
     candidates_.clear();
     levels_.clear();
+    PrepareGroups();
+    // One pass reads each renderer once (they are scattered in memory); its sort levels are made with
+    // the ranks as they stand, and made again below only if the pass found a moved object.
     for (Renderer2D* r : renderers_) {
         if (!r->Alive() || !culling.Contains(r->gameObject().layer)) continue;
         const Pose2D pose = Pose2D::Of(r->transform());
@@ -376,13 +383,18 @@ void World2D::DrawCamera(const Camera& camera, DrawList& out) {
         c.renderer = r;
         c.pose = pose;
         c.serial = r->serial_;
+        c.sortingLayerID = r->sortingLayerID;
+        c.sortingOrder = r->sortingOrder;
+        c.maskInteraction = r->maskInteraction;
+        AddLevels(c, r->slot_, c.sortingLayerID, c.sortingOrder, pose.position.z);
     }
     if (candidates_.empty()) return;
-    TouchGroups();
-    EnsureRanks();
-    for (SortingGroup* g : groups_) g->z_ = g->transform().position().z;
-    for (Candidate& c : candidates_)
-        AddLevels(c, c.renderer->slot_, c.renderer->sortingLayerID, c.renderer->sortingOrder, c.pose.position.z);
+    if (ranksDirty_) {
+        EnsureRanks();
+        levels_.clear();
+        for (Candidate& c : candidates_)
+            AddLevels(c, c.renderer->slot_, c.sortingLayerID, c.sortingOrder, c.pose.position.z);
+    }
 
     SortForDrawing();
 
@@ -396,13 +408,12 @@ void World2D::DrawCamera(const Camera& camera, DrawList& out) {
 
     for (uint32_t i : order_) {
         Candidate& c = candidates_[i];
-        Renderer2D& r = *c.renderer;
         ctx.mode_ = DrawContext::MaskMode::Free;
-        if (r.maskInteraction != SpriteMaskInteraction::None) {
+        if (c.maskInteraction != SpriteMaskInteraction::None) {
             bool any = false;
             Rect area;
             for (const MaskView& mv : maskViews_) {
-                if (!mv.mask->Reaches(r.sortingLayerID, r.sortingOrder)) continue;
+                if (!mv.mask->Reaches(c.sortingLayerID, c.sortingOrder)) continue;
                 if (!any) {
                     area = mv.screen;
                 } else {
@@ -412,7 +423,7 @@ void World2D::DrawCamera(const Camera& camera, DrawList& out) {
                 }
                 any = true;
             }
-            if (r.maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
+            if (c.maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
                 if (!any) continue;
                 ctx.mode_ = DrawContext::MaskMode::Inside;
                 ctx.clip_ = area;
@@ -421,7 +432,7 @@ void World2D::DrawCamera(const Camera& camera, DrawList& out) {
                 ctx.clip_ = area;
             }
         }
-        r.Draw(c.pose, ctx);
+        c.renderer->Draw(c.pose, ctx);
     }
     ctx.mode_ = DrawContext::MaskMode::Free;
 }
@@ -443,9 +454,8 @@ void World2D::SortTopMostFirst(std::vector<Collider2D*>& colliders) {
         c.serial = i;
         Touch(c.renderer ? c.renderer->slot_ : c.collider->slot_);
     }
-    TouchGroups();
+    PrepareGroups();
     EnsureRanks();
-    for (SortingGroup* g : groups_) g->z_ = g->transform().position().z;
     for (Candidate& c : candidates_) {
         if (c.renderer)
             AddLevels(c, c.renderer->slot_, c.renderer->sortingLayerID, c.renderer->sortingOrder, c.pose.position.z);

@@ -22,6 +22,7 @@
 #include "engine/World.hpp"
 #include "engine/world2d/DrawContext.hpp"
 #include "engine/world2d/Pose2D.hpp"
+#include "engine/world2d/Renderer2D.hpp"
 
 namespace dunmere::engine {
 class Camera;
@@ -88,6 +89,10 @@ private:
         uint32_t firstLevel = 0;
         uint32_t levelCount = 0;
         uint64_t serial = 0;
+        // Copied from the renderer, so that sorting and masking do not go back to it.
+        int sortingLayerID = 0;
+        int sortingOrder = 0;
+        SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
     };
     struct FlatKey {
         SortLevel level;
@@ -108,7 +113,7 @@ private:
     void RebuildPath(HierarchySlot& slot);
     uint32_t SiblingIndex(const GameObject& node);
     uint32_t SceneNumber(const Scene* scene);
-    void TouchGroups();
+    void PrepareGroups();  // checks the groups' places and brings the ranks up to date
     void AddLevels(Candidate& c, const HierarchySlot& slot, int layerId, int order, float z);
     int ComparePlaces(const Candidate& a, const Candidate& b) const;  // <0: a draws first
 

@@ -115,6 +115,7 @@ TEST_F(World2DTest, ParentTransformsComposeLikeTransformPoint) {
     EXPECT_NEAR(commands[0].dst.Center().y, 480 - expected.y * 96, 0.01f);
     EXPECT_NEAR(commands[0].dst.width, 192, 0.01f);
     EXPECT_FLOAT_EQ(commands[0].rotation, -90);
+    ExpectRect(child.bounds(), {0, 2, 2, 2}, "world bounds");
 }
 
 TEST_F(World2DTest, WorldTextSizedInWorldUnits) {
