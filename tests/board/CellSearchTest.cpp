@@ -9,6 +9,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/World.hpp"
+#include "TestItems.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -29,7 +30,7 @@ struct Board {
             }
     }
     void Occupy(CellId id) {
-        auto& item = world.PersistentScene().CreateGameObject("item")->AddComponent<BaseItem>();
+        auto& item = world.PersistentScene().CreateGameObject("item")->AddComponent<fakes::PlainItem>();
         cells.at(id)->AssignItem(&item);
     }
     void Fill() {

@@ -1,0 +1,214 @@
+#include "board/BoardManager.hpp"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "board/BoardItemHandler.hpp"
+#include "board/BoardServices.hpp"
+#include "board/ItemFactory.hpp"
+#include "data/BaseItemDataSO.hpp"
+#include "data/DefaultGridData.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Transform.hpp"
+#include "frame/PlayerData.hpp"
+#include "board/IBoxItem.hpp"
+
+namespace dunmere::board {
+
+namespace {
+constexpr const char* EXTRA_ITEM_LISTENER = "SpawnExtraItemOnMerge";
+constexpr float TOAST_SECONDS = 0.5f;
+constexpr int STORAGE_TUTORIAL_LEVEL = 5;
+constexpr int BROWN_BORDER_STYLE = 5;
+
+void TryOpenBox(BaseItem& item) {
+    if (auto* box = dynamic_cast<IBoxItem*>(&item); box && box->CanOpen()) box->OpenBox();
+}
+}  // namespace
+
+BoardManager::BoardManager() = default;
+BoardManager::~BoardManager() = default;
+
+// --- Creation and load ---------------------------------------------------------------------------
+
+void BoardManager::OnManagerAwake() {
+    InitCellDict();
+    InitAlgo();
+    LoadData();
+}
+
+void BoardManager::InitCellDict() {
+    cellsDict_.clear();
+    for (Cell* cell : cells) {
+        if (!cell) continue;
+        if (!cellsDict_.emplace(cell->cellId, cell).second)
+            spdlog::error("board: two cells have the id ({}, {}); the second is left out", cell->cellId.row,
+                          cell->cellId.column);
+    }
+}
+
+void BoardManager::InitAlgo() {
+    const int rows = defaultGridData ? defaultGridData->Row() : 0;
+    const int columns = defaultGridData ? defaultGridData->Column() : 0;
+    spiralAlgo_ = std::make_unique<SpiralAlgo>(cellsDict_, rows, columns);
+    nearByCellAlgo_ = std::make_unique<NearByCellAlgo>(cellsDict_, rows, columns);
+}
+
+void BoardManager::LoadData() {
+    auto& saved = services::Gameplay().boardPlayerData;
+    if (!saved) CreateNewPlayerData();
+    boardData_ = &*services::Gameplay().boardPlayerData;
+    InitDataMapping();
+}
+
+void BoardManager::CreateNewPlayerData() {
+    auto& gameplay = services::Gameplay();
+    if (defaultGridData) services::AddRewardsToRewardStack(defaultGridData->DefaultRewardStackData());
+    frame::BoardPlayerData start;
+    const std::string& layout = defaultGridData ? defaultGridData->GridData() : std::string();
+    auto j = nlohmann::ordered_json::parse(layout, nullptr, false);
+    if (j.is_object()) {
+        try {
+            j.get_to(start);
+        } catch (const nlohmann::json::exception& e) {
+            spdlog::error("board: the start layout is not a saved board ({}); the board starts empty", e.what());
+            start = {};
+        }
+    } else {
+        spdlog::error("board: the start layout is not JSON; the board starts empty");
+    }
+    gameplay.boardPlayerData = std::move(start);
+    SaveData();
+}
+
+void BoardManager::InitDataMapping() {
+    cellDatas_.clear();
+    for (auto& cellData : boardData_->gridData)
+        if (!cellDatas_.emplace(cellData.cellId, &cellData.data).second)
+            spdlog::error("board: the saved board names cell ({}, {}) twice; the first record counts",
+                          cellData.cellId.row, cellData.cellId.column);
+}
+
+void BoardManager::SaveData() { services::SavePlayerData(); }
+
+void BoardManager::Start() { InitBoard(); }
+
+void BoardManager::InitBoard() {
+    // Records of cells the saved board does not know are added first, each saved, so that no record a
+    // cell keeps moves when the list grows.
+    bool added = false;
+    for (Cell* cell : cells) {
+        if (!cell || cellDatas_.count(cell->cellId)) continue;
+        boardData_->gridData.push_back(frame::CellData{cell->cellId, frame::CellPlayerData{}});
+        cellDatas_[cell->cellId] = nullptr;
+        added = true;
+        SaveData();
+    }
+    if (added) InitDataMapping();
+    for (Cell* cell : cells) {
+        if (!cell) continue;
+        cell->Init(*cellDatas_.at(cell->cellId));
+        BaseItem* item = cell->baseItem();
+        if (cell->canUnlockByLevel && item && item->itemType() == ItemType::BoxItem) TryOpenBox(*item);
+    }
+    RegisterOnItemMergeAction(this, EXTRA_ITEM_LISTENER,
+                              [this](const data::BaseItemDataSO& asset, Cell& cell) { SpawnExtraItemOnMerge(asset, cell); });
+}
+
+void BoardManager::OnManagerDestroy() {
+    onItemMergeActions_.Clear();
+    // Every item goes back to its pool; a pending sale is committed (its cell is already saved empty).
+    if (auto* registry = BoardItemHandler::Instance()) registry->ReleaseBoard();
+}
+
+// --- Queries ---------------------------------------------------------------------------------------
+
+Cell* BoardManager::GetCell(CellId id) const {
+    auto it = cellsDict_.find(id);
+    return it == cellsDict_.end() ? nullptr : it->second;
+}
+
+Cell* BoardManager::TryToGetEmptyCell() const {
+    for (Cell* cell : cells)
+        if (cell && cell->IsEmpty()) return cell;
+    return nullptr;
+}
+
+std::vector<Cell*> BoardManager::GetEmptyCells() const {
+    std::vector<Cell*> empty;
+    for (Cell* cell : cells)
+        if (cell && cell->IsEmpty()) empty.push_back(cell);
+    return empty;
+}
+
+Cell* BoardManager::TryToGetSpiralEmptyCell(CellId cellId) { return spiralAlgo_->TryGetEmptyCell(cellId); }
+
+std::vector<Cell*> BoardManager::GetSpecificCellLocationSpiralCell(CellId cellId) {
+    return spiralAlgo_->GetCellsByRound(cellId, 1);
+}
+
+// --- Merges ------------------------------------------------------------------------------------------
+
+BaseItem* BoardManager::SpawnItemOnMerge(ItemId itemId, Cell& cell) {
+    auto* factory = ItemFactory::Instance();
+    BaseItem* item = factory ? factory->GenerateItemAtSpecificPosition(itemId, cell.transform()) : nullptr;
+    if (!item) return nullptr;
+    cell.SetItemData(*item);
+    services::PlayMergeAnimation(*item);
+    return item;
+}
+
+void BoardManager::CheckForOpenBox(Cell& cell) {
+    for (Cell* neighbour : nearByCellAlgo_->FindNearestCellList(cell)) {
+        BaseItem* item = neighbour->baseItem();
+        if (item && item->itemType() == ItemType::BoxItem) TryOpenBox(*item);
+    }
+}
+
+void BoardManager::RegisterOnItemMergeAction(const engine::Object* owner, const std::string& key, MergeAction action) {
+    onItemMergeActions_.Register(owner, key, std::move(action));
+}
+
+void BoardManager::UnRegisterOnItemMergeAction(const engine::Object* owner, const std::string& key) {
+    onItemMergeActions_.Unregister(owner, key);
+}
+
+void BoardManager::OnItemMerge(const data::BaseItemDataSO& baseItemDataSO, Cell& cell) {
+    onItemMergeActions_.Invoke(baseItemDataSO, cell);
+}
+
+void BoardManager::SpawnExtraItemOnMerge(const data::BaseItemDataSO& mergedItemDataSO, Cell& mergedItemCell) {
+    if (!mergedItemDataSO.canSpawnExtraItem) return;
+    if (std::find(extraItemSpawnTypes.begin(), extraItemSpawnTypes.end(), mergedItemDataSO.Itemtype) ==
+        extraItemSpawnTypes.end())
+        return;
+    const ItemId extra = mergedItemDataSO.extraItemId;
+    auto* factory = ItemFactory::Instance();
+    if (Cell* target = spiralAlgo_->TryGetEmptyCell(mergedItemCell.cellId); target && factory) {
+        if (BaseItem* item = factory->GenerateItemAtSpecificPosition(extra, mergedItemCell.transform())) {
+            target->SetItemData(*item);
+            services::PlaySpawnFromSourceAnimation(*item);
+            return;
+        }
+    }
+    services::AddRewardToRewardStack(extra);
+    services::UpdateRewardStackView();
+}
+
+// --- Feedback -----------------------------------------------------------------------------------------
+
+void BoardManager::ShowToastMessage(int32_t itemTier, engine::Vec3 position) {
+    auto it = toastMessage.find(itemTier);
+    if (it == toastMessage.end()) return;
+    services::ShowToast(it->second.message, static_cast<int>(it->second.styleType), position, TOAST_SECONDS);
+}
+
+void BoardManager::ShowBoardFullAnimation(engine::Vec3 position) {
+    if (services::DisplayedPlayerLevel() >= STORAGE_TUTORIAL_LEVEL) services::StartStorageTutorial();
+    services::PlayBoardFullSound();
+    services::ShowToast("Board Full!", BROWN_BORDER_STYLE, position, TOAST_SECONDS);
+    services::HeavyHaptic();
+}
+
+}  // namespace dunmere::board

@@ -1,0 +1,89 @@
+#include "board/BoardServices.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include "board/BaseItem.hpp"
+#include "board/Cell.hpp"
+#include "economy/currency/XP.hpp"
+#include "engine/Transform.hpp"
+#include "frame/DataManager.hpp"
+#include "tutorial/TutorialManager.hpp"
+
+namespace dunmere::board::services {
+
+frame::GameplayData& Gameplay() { return frame::DataManager::GameplayData(); }
+
+void SavePlayerData() {
+    if (auto* data = frame::DataManager::Instance()) data->SavePlayerData();
+}
+
+void AddRewardsToRewardStack(const std::vector<ItemId>& itemIds) {
+    if (auto* data = frame::DataManager::Instance()) return data->AddRewardsToRewardStack(itemIds);
+    auto& stack = Gameplay().rewardStackData;
+    stack.insert(stack.end(), itemIds.begin(), itemIds.end());
+}
+
+void AddRewardToRewardStack(ItemId itemId) { AddRewardsToRewardStack({itemId}); }
+
+int DisplayedPlayerLevel() {
+    auto* level = frame::DataManager::Level();
+    return level ? level->DisplayValue() : 1;
+}
+
+void AddCurrency(const data::ItemPrice& price) {
+    if (auto* data = frame::DataManager::Instance()) data->AddCurrency(price.currencyId, price.quantity);
+}
+
+void Subtract(const data::ItemPrice& price, std::function<void()> onSuccess, std::function<void()> onFail) {
+    auto* data = frame::DataManager::Instance();
+    if (!data || !data->CurrencyById(price.currencyId)) {
+        if (onFail) onFail();
+        return;
+    }
+    data->Subtract(price.currencyId, price.quantity, std::move(onSuccess), std::move(onFail));
+}
+
+void PlayPriceAnimation(const data::ItemPrice& /*price*/, const engine::Transform* /*from*/) {
+    // The reward flight belongs to the effects view; the top bar shows the new balance meanwhile.
+}
+
+void PlayBoardFullSound() {}
+void ShowToast(const std::string& message, int /*styleType*/, engine::Vec3 /*position*/, float /*duration*/) {
+    spdlog::info("board toast: {}", message);
+}
+void LightHaptic() {}
+void HeavyHaptic() {}
+
+void StartStorageTutorial() {
+    if (auto* tutorials = tutorial::TutorialManager::Instance()) tutorials->StartTutorial(tutorial::TutorialType::UseStorage);
+}
+
+void StopMergeHintBlink() {}
+void ShowItemInfo(BaseItem& /*item*/) {}
+void UpdateRewardStackView() {}
+void ResetSelectionFrame(bool /*canShowDefaultInfo*/) {}
+bool IsItemAvailableInOrder(ItemId /*itemId*/) { return false; }
+std::string OrderStateSprite(int /*orderItemState*/) { return {}; }
+void OnItemLeavesBoardForOrders(BaseItem& /*item*/) {}
+void OnItemBackOnBoardForOrders(BaseItem& /*item*/) {}
+float OrderRewardMultiplier() {
+    const auto& multiplier = frame::DataManager::PlayerData().rewardMultiplierData;
+    return multiplier && multiplier->currentMultiplier > 0 ? multiplier->currentMultiplier : 1.f;
+}
+
+void PlayItemLerpAnimation(BaseItem& item, engine::Transform& target) { item.transform().SetPosition(target.position()); }
+void PlayMergeAnimation(BaseItem& /*item*/) {}
+void PlaySpawnFromSourceAnimation(BaseItem& item) { item.SetPosition(); }
+void PlayWrongDropAnimation(BaseItem& item) { item.SetPosition(); }
+void PlayWobbleAnimation(engine::Transform& /*target*/) {}
+
+void CheckForRuleForBoard(Cell& /*cell*/, BaseItem& item) {
+    // Until the drop rules are on the board every drop is refused.
+    item.BackToCurrentCell();
+}
+
+void OnSoldBoardItem(ItemId itemId) { spdlog::debug("board: sold {}_{}", itemId.categoryId, itemId.tier); }
+void OnUndoSoldBoardItem(ItemId itemId) { spdlog::debug("board: undid the sale of {}_{}", itemId.categoryId, itemId.tier); }
+void OnSellEvent(ItemId /*itemId*/, const data::ItemPrice& /*price*/, bool /*undone*/) {}
+
+}  // namespace dunmere::board::services

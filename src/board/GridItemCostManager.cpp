@@ -1,0 +1,81 @@
+#include "board/GridItemCostManager.hpp"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include "board/BaseItemPlayerData.hpp"
+#include "data/ContentFile.hpp"
+#include "board/BoardServices.hpp"
+
+namespace dunmere::board {
+
+using Json = nlohmann::ordered_json;
+
+bool GridItemCostManager::LoadTables(const std::string& text) {
+    Json j = Json::parse(text, nullptr, false);
+    if (!j.is_object()) {
+        spdlog::error("price table: {} is not JSON", PRICE_TABLE);
+        return false;
+    }
+    ReadRecordMember(j, "sellingCurrencyId", sellingCurrencyId);
+    ReadRecordMember(j, "buyCurrencyId", buyCurrencyId);
+    ReadRecordMember(j, "orderCurrencyId", orderCurrencyId);
+    itemCostDatas.clear();
+    if (auto tables = j.find("itemCostDatas"); tables != j.end() && tables->is_array())
+        for (const Json& entry : *tables) {
+            data::ItemCostDatas table;
+            ReadRecordMember(entry, "categoryId", table.categoryId);
+            ReadRecordMember(entry, "sellingCostData", table.sellingCostData);
+            ReadRecordMember(entry, "buyCostData", table.buyCostData);
+            ReadRecordMember(entry, "orderCostData", table.orderCostData);
+            itemCostDatas.push_back(std::move(table));
+        }
+    loaded = true;
+    InitCostDict();
+    return true;
+}
+
+void GridItemCostManager::OnManagerAwake() {
+    if (!loaded)
+        if (auto text = data::ReadContentFile(PRICE_TABLE, "price table")) LoadTables(*text);
+    InitCostDict();
+}
+
+void GridItemCostManager::InitCostDict() {
+    girdItemCostDatas_.clear();
+    for (const auto& table : itemCostDatas)
+        if (!girdItemCostDatas_.emplace(table.categoryId, &table).second)
+            spdlog::error("price table: category {} has two tables; the second is left out", table.categoryId);
+}
+
+const data::ItemCostDatas* GridItemCostManager::GetCostDatas(int32_t categoryId) const {
+    auto it = girdItemCostDatas_.find(categoryId);
+    return it == girdItemCostDatas_.end() ? nullptr : it->second;
+}
+
+std::optional<data::ItemPrice> GridItemCostManager::GetSellingCostData(ItemId itemId) const {
+    const auto* table = GetCostDatas(itemId.categoryId);
+    if (!table) return std::nullopt;
+    return data::ItemPrice{sellingCurrencyId, table->GetSellingCost(itemId.tier)};
+}
+
+std::optional<data::ItemPrice> GridItemCostManager::GetBuyCostData(ItemId itemId) const {
+    const auto* table = GetCostDatas(itemId.categoryId);
+    if (!table) return std::nullopt;
+    return data::ItemPrice{buyCurrencyId, table->GetBuyCost(itemId.tier)};
+}
+
+data::ItemPrice GridItemCostManager::GetOrderCost(const std::vector<ItemId>& orderItems) const {
+    return GetOrderCost(orderItems, services::OrderRewardMultiplier());
+}
+
+data::ItemPrice GridItemCostManager::GetOrderCost(const std::vector<ItemId>& orderItems, float multiplier) const {
+    int64_t sum = 0;
+    for (const ItemId& item : orderItems)
+        if (const auto* table = GetCostDatas(item.categoryId)) sum += table->GetOrderCost(item.tier);
+    return data::ItemPrice{orderCurrencyId, static_cast<int32_t>(std::floor(double(sum) * double(multiplier)))};
+}
+
+}  // namespace dunmere::board

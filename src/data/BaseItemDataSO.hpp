@@ -1,0 +1,76 @@
+// BaseItemDataSO is what designers say about one item: its kind, id, name, texts and flags. Every kind's
+// asset derives from it; the catalogue (ItemCatalogue.hpp) owns the assets and hands out pointers that
+// stay valid for the life of the game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "board/BoardIds.hpp"
+
+namespace dunmere::data {
+
+using board::ItemId;
+using board::ItemType;
+
+// The bubble that a merge into this item may make.
+struct BubbleData {
+    bool canUnlockByAd = false;
+    bool canDropItem = false;
+    ItemId dropItemId;
+};
+
+// A configured spawn entry of a source or chest; the using kind says whether value is a count or a weight.
+struct SpawnItemData {
+    ItemId itemId;
+    int32_t value = 0;
+    bool operator==(const SpawnItemData&) const = default;
+};
+
+// One charge stack of a source.
+struct SourceStackData {
+    int32_t spawnCount = 0;
+    int32_t cooldownTime = 0;
+    float rechargeCost = 0;
+    bool operator==(const SourceStackData&) const = default;
+};
+
+void from_json(const nlohmann::ordered_json& j, BubbleData& v);
+void from_json(const nlohmann::ordered_json& j, SpawnItemData& v);
+void from_json(const nlohmann::ordered_json& j, SourceStackData& v);
+void to_json(nlohmann::ordered_json& j, const SpawnItemData& v);
+void to_json(nlohmann::ordered_json& j, const SourceStackData& v);
+
+class BaseItemDataSO {
+public:
+    virtual ~BaseItemDataSO() = default;
+
+    ItemType Itemtype = ItemType::None;
+    ItemId itemId;
+    std::string itemName;
+    bool isDeletable = false;
+    bool canSell = false;
+    std::string description;
+    bool isMaxItem = false;
+    bool canSpawnExtraItem = false;
+    ItemId extraItemId;
+    bool canBubbleGenerate = false;
+    BubbleData bubbleData;
+
+    // The items this item produces; producing kinds answer their lists, the others none.
+    virtual std::vector<ItemId> GetSpwanItemList() const { return {}; }
+
+    // Reads the shared members, then the kind's own ones (a missing member keeps its default).
+    void FromJson(const nlohmann::ordered_json& j);
+
+protected:
+    // A kind's own members of the asset; the base has none.
+    virtual void ReadMembers(const nlohmann::ordered_json& /*j*/) {}
+};
+
+// The asset of plain and servable items: no members of its own.
+class SimpleItemDataSO : public BaseItemDataSO {};
+
+}  // namespace dunmere::data

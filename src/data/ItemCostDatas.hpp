@@ -1,0 +1,32 @@
+// ItemCostDatas is the price table of one category: what selling, buying and an order of an item of each
+// tier is worth (tier n is entry n - 1; tiers beyond the table are priced like its last entry).
+#pragma once
+
+#include <vector>
+
+#include "board/BoardIds.hpp"
+
+namespace dunmere::data {
+
+// An amount of one currency (the ids of the currencies: 2 XP, 3 energy, 4 coins, 5 gems).
+struct ItemPrice {
+    int32_t currencyId = 0;
+    int32_t quantity = 0;
+    bool operator==(const ItemPrice&) const = default;
+};
+
+class ItemCostDatas {
+public:
+    int32_t categoryId = 0;
+    std::vector<int32_t> sellingCostData, buyCostData, orderCostData;
+
+    // 0 for an empty table or a tier below 1.
+    int32_t GetSellingCost(int32_t tier) const { return ByTier(sellingCostData, tier); }
+    int32_t GetBuyCost(int32_t tier) const { return ByTier(buyCostData, tier); }
+    int32_t GetOrderCost(int32_t tier) const { return ByTier(orderCostData, tier); }
+
+private:
+    static int32_t ByTier(const std::vector<int32_t>& table, int32_t tier);
+};
+
+}  // namespace dunmere::data
