@@ -161,9 +161,12 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_SetRenderDrawColor(target_, Channel(bg.r), Channel(bg.g), Channel(bg.b), Channel(bg.a));
     SDL_RenderClear(target_);
     for (const DrawCommand& c : list.commands) {
-        if (c.color.a <= 0 || c.dst.width <= 0 || c.dst.height <= 0) continue;
+        if (c.color.a <= 0) continue;
+        // A text may overflow a rect of no size (it is laid out from its corner); a sprite has nothing to show.
+        const bool text = c.kind == DrawKind::Text;
+        if (!text && (c.dst.width <= 0 || c.dst.height <= 0)) continue;
         if (!ApplyClip(c)) continue;
-        if (c.kind == DrawKind::Text)
+        if (text)
             DrawText(c);
         else
             DrawSprite(c);

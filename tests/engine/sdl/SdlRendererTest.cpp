@@ -169,19 +169,22 @@ TEST(SdlRenderer, TextAlignsWithinItsRect) {
     OffscreenRenderer out(200, 100, Assets());
     struct Row {
         TextAlign align;
+        Rect dst;
         Rect inked;  // where the letters must be
         Rect empty;  // where they must not be
     };
     const Row rows[] = {
-        {TextAlign::UpperLeft, {0, 0, 100, 50}, {100, 50, 100, 50}},
-        {TextAlign::LowerRight, {100, 50, 100, 50}, {0, 0, 100, 50}},
+        {TextAlign::UpperLeft, {0, 0, 200, 100}, {0, 0, 100, 50}, {100, 50, 100, 50}},
+        {TextAlign::LowerRight, {0, 0, 200, 100}, {100, 50, 100, 50}, {0, 0, 100, 50}},
+        // A rect of no size: the text starts at its corner and overflows it.
+        {TextAlign::UpperLeft, {0, 0, 0, 0}, {0, 0, 100, 50}, {100, 50, 100, 50}},
     };
     for (const Row& row : rows) {
         DrawList list = BlackList();
         DrawCommand text;
         text.kind = DrawKind::Text;
         text.text = "Abc";
-        text.dst = {0, 0, 200, 100};
+        text.dst = row.dst;
         text.fontSize = 30;
         text.align = row.align;
         list.commands.push_back(text);
