@@ -93,6 +93,7 @@ void Canvas::Refresh() {
         if (GameObject* p = gameObject().parent()) {
             st.alpha = CanvasGroup::AlphaOf(*p);
             st.blocks = CanvasGroup::BlocksRaycastsAt(*p);
+            st.interactable = CanvasGroup::InteractableAt(*p);
         }
     }
     Walk(gameObject(), st, true);
@@ -103,8 +104,10 @@ void Canvas::Walk(GameObject& go, State st, bool self) {
     if (!go.activeInHierarchy() || !go.Alive()) return;
     Graphic* graphic = nullptr;
     bool clips = false, showGraphic = true;
+    // Groups on the object apply to its own widgets, whatever the order of the components.
+    std::vector<Selectable*> selectables;
     for (const auto& c : go.components()) {
-        auto* u = dynamic_cast<UIBehaviour*>(c.get());
+        UIBehaviour* u = UIBehaviour::From(c.get());
         if (!u || !u->Alive() || !u->enabled()) continue;
         const uint32_t roles = u->uiRoles();
         if ((roles & kCanvas) && !self && static_cast<Canvas*>(u)->overrideSorting) return;  // draws itself
@@ -112,6 +115,7 @@ void Canvas::Walk(GameObject& go, State st, bool self) {
             auto* g = static_cast<CanvasGroup*>(u);
             st.alpha = g->ignoreParentGroups ? g->alpha : st.alpha * g->alpha;
             st.blocks = g->ignoreParentGroups ? g->blocksRaycasts : st.blocks && g->blocksRaycasts;
+            st.interactable = g->ignoreParentGroups ? g->interactable : st.interactable && g->interactable;
         }
         if ((roles & kGraphic) && !graphic) graphic = static_cast<Graphic*>(u);
         if (roles & kClip) {
@@ -119,8 +123,9 @@ void Canvas::Walk(GameObject& go, State st, bool self) {
             if (auto* m = dynamic_cast<Mask*>(u)) showGraphic = m->showMaskGraphic;
         }
         if (roles & kLayoutController) static_cast<LayoutController*>(u)->CheckChanged();
-        if (roles & kSelectable) static_cast<Selectable*>(u)->UpdateVisualState();
+        if (roles & kSelectable) selectables.push_back(static_cast<Selectable*>(u));
     }
+    for (Selectable* s : selectables) s->UpdateVisualState(st.interactable);
     if (graphic) items_.push_back({graphic, st.alpha, st.clip, showGraphic, st.blocks});
     if (clips)
         if (RectTransform* rt = RectTransform::Of(go)) {

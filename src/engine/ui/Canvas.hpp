@@ -88,6 +88,7 @@ private:
         float alpha = 1;
         int clip = -1;
         bool blocks = true;
+        bool interactable = true;
     };
     struct Clip {
         RectTransform* rect;

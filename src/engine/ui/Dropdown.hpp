@@ -52,6 +52,7 @@ public:
 protected:
     void OnEnable() override { RefreshShownValue(); }
     void OnDisable() override;
+    void RefreshParts() override { RefreshShownValue(); }
 
 private:
     void Choose(int v, bool notify);

@@ -44,6 +44,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void RefreshParts() override { Show(); }
 
 private:
     void Assign(const std::string& value, bool notify);

@@ -9,6 +9,7 @@ namespace dunmere::engine::ui {
 
 class LayoutElement : public UIBehaviour, public ILayoutElement {
 public:
+    LayoutElement() : UIBehaviour(kLayoutElement) {}
     bool ignoreLayout = false;
     float minWidth = -1, minHeight = -1;
     float preferredWidth = -1, preferredHeight = -1;

@@ -28,7 +28,11 @@ std::vector<RectTransform*> LayoutGroup::RectChildren() const {
         RectTransform* rt = RectTransform::Of(*child);
         if (!rt) continue;
         bool ignore = false;
-        for (auto* e : child->GetComponents<LayoutElement>()) ignore = ignore || (e->enabled() && e->ignoreLayout);
+        for (const auto& c : child->components()) {
+            const UIBehaviour* u = UIBehaviour::From(c.get());
+            if (u && (u->uiRoles() & kLayoutElement) && u->Alive() && u->enabled())
+                ignore = ignore || static_cast<const LayoutElement*>(u)->ignoreLayout;
+        }
         if (!ignore) out.push_back(rt);
     }
     return out;

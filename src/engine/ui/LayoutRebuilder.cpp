@@ -121,8 +121,11 @@ SignatureHash& SignatureHash::AddChild(RectTransform& child) {
     Add(child.InstanceId()).Add(child.size());
     for (const auto& c : child.gameObject().components()) {
         if (!c->Alive() || !c->enabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) Add(g->ContentHash());
-        if (auto* e = dynamic_cast<LayoutElement*>(c.get()))
+        UIBehaviour* u = UIBehaviour::From(c.get());
+        if (!u) continue;
+        if (u->uiRoles() & UIBehaviour::kGraphic) Add(static_cast<Graphic*>(u)->ContentHash());
+        if (u->uiRoles() & UIBehaviour::kLayoutElement)
+            if (auto* e = static_cast<LayoutElement*>(u))
             Add(e->minWidth).Add(e->minHeight).Add(e->preferredWidth).Add(e->preferredHeight).Add(e->flexibleWidth)
                 .Add(e->flexibleHeight).Add(uint64_t(e->ignoreLayout));
     }

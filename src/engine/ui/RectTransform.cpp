@@ -10,7 +10,13 @@ namespace dunmere::engine::ui {
 
 RectTransform* UIBehaviour::rectTransform() const { return RectTransform::Of(gameObject()); }
 
-RectTransform* RectTransform::Of(const GameObject& go) { return dynamic_cast<RectTransform*>(&go.transform()); }
+RectTransform::RectTransform() { SlotKinds::Mark(InstanceSlot(), SlotKinds::kRect, true); }
+RectTransform::~RectTransform() { SlotKinds::Mark(InstanceSlot(), SlotKinds::kRect, false); }
+
+RectTransform* RectTransform::Of(const GameObject& go) {
+    Transform& t = go.transform();
+    return SlotKinds::Is(t.InstanceSlot(), SlotKinds::kRect) ? static_cast<RectTransform*>(&t) : nullptr;
+}
 
 RectTransform* RectTransform::parentRect() const {
     GameObject* p = gameObject().parent();
@@ -27,9 +33,11 @@ Rect RectTransform::ParentRect() {
     return p ? p->rect() : Rect{};
 }
 
+Vec2 RectTransform::ComputeSize() { return ParentSize().Scale(anchorMax_ - anchorMin_) + sizeDelta_; }
+
 Rect RectTransform::rect() {
-    const Vec2 s = ParentSize().Scale(anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+    Sync();
+    return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
 }
 
 Vec2 RectTransform::ComputeReference() {
@@ -47,8 +55,9 @@ void RectTransform::Sync() {
     Transform* p = parent();
     const uint64_t id = p ? p->InstanceId() : 0;
     if (boundParent_ == id) return;
-    reference_ = ComputeReference();
     boundParent_ = id;
+    size_ = ComputeSize();
+    reference_ = ComputeReference();
 }
 
 void RectTransform::ParentRectChanged() {
@@ -56,6 +65,7 @@ void RectTransform::ParentRectChanged() {
     if (boundParent_ != (p ? p->InstanceId() : 0)) {
         Sync();  // a change of parent not seen yet: bind anew, no move
     } else {
+        size_ = ComputeSize();
         const Vec2 ref = ComputeReference();
         localPosition.x += ref.x - reference_.x;
         localPosition.y += ref.y - reference_.y;
@@ -78,11 +88,11 @@ Vec2 RectTransform::offsetMin() { return anchoredPosition() - sizeDelta_.Scale(p
 Vec2 RectTransform::offsetMax() { return anchoredPosition() + sizeDelta_.Scale(Vec2{1, 1} - pivot_); }
 
 void RectTransform::SetPlacement(Vec2 aMin, Vec2 aMax, Vec2 anchored, Vec2 delta) {
-    Sync();
     const Rect before = rect();
     anchorMin_ = aMin;
     anchorMax_ = aMax;
     sizeDelta_ = delta;
+    size_ = ComputeSize();
     reference_ = ComputeReference();
     localPosition.x = reference_.x + anchored.x;
     localPosition.y = reference_.y + anchored.y;
@@ -138,7 +148,6 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() {
-    for (RectTransform* t = this; t; t = t->parentRect()) t->Sync();
     const Rect r = rect();
     return {TransformPoint({r.x, r.y, 0}), TransformPoint({r.x, r.yMax(), 0}), TransformPoint({r.xMax(), r.yMax(), 0}),
             TransformPoint({r.xMax(), r.y, 0})};

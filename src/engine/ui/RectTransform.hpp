@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/Transform.hpp"
+#include "engine/ui/UIBehaviour.hpp"
 
 namespace dunmere::engine {
 class GameObject;
@@ -31,7 +32,8 @@ enum class Edge { Left, Right, Top, Bottom };
 
 class RectTransform : public Transform {
 public:
-    RectTransform() { localPosition = {}; }
+    RectTransform();
+    ~RectTransform() override;
 
     // The RectTransform of an object, or null when it has a plain Transform.
     static RectTransform* Of(const GameObject& go);
@@ -84,6 +86,7 @@ private:
     friend class LayoutRebuilder;
     friend class LayoutGroup;
     Vec2 ParentSize();
+    Vec2 ComputeSize();
     Rect ParentRect();
     Vec2 ComputeReference();
     // Binds the stored reference point to the current parent (see the .cpp for the rules).
@@ -96,6 +99,7 @@ private:
 
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f}, sizeDelta_{100, 100};
     Vec2 reference_{};  // the anchors' reference point in the parent's local space when last bound
+    Vec2 size_{100, 100};  // the rectangle's size, kept current with the parent's like reference_
     uint64_t boundParent_ = kUnbound;
     static constexpr uint64_t kUnbound = ~uint64_t(0);
 };

@@ -15,17 +15,17 @@ bool Selectable::IsInteractable() const { return interactable && CanvasGroup::In
 void Selectable::OnPointerDown(PointerEventData&) {
     if (!IsInteractable()) return;
     pressed_ = true;
-    UpdateVisualState();
+    UpdateVisualState(true);
 }
 
 void Selectable::OnPointerUp(PointerEventData&) {
     pressed_ = false;
-    UpdateVisualState();
+    UpdateVisualState(IsInteractable());
 }
 
 void Selectable::OnPointerCancel(PointerEventData&) {
     pressed_ = false;
-    UpdateVisualState();
+    UpdateVisualState(IsInteractable());
 }
 
 void Selectable::OnDisable() {
@@ -33,12 +33,14 @@ void Selectable::OnDisable() {
     Apply(State::Normal);
 }
 
-void Selectable::UpdateVisualState() {
-    const State s = !IsInteractable() ? State::Disabled : pressed_ ? State::Pressed : State::Normal;
+void Selectable::UpdateVisualState(bool groupsAllow) {
+    RefreshParts();
+    const State s = !(interactable && groupsAllow) ? State::Disabled : pressed_ ? State::Pressed : State::Normal;
     if (s != shown_) Apply(s);
 }
 
 void Selectable::Apply(State s) {
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();  // added after the widget
     Graphic* g = targetGraphic.Get();
     const State was = shown_;
     shown_ = s;

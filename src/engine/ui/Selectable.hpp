@@ -33,11 +33,15 @@ public:
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerCancel(PointerEventData& e) override;
 
-    // Shows the current state on the target graphic; the canvas calls it before drawing.
-    void UpdateVisualState();
+    // Shows the current state on the target graphic; the canvas calls it before drawing, telling
+    // whether the canvas groups above allow interaction.
+    void UpdateVisualState(bool groupsAllow);
 
 protected:
     Selectable() : UIBehaviour(kSelectable) {}
+    // Brings the widget's own parts up to date (a toggle's mark, a field's text); runs with
+    // UpdateVisualState, so parts assigned after the widget was made show right from the next draw.
+    virtual void RefreshParts() {}
     void Awake() override;
     void OnDisable() override;
 

@@ -30,6 +30,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDestroy() override;
+    void RefreshParts() override { ShowMark(); }
 
 private:
     friend class ToggleGroup;

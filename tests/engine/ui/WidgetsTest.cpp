@@ -30,6 +30,11 @@ TEST_F(UiTest, TogglesInAGroupAreExclusive) {
     Tap({300, 50});
     EXPECT_TRUE(tabs[1]->isOn());
     EXPECT_FALSE(tabs[0]->isOn());
+    // Marks show the state, also when given to the toggle after it was made.
+    GameObject* mark = Box(&tabs[0]->gameObject(), "mark", {0, 0, 10, 10});
+    tabs[0]->graphic = mark->GetComponent<Image>();
+    Draw();
+    EXPECT_EQ(mark->GetComponent<Image>()->tint().a, 0);
     Tap({300, 50});  // the one that is on stays on
     EXPECT_TRUE(tabs[1]->isOn());
     EXPECT_EQ(log, (std::vector<std::string>{"0+", "0-", "1+"}));
