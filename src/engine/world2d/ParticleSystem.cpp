@@ -95,6 +95,13 @@ void ParticleSystem::Simulate(float dt) {
             emitting_ = false;
         } else {
             float from = time_, to = time_ + dt;
+            // A long frame (the app coming back from the background) replays at most one whole loop:
+            // what older loops emitted would be dead or beyond the cap by now.
+            if (loop && to > 2 * duration) {
+                from = 0;
+                to = duration + std::fmod(to, duration);
+                emittedByRate_ = 0;
+            }
             while (true) {
                 EmitBetween(from, std::min(to, duration));
                 if (to < duration) {

@@ -57,6 +57,15 @@ TEST_F(ParticleSystemTest, CountsOverFixedSteps) {
     }
 }
 
+TEST_F(ParticleSystemTest, ALongFrameReplaysAtMostOneLoop) {
+    auto& ps = System();
+    ps.rateOverTime = 8;
+    ps.duration = 0.5f;
+    ps.startLifetime = 1000;
+    world.StepFrames(1, 100.0);  // the app was in the background
+    EXPECT_EQ(ps.particleCount(), 4);
+}
+
 TEST_F(ParticleSystemTest, StopClearAndTheStopActionOnceTheLastParticleDies) {
     auto& ps = System();
     ps.rateOverTime = 8;
