@@ -11,11 +11,13 @@ std::shared_ptr<AdNetwork>& Installed() {
 }
 }  // namespace
 
-AdNetwork& Ads::Network() {
+std::shared_ptr<AdNetwork> Ads::Shared() {
     auto& network = Installed();
     if (!network) network = std::make_shared<LocalAdNetwork>();
-    return *network;
+    return network;
 }
+
+AdNetwork& Ads::Network() { return *Shared(); }
 
 void Ads::SetNetwork(std::shared_ptr<AdNetwork> network) { Installed() = std::move(network); }
 

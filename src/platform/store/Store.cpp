@@ -5,8 +5,6 @@
 
 namespace dunmere::platform::store {
 
-// --- Where the game finds the store --------------------------------------------------------------------
-
 namespace {
 std::shared_ptr<Store>& Installed() {
     static std::shared_ptr<Store> store;
@@ -14,13 +12,15 @@ std::shared_ptr<Store>& Installed() {
 }
 }  // namespace
 
-Store& Store::Get() {
+Store& Store::Get() { return *Shared(); }
+
+std::shared_ptr<Store> Store::Shared() {
     auto& store = Installed();
     if (!store) {
         StoreSettings settings;
         store = std::make_shared<LocalStore>(settings, ProductCatalogue::FromFile(Platform::Paths().ContentFile(settings.catalogue)));
     }
-    return *store;
+    return store;
 }
 
 void Store::Set(std::shared_ptr<Store> store) { Installed() = std::move(store); }

@@ -40,6 +40,8 @@ public:
     // Made on first use: a LocalStore with the default settings and the catalogue from the content folder.
     // The app installs one with the settings of its configuration file (StoreSettings::FromJson). Main thread.
     static Store& Get();
+    // The same store, for holders that must notice when it is replaced (the screens hold it weakly).
+    static std::shared_ptr<Store> Shared();
     static void Set(std::shared_ptr<Store> store);
     static void Reset();
 };
