@@ -118,15 +118,8 @@ void AdScreens::OpenTestSuite() {
 
 // --- Every frame ---------------------------------------------------------------------------------------
 
-ads::LocalAdNetwork* AdScreens::Network() const { return network_.expired() ? nullptr : presentingFor_; }
-
 void AdScreens::FollowInstalledNetwork() {
-    auto installed = ads::Ads::Shared();
-    if (installed == network_.lock()) return;
-    if (auto* old = Network()) old->SetPresenter(nullptr);
-    network_ = installed;
-    presentingFor_ = dynamic_cast<ads::LocalAdNetwork*>(installed.get());
-    if (presentingFor_) presentingFor_->SetPresenter(this);
+    if (!network_.Follow(ads::Ads::Shared(), this)) return;
     for (engine::GameObject* screen : {adScreen_, consent_, suite_, banner_}) screen->SetActive(false);
 }
 
@@ -136,6 +129,8 @@ void AdScreens::Update() {
     if (!network) return;
     RefreshAdScreen(*network);
     RefreshBanner(*network);
+    // Answered some other way (a test, an automatic answer): the dialog has nothing left to ask.
+    if (consent_->activeSelf() && !network->ConsentDialogOpen()) consent_->SetActive(false);
     if (suite_->activeSelf()) RefreshTestSuite(*network);
 }
 
@@ -176,7 +171,7 @@ void AdScreens::RefreshBanner(ads::LocalAdNetwork& network) {
 
 void AdScreens::RefreshTestSuite(ads::LocalAdNetwork& network) {
     const auto& s = network.Settings();
-    std::string text = fmt::format("{}\n{} · consent {}\nfill {:.0f}% · load {:.1f} s · rewarded {:.0f} s · interstitial {:.0f} s\n\n",
+    std::string text = fmt::format("{}\n{} · consent {}\nfill {:.0f}% · load {:.1f} s\nrewarded {:.0f} s · interstitial {:.0f} s\n\n",
                                    s.networkName, network.IsInitialized() ? "initialised" : "not initialised",
                                    network.HasUserConsent() ? "given" : "not given", s.fillRate * 100, s.loadDelaySeconds,
                                    s.rewardedSeconds, s.interstitialSeconds);
@@ -188,8 +183,6 @@ void AdScreens::RefreshTestSuite(ads::LocalAdNetwork& network) {
     suiteText_->SetText(text);
 }
 
-void AdScreens::OnDestroy() {
-    if (auto* network = Network()) network->SetPresenter(nullptr);
-}
+void AdScreens::OnDestroy() { network_.Release(); }
 
 }  // namespace dunmere::platform::screens

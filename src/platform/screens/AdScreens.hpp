@@ -11,6 +11,7 @@
 #include "engine/ui/Text.hpp"
 #include "platform/ads/AdPresenter.hpp"
 #include "platform/ads/LocalAdNetwork.hpp"
+#include "platform/screens/PresenterLink.hpp"
 
 namespace dunmere::platform::screens {
 
@@ -33,7 +34,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    ads::LocalAdNetwork* Network() const;
+    ads::LocalAdNetwork* Network() const { return network_.Get(); }
     void FollowInstalledNetwork();
     void BuildAdScreen();
     void BuildConsentDialog();
@@ -43,8 +44,7 @@ private:
     void RefreshBanner(ads::LocalAdNetwork& network);
     void RefreshTestSuite(ads::LocalAdNetwork& network);
 
-    std::weak_ptr<ads::AdNetwork> network_;
-    ads::LocalAdNetwork* presentingFor_ = nullptr;  // valid while network_ is alive
+    PresenterLink<ads::LocalAdNetwork, ads::AdNetwork, ads::AdPresenter> network_;
     engine::GameObject* adScreen_ = nullptr;
     engine::GameObject* closeButton_ = nullptr;
     engine::ui::Text* adTitle_ = nullptr;

@@ -33,20 +33,10 @@ void StoreConfirmScreen::OpenConfirmation(const store::Product& product) {
 
 void StoreConfirmScreen::CloseConfirmation() { screen_->SetActive(false); }
 
-store::LocalStore* StoreConfirmScreen::Store() const { return store_.expired() ? nullptr : presentingFor_; }
-
 void StoreConfirmScreen::FollowInstalledStore() {
-    auto installed = store::Store::Shared();
-    if (installed == store_.lock()) return;
-    if (auto* old = Store()) old->SetPresenter(nullptr);
-    store_ = installed;
-    presentingFor_ = dynamic_cast<store::LocalStore*>(installed.get());
-    if (presentingFor_) presentingFor_->SetPresenter(this);
-    screen_->SetActive(false);
+    if (store_.Follow(store::Store::Shared(), this)) screen_->SetActive(false);
 }
 
-void StoreConfirmScreen::OnDestroy() {
-    if (auto* store = Store()) store->SetPresenter(nullptr);
-}
+void StoreConfirmScreen::OnDestroy() { store_.Release(); }
 
 }  // namespace dunmere::platform::screens

@@ -5,6 +5,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/ui/Text.hpp"
+#include "platform/screens/PresenterLink.hpp"
 #include "platform/store/LocalStore.hpp"
 #include "platform/store/StorePresenter.hpp"
 
@@ -25,11 +26,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    store::LocalStore* Store() const;
+    store::LocalStore* Store() const { return store_.Get(); }
     void FollowInstalledStore();
 
-    std::weak_ptr<store::Store> store_;
-    store::LocalStore* presentingFor_ = nullptr;  // valid while store_ is alive
+    PresenterLink<store::LocalStore, store::Store, store::StorePresenter> store_;
     engine::GameObject* screen_ = nullptr;
     engine::ui::Text* title_ = nullptr;
     engine::ui::Text* description_ = nullptr;
