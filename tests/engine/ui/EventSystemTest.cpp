@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiFixture.hpp"
+#include "engine/Camera.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -103,6 +104,34 @@ TEST_F(EventSystemTest, TheTopMostTargetTakesThePress) {
     Up({150, 150});
     Down({900, 900});
     EXPECT_FALSE(events().IsPointerOverGameObject(0));
+}
+
+TEST_F(EventSystemTest, WorldSpaceButtonsAreHitThroughTheirCamera) {
+    GameObject* camObject = world.PersistentScene().CreateGameObject("Camera");
+    auto& cam = camObject->AddComponent<Camera>();
+    cam.orthographicSize = 10;  // 100 pixels per unit on the 2000-pixel screen
+    camObject->transform().localPosition = {5, 0, -10};
+    // A building's button: one unit square at world (7, 3), drawn by a world-space canvas.
+    GameObject* sign = CreateUIObject(world.PersistentScene(), "Sign");
+    auto& signCanvas = sign->AddComponent<Canvas>();
+    signCanvas.renderMode = RenderMode::WorldSpace;
+    signCanvas.worldCamera = &cam;
+    sign->AddComponent<GraphicRaycaster>();
+    RT(sign).SetSizeDelta({1, 1});
+    sign->transform().SetPosition({7, 3, 0});
+    GameObject* button = CreateUIObject(sign, "button");
+    RT(button).Stretch();
+    button->AddComponent<Image>();
+    button->AddComponent<PressOnly>();
+
+    Tap({700, 1300});  // (7, 3) seen from (5, 0): 200 pixels right of and 300 above the centre
+    EXPECT_EQ(Take(), (Log{"button.down", "button.up", "button.click"}));
+    Tap({760, 1300});  // 0.6 units off: misses
+    EXPECT_EQ(Take(), Log{});
+    // It draws where it is hit.
+    const DrawList list = Draw();
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].dst, (Rect{650, 650, 100, 100}));
 }
 
 TEST_F(EventSystemTest, EventsBubbleToTheNearestParentWithAHandler) {
