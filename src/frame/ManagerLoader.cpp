@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/GameObject.hpp"
+#include "engine/Time.hpp"
 
 namespace dunmere::frame {
 
@@ -40,7 +41,7 @@ engine::Routine ManagerLoader::LoadManagers() {
             if (index >= managers.size()) {
                 current_ = -1;
                 finished_ = true;
-                spdlog::info("Start-up: every manager is loaded");
+                spdlog::info("Start-up: every manager is loaded after {} frames", engine::Time::frameCount);
                 co_return;
             }
             current_ = int(index);

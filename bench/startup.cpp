@@ -1,0 +1,152 @@
+// Start-up of the real game, from process start to the board shown: the headless game is started
+// against the development back end on loopback, and the clock stops when it reports that every manager
+// of the boot scene is loaded (the last one enters the board). Reports milliseconds per start and the
+// frames it took.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* READY_LINE = "listening on 127.0.0.1:";
+constexpr const char* BOARD_SHOWN = "Start-up: every manager is loaded after ";
+
+fs::path BuildDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
+
+struct Child {
+    pid_t pid = -1;
+    int out = -1;  // the child's standard output or error, as chosen
+};
+
+Child Spawn(const std::vector<std::string>& args, int streamOfChild) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], streamOfChild);
+    std::vector<std::string> copy = args;
+    std::vector<char*> argv;
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Child c;
+    const int rc = posix_spawn(&c.pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (rc != 0) {
+        close(fds[0]);
+        throw std::runtime_error("cannot start " + args[0]);
+    }
+    c.out = fds[0];
+    return c;
+}
+
+// The next line of the stream, or none when it ended or stayed silent for the limit.
+std::optional<std::string> ReadLine(int fd, std::chrono::milliseconds limit) {
+    const auto deadline = Clock::now() + limit;
+    std::string line;
+    while (Clock::now() < deadline) {
+        pollfd p{fd, POLLIN, 0};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (poll(&p, 1, int(std::max<int64_t>(1, left.count()))) <= 0) continue;
+        char ch = 0;
+        if (read(fd, &ch, 1) <= 0) return std::nullopt;
+        if (ch == '\n') return line;
+        line.push_back(ch);
+    }
+    return std::nullopt;
+}
+
+void Stop(Child& c) {
+    if (c.pid > 0) {
+        kill(c.pid, SIGTERM);
+        int status = 0;
+        waitpid(c.pid, &status, 0);
+    }
+    if (c.out >= 0) close(c.out);
+    c = {};
+}
+
+struct BackEnd {
+    BackEnd() {
+        dir = fs::temp_directory_path() / ("dunmere-bench-" + std::to_string(getpid()));
+        fs::create_directories(dir);
+        server = Spawn({(BuildDir() / "server/dunmere_server").string(), "--port", "0", "--content",
+                        (fs::path(DUNMERE_CONTENT_DIR) / "server").string(), "--log", (dir / "server.log").string()},
+                       STDOUT_FILENO);
+        const auto line = ReadLine(server.out, std::chrono::seconds(10));
+        if (!line || line->rfind(READY_LINE, 0) != 0) throw std::runtime_error("the back end did not start");
+        base = "http://127.0.0.1:" + line->substr(std::string(READY_LINE).size());
+        config = dir / "config.json";
+        std::ofstream(config) << "{\"timeUrl\": \"" << base << "/time\", \"remoteConfigUrl\": \"" << base
+                              << "/config\", \"purchaseReportUrl\": \"" << base << "/purchase-report\", "
+                              << "\"areaContentUrl\": \"" << base << "/areas/\"}\n";
+    }
+    ~BackEnd() {
+        Stop(server);
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+    fs::path dir, config;
+    std::string base;
+    Child server;
+};
+
+void StartupToBoard(benchmark::State& state) {
+    std::optional<BackEnd> backEnd;
+    try {
+        backEnd.emplace();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    const std::string game = (BuildDir() / "src/dunmere").string();
+    double frames = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        const fs::path data = backEnd->dir / ("data-" + std::to_string(runs));
+        const auto start = Clock::now();
+        Child c = Spawn({game, "--headless", "--frames", "100000", "--data-dir", data.string(), "--config",
+                         backEnd->config.string()},
+                        STDERR_FILENO);
+        std::optional<int64_t> shownAfter;
+        while (auto line = ReadLine(c.out, std::chrono::seconds(20))) {
+            if (auto at = line->find(BOARD_SHOWN); at != std::string::npos) {
+                shownAfter = std::atoll(line->c_str() + at + std::string(BOARD_SHOWN).size());
+                break;
+            }
+        }
+        const auto end = Clock::now();
+        Stop(c);
+        if (!shownAfter) {
+            state.SkipWithError("the game did not reach the board");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        frames += double(*shownAfter);
+        ++runs;
+    }
+    state.counters["frames"] = benchmark::Counter(runs ? frames / runs : 0);
+}
+
+}  // namespace
+
+BENCHMARK(StartupToBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
