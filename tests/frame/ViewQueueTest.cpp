@@ -7,6 +7,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "frame/ui/BaseView.hpp"
+#include "frame/ui/UIManager.hpp"
 #include "support/GameHarness.hpp"
 
 using namespace dunmere;
@@ -121,6 +122,27 @@ TEST_F(ViewQueue, HideListenersAreTakenOnceAndMayLeaveWhileCalled) {
     a.Hide();
     EXPECT_EQ(heard, (Log{"first A", "second", "second"}));
     BaseView::DeregisterOnViewHide(owner, "second");
+}
+
+TEST_F(ViewQueue, RegistryFindsViewsByTheirExactTypeAndHidesOnlyOpenOnes) {
+    struct Registry : frame::ui::UIManager<Registry> {
+        void Map(BaseView* v) { MapNewView(v); }
+    };
+    auto& registry = game.world().PersistentScene().CreateGameObject("Registry")->AddComponent<Registry>();
+    auto& a = Popup("A");
+    auto& again = Popup("A again");
+    registry.Map(&a);
+    registry.Map(&again);  // the type is taken: neither registered nor set up again
+    EXPECT_EQ(registry.GetView<TestPopup>(), &a);
+    EXPECT_EQ(registry.GetView<BaseView>(), nullptr);
+
+    registry.HideView<TestPopup>();  // closed: nothing happens
+    EXPECT_TRUE(log.empty());
+    registry.ShowView<TestPopup>();
+    registry.HideView<TestPopup>();
+    EXPECT_EQ(log, (Log{"A opens", "A closed"}));
+    registry.RemoveView(&again);  // removes the registration of its type, whichever view holds it
+    EXPECT_EQ(registry.GetView<TestPopup>(), nullptr);
 }
 
 TEST_F(ViewQueue, DestroyedViewLeavesEveryList) {
