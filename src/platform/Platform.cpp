@@ -72,6 +72,16 @@ void Platform::SetPaths(AppPaths paths) {
     TheServices().paths = std::move(paths);
 }
 
+void Platform::SetHttp(std::shared_ptr<HttpClient> http) {
+    TheServices().http = std::move(http);
+}
+void Platform::SetDevice(std::shared_ptr<DeviceInfo> device) {
+    TheServices().device = std::move(device);
+}
+void Platform::SetLinks(std::shared_ptr<platform::Links> links) {
+    TheServices().links = std::move(links);
+}
+
 void Platform::Reset() {
     TheServices() = Services{};
 }
