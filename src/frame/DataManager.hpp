@@ -41,7 +41,7 @@ public:
     // The record of the registered manager; a fresh one is made and held when none is (also without a
     // manager, so early readers get defaults rather than a crash).
     static frame::PlayerData& PlayerData();
-    static std::optional<JsonPart>& AreasPlayerData() { return PlayerData().areasPlayerData; }
+    static std::optional<Json>& AreasPlayerData() { return PlayerData().areasPlayerData; }
     static frame::GameplayData& GameplayData() { return PlayerData().gameplayData; }
 
     // Serialises the whole record and stores it through the save gate.

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "board/BoardIds.hpp"
+#include "platform/JsonRecord.hpp"
 
 namespace dunmere::frame {
 
@@ -15,23 +14,19 @@ struct CellPlayerData {
     std::string itemData;
     bool operator==(const CellPlayerData&) const = default;
 };
+DUNMERE_RECORD(CellPlayerData, itemData)
 
 struct CellData {
     board::CellId cellId;
     CellPlayerData data;
     bool operator==(const CellData&) const = default;
 };
+DUNMERE_RECORD(CellData, cellId, data)
 
 struct BoardPlayerData {
     std::vector<CellData> gridData;
     bool operator==(const BoardPlayerData&) const = default;
 };
-
-void to_json(nlohmann::ordered_json& j, const CellPlayerData& v);
-void from_json(const nlohmann::ordered_json& j, CellPlayerData& v);
-void to_json(nlohmann::ordered_json& j, const CellData& v);
-void from_json(const nlohmann::ordered_json& j, CellData& v);
-void to_json(nlohmann::ordered_json& j, const BoardPlayerData& v);
-void from_json(const nlohmann::ordered_json& j, BoardPlayerData& v);
+DUNMERE_RECORD(BoardPlayerData, gridData)
 
 }  // namespace dunmere::frame

@@ -1,12 +1,14 @@
 // The saved record of one tutorial, kept in the player data under the tutorial's name.
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include <nlohmann/json.hpp>
-
+#include "platform/JsonRecord.hpp"
 #include "tutorial/TutorialType.hpp"
+
+namespace dunmere::tutorial {
+// The names the player data keys its tutorial map by.
+DUNMERE_ENUM_NAMES(TutorialType, None, FirstOrderServe, CompleteTask1, SourceMerge, FreeEnergy100, UseStorage,
+                   SourceCooldown, FreeBubblePop, Balloon1, Balloon2, CollectMaterial, OpenMaterialChest)
+}  // namespace dunmere::tutorial
 
 namespace dunmere::frame {
 
@@ -20,12 +22,6 @@ struct TutorialPlayerData {
     bool IsCompleted() const { return state == TutorialState::Complete; }
     bool operator==(const TutorialPlayerData&) const = default;
 };
-
-// The names the tutorial map is keyed by in the saved JSON.
-std::string TutorialTypeName(tutorial::TutorialType type);
-std::optional<tutorial::TutorialType> TutorialTypeFromName(const std::string& name);
-
-void to_json(nlohmann::ordered_json& j, const TutorialPlayerData& v);
-void from_json(const nlohmann::ordered_json& j, TutorialPlayerData& v);
+DUNMERE_RECORD(TutorialPlayerData, type, state, lastRunningStep, playedCount)
 
 }  // namespace dunmere::frame

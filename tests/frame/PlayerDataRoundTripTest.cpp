@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "economy/currency/CurrencyAssets.hpp"
+#include "frame/DataManager.hpp"
+#include "frame/FrameTestWorld.hpp"
+#include "frame/PlayerData.hpp"
+#include "frame/TimeManager.hpp"
+
+using namespace dunmere;
+using frame::DataManager;
+using frame::LoadingType;
+using frame::PlayerData;
+using tutorial::TutorialType;
+
+namespace {
+
+class PlayerDataSave : public ::testing::Test {
+protected:
+    // One launch of the game over the same store.
+    DataManager& Launch(support::FrameTestWorld& w) {
+        w.AddManager<frame::TimeManager>("TimeManager", LoadingType::Auto);
+        frame::TimeManager::StartTimer(platform::DateTime(2026, 6, 1, 12, 0, 0));
+        return w.AddManager<DataManager>("DataManager", LoadingType::Manual, economy::CurrencyAssets::Defaults());
+    }
+    std::shared_ptr<platform::KeyValueStore> store = std::make_shared<platform::MemoryKeyValueStore>();
+};
+
+TEST_F(PlayerDataSave, FirstStartHasTheFreshDefaults) {
+    support::FrameTestWorld w(store);
+    DataManager& dm = Launch(w);
+    EXPECT_TRUE(dm.IsLoaded());
+    const PlayerData& p = DataManager::PlayerData();
+    EXPECT_EQ(p.userName, "Zadar");
+    EXPECT_EQ(p.userId, "NONE");
+    EXPECT_FALSE(p.rewardMultiplierData);
+    EXPECT_FALSE(p.areasPlayerData);
+    EXPECT_FALSE(p.gameplayData.boardPlayerData);
+    EXPECT_TRUE(p.gameplayData.rewardStackData.empty());
+    EXPECT_TRUE(p.tutorialPlayerDatas.empty());
+    EXPECT_TRUE(p.discoveries.empty());
+    EXPECT_TRUE(frame::PlayerPrefsHelper::SaveData());
+}
+
+TEST_F(PlayerDataSave, SavedRecordComesBackEqualAfterARestart) {
+    std::optional<PlayerData> saved;
+    {
+        support::FrameTestWorld w(store);
+        DataManager& dm = Launch(w);
+        PlayerData& p = DataManager::PlayerData();
+        p.userName = "Ilse";
+        p.rewardMultiplierData = frame::OrderRewardMultiplierData{1.2f, 1.0f};
+        frame::BoardPlayerData board;
+        board.gridData.push_back({board::CellId(0, 3), {R"({"itemId":{"categoryId":16,"tier":2},"itemtype":1})"}});
+        board.gridData.push_back({board::CellId(0, 4), {""}});
+        p.gameplayData.boardPlayerData = board;
+        dm.AddRewardToRewardStack({3, 1});
+        dm.AddRewardsToRewardStack({{4, 2}, {5, 3}});
+        // Inserted out of number order: the saved map keeps this order.
+        p.tutorialPlayerDatas[TutorialType::SourceMerge] = {TutorialType::SourceMerge, frame::TutorialState::Complete, 0, 1};
+        p.tutorialPlayerDatas[TutorialType::FirstOrderServe] = {TutorialType::FirstOrderServe, frame::TutorialState::Running, 2, 0};
+        p.discoveries[7][2] = true;
+        p.discoveries[3][1] = false;
+        p.areasPlayerData = platform::Json{{"areas", {{{"id", 1}, {"steps", 4}}}}};
+        dm.SavePlayerData();
+        saved.emplace(p);
+    }
+    const std::string text = store->GetString("DunmerePlayerData");
+    // Nested item records are JSON text inside a string; enum keys by name, in insertion order.
+    EXPECT_NE(text.find(R"("itemData":"{\"itemId\":{\"categoryId\":16,\"tier\":2},\"itemtype\":1}")"), std::string::npos)
+        << text;
+    EXPECT_LT(text.find("\"SourceMerge\""), text.find("\"FirstOrderServe\""));
+    EXPECT_NE(text.find(R"("currentMultiplier":1.2)"), std::string::npos);
+
+    support::FrameTestWorld w(store);
+    Launch(w);
+    EXPECT_EQ(DataManager::PlayerData(), *saved);
+    ASSERT_EQ(DataManager::GameplayData().rewardStackData.size(), 3u);
+    EXPECT_EQ(DataManager::GameplayData().rewardStackData[2], (board::ItemId{5, 3}));
+}
+
+TEST_F(PlayerDataSave, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
+    store->SetString("DunmerePlayerData", R"({"userId":"u-7","futureFeature":{"x":1},"gameplayData":{"rewardStackData":[{"categoryId":2,"tier":5}]}})");
+    support::FrameTestWorld w(store);
+    Launch(w);
+    const PlayerData& p = DataManager::PlayerData();
+    EXPECT_EQ(p.userName, "Zadar");
+    EXPECT_EQ(p.userId, "u-7");
+    ASSERT_EQ(p.gameplayData.rewardStackData.size(), 1u);
+    EXPECT_EQ(p.gameplayData.rewardStackData[0].tier, 5);
+    EXPECT_EQ(p.gameplayData.ordersPlayerData, platform::Json::object());
+}
+
+TEST_F(PlayerDataSave, TextThatDoesNotParseIsKeptAsABackupAndAFreshRecordIsUsed) {
+    const std::string broken = R"({"userName": "Ilse", "gameplayData": {"rewardStackData": "oops")";
+    store->SetString("DunmerePlayerData", broken);
+    store->SetString("DunmerePlayerData_Corrupt_1", "an older one");
+    support::FrameTestWorld w(store);
+    DataManager& dm = Launch(w);
+    EXPECT_TRUE(dm.IsLoaded());
+    EXPECT_EQ(DataManager::PlayerData().userName, "Zadar");
+    EXPECT_EQ(dm.CorruptBackupKey(), "DunmerePlayerData_Corrupt_2");
+    EXPECT_EQ(store->GetString("DunmerePlayerData_Corrupt_2"), broken);
+    EXPECT_EQ(store->GetString("DunmerePlayerData_Corrupt_1"), "an older one");
+    // The stored text itself stays until the game saves again.
+    EXPECT_EQ(store->GetString("DunmerePlayerData"), broken);
+
+    // A value of the wrong type is as unreadable as broken JSON.
+    store->SetString("DunmerePlayerData", R"({"userName": 5})");
+    EXPECT_FALSE(PlayerData::FromJson(R"({"userName": 5})"));
+}
+
+}  // namespace
