@@ -1,8 +1,6 @@
 #include "frame/util/DeviceManager.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <random>
 
 #include <spdlog/spdlog.h>
 
@@ -11,22 +9,7 @@
 
 namespace dunmere::frame {
 
-std::string DeviceManager::GetDeviceID() {
-    static std::string id;
-    if (!id.empty()) return id;
-    const auto& paths = platform::Platform::Paths();
-    const auto file = paths.DataFile("device-id");
-    if (std::ifstream in(file); in && std::getline(in, id) && !id.empty()) return id;
-    std::random_device rd;
-    static constexpr char hex[] = "0123456789abcdef";
-    for (int i = 0; i < 32; ++i) id += hex[rd() % 16];
-    if (paths.EnsureDataDir()) {
-        std::ofstream out(file);
-        out << id << '\n';
-        if (!out) spdlog::warn("the device id cannot be kept in {}", file.string());
-    }
-    return id;
-}
+std::string DeviceManager::GetDeviceID() { return platform::Platform::Device().UniqueId(); }
 
 bool DeviceManager::IsDeveloper() const {
     return std::find(deviceIds.begin(), deviceIds.end(), GetDeviceID()) != deviceIds.end();

@@ -17,7 +17,7 @@ public:
     // The developer devices' ids; empty until remote configuration supplies them.
     std::vector<std::string> deviceIds;
 
-    // Made once and kept in the data folder ("device-id").
+    // The device's unique id (made once and kept in the data folder by the platform).
     static std::string GetDeviceID();
     bool IsDeveloper() const;
     // Replaces the developer list and sets the log filter: everything on a developer device or with
