@@ -1,6 +1,7 @@
 #include "frame/CoreManagers.hpp"
 
 #include "frame/DataManager.hpp"
+#include "frame/InternetManager.hpp"
 #include "frame/TimeManager.hpp"
 #include "frame/util/DeviceManager.hpp"
 #include "frame/util/EventSystemHelper.hpp"
@@ -19,6 +20,7 @@ void RegisterCoreManagers() {
     Plain<EventSystemHelper>("EventSystemHelper");
     Plain<DeviceManager>("DeviceManager");
     Plain<TimeManager>("TimeManager");
+    Plain<InternetManager>("InternetManager");
     Plain<orders::TaskEngine>("TaskEngine");
     Plain<DataManager>("DataManager");
 }
