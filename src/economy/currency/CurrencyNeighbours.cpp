@@ -2,17 +2,25 @@
 
 #include <spdlog/spdlog.h>
 
+#include "tutorial/TutorialManager.hpp"
+
 namespace dunmere::economy {
 
-// Until the views and services these stand for are in the game, each call leaves a log line.
+// Until the views and services these stand for are in the game, their calls leave a log line.
 
 void CurrencyNeighbours::ShowShortageToast(const std::string& text) { spdlog::info("toast: {}", text); }
 
 void CurrencyNeighbours::OpenGemsShop() { spdlog::info("shop: gems section"); }
 
-bool CurrencyNeighbours::IsTutorialRunning() { return false; }
+bool CurrencyNeighbours::IsTutorialRunning() {
+    auto* tutorials = tutorial::TutorialManager::Instance();
+    return tutorials && tutorials->IsTutorialRunning();
+}
 
-void CurrencyNeighbours::OfferEnergy() { spdlog::info("energy purchase offered; tutorial FreeEnergy100 requested"); }
+void CurrencyNeighbours::OfferEnergy() {
+    spdlog::info("energy purchase offered");
+    if (auto* tutorials = tutorial::TutorialManager::Instance()) tutorials->StartTutorial(tutorial::TutorialType::FreeEnergy100);
+}
 
 void CurrencyNeighbours::ResourceSource(int currencyId, int amount, const std::string& itemType,
                                         const std::string& itemId) {
