@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/GameplayLoader.hpp"
+#include "frame/InternetManager.hpp"
 #include "frame/Vibration.hpp"
 #include "frame/ui/BaseView.hpp"
 #include "frame/util/EventSystemHelper.hpp"
@@ -25,6 +26,8 @@ GameHarness::GameHarness(Options options) {
         dataDir_ = options.dataDir;
     }
     clock_ = std::make_shared<FakeClock>();
+    http_ = std::make_shared<FakeHttp>();
+    http_->Respond(frame::InternetManager::defaultNetCheckURL, 200, {{"Date", clock_->UtcNow().ToHttpDate()}});
     store_ = std::make_shared<platform::SqliteKeyValueStore>(platform::SqliteKeyValueStore::FileIn(dataDir_));
     audio_ = std::make_shared<engine::RecordingAudio>();
     vibrations_ = std::make_shared<std::vector<int64_t>>();
@@ -33,6 +36,7 @@ GameHarness::GameHarness(Options options) {
     platform::Platform::SetPaths(platform::AppPaths(dataDir_, platform::AppPaths::DefaultContentDir()));
     platform::Platform::SetClock(clock_);
     platform::Platform::SetKeyValues(store_);
+    platform::Platform::SetHttp(http_);
     frame::PlayerPrefsHelper::ResetForNewStore();
     frame::ui::BaseView::ResetViewLists();
     frame::EventSystemHelper::EnableInput();

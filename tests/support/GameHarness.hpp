@@ -19,6 +19,7 @@
 #include "engine/World.hpp"
 #include "platform/KeyValueStore.hpp"
 #include "FakeClock.hpp"
+#include "FakeHttp.hpp"
 #include "TempDir.hpp"
 
 namespace dunmere::support {
@@ -42,6 +43,8 @@ public:
 
     engine::World& world() { return *world_; }
     FakeClock& clock() { return *clock_; }
+    // The back end as the game sees it: it answers the internet check with 200 and the clock's time.
+    FakeHttp& http() { return *http_; }
     platform::KeyValueStore& store() { return *store_; }
     engine::RecordingAudio& audio() { return *audio_; }
     // Every vibration asked for, in milliseconds.
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<TempDir> tempDir_;
     std::filesystem::path dataDir_;
     std::shared_ptr<FakeClock> clock_;
+    std::shared_ptr<FakeHttp> http_;
     std::shared_ptr<platform::KeyValueStore> store_;
     std::shared_ptr<engine::RecordingAudio> audio_;
     std::shared_ptr<std::vector<int64_t>> vibrations_;
