@@ -8,6 +8,8 @@
 #include <spdlog/spdlog.h>
 
 #include "frame/TimeManager.hpp"
+#include "frame/ui/GlobalUIManager.hpp"
+#include "frame/ui/NoInternetView.hpp"
 #include "platform/Platform.hpp"
 
 namespace dunmere::frame {
@@ -99,14 +101,35 @@ engine::Routine InternetManager::Watch() {
     }
 }
 
+namespace {
+ui::NoInternetView* TheNoInternetView() {
+    auto* registry = ui::GlobalUIManager::Instance();
+    return registry ? registry->GetView<ui::NoInternetView>() : nullptr;
+}
+}  // namespace
+
 void InternetManager::ShowNoInternetView(std::function<void()> onRetry) {
     retryAction_ = std::move(onRetry);
+    if (ui::NoInternetView* view = TheNoInternetView()) {
+        view->SetRetryAction([self = engine::Ref<InternetManager>(this)] {
+            if (InternetManager* m = self.Get()) m->RunRetry();
+        });
+        if (!view->IsActive()) view->Show();
+    }
     if (noInternetShown_) return;
     noInternetShown_ = true;
     spdlog::info("No internet: the no-internet view is shown");
 }
 
 void InternetManager::OnNoInternetRetry() {
+    if (ui::NoInternetView* view = TheNoInternetView(); view && view->IsActive()) {
+        view->OnRetryButtonClick();  // hides the view, then runs RunRetry
+        return;
+    }
+    RunRetry();
+}
+
+void InternetManager::RunRetry() {
     noInternetShown_ = false;
     if (auto retry = std::move(retryAction_)) retry();
 }

@@ -47,8 +47,10 @@ public:
     };
     static Verdict Judge(const platform::HttpResponse& response);
 
-    // The no-internet view as this manager sees it: shown, and what its retry button runs.
+    // Whether the no-internet view is up; the view is GlobalUIManager's NoInternetView when the scene has
+    // one (tests without views see only this flag).
     bool IsNoInternetViewShown() const { return noInternetShown_; }
+    // The retry button: the view closes, then the check of the last failure runs again.
     void OnNoInternetRetry();
 
 protected:
@@ -58,6 +60,7 @@ protected:
 private:
     engine::Routine HttpCheck(std::function<void(bool)> done);
     engine::Routine Watch();
+    void RunRetry();
 
     engine::RoutineHandle checkInternetCoroutine;
     bool noInternetShown_ = false;

@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "frame/FrameTestWorld.hpp"
+#include "frame/GameplayLoader.hpp"
 #include "frame/InternetManager.hpp"
 #include "frame/TimeManager.hpp"
+#include "frame/ui/GlobalUIManager.hpp"
+#include "frame/ui/NoInternetView.hpp"
 #include "platform/CurlHttpClient.hpp"
 #include "support/DevServer.hpp"
+#include "support/GameHarness.hpp"
 
 using namespace dunmere;
 using frame::InternetManager;
@@ -143,6 +147,27 @@ TEST_F(InternetCheck, DevelopmentBackEndAnchorsTheClockAndTheTickRuns) {
     w.StepSeconds(3);
     ASSERT_GE(ticks.size(), 3u);
     EXPECT_GT(ticks.back(), ticks.front());
+}
+
+
+TEST(InternetCheckInTheGame, StartUpWaitsBehindTheNoInternetViewUntilARetrySucceeds) {
+    support::GameHarness game;
+    game.http().Fail(InternetManager::defaultNetCheckURL, HttpError::CouldNotConnect);
+    game.Boot();
+    game.Step(30);
+    auto* view = frame::ui::GlobalUIManager::Instance()->GetView<frame::ui::NoInternetView>();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->IsActive());
+    EXPECT_FALSE(frame::GameplayLoader::Instance());
+
+    game.http().Respond(InternetManager::defaultNetCheckURL, 200, {{"Date", game.clock().UtcNow().ToHttpDate()}});
+    InternetManager::Instance()->OnNoInternetRetry();
+    EXPECT_TRUE(game.StepUntil([] {
+        auto* loader = frame::GameplayLoader::Instance();
+        return loader && loader->IsLoaded();
+    }));
+    EXPECT_FALSE(view->IsActive());
+    EXPECT_TRUE(TimeManager::Instance()->IsTicking());
 }
 
 }  // namespace
