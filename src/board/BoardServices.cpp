@@ -7,6 +7,10 @@
 #include "economy/currency/XP.hpp"
 #include "engine/Transform.hpp"
 #include "frame/DataManager.hpp"
+#include "frame/HapticFeedbackManager.hpp"
+#include "frame/SoundManager.hpp"
+#include "frame/ui/MainUIManager.hpp"
+#include "frame/ui/ToastMessageView.hpp"
 #include "tutorial/TutorialManager.hpp"
 
 namespace dunmere::board::services {
@@ -47,12 +51,24 @@ void PlayPriceAnimation(const data::ItemPrice& /*price*/, const engine::Transfor
     // The reward flight belongs to the effects view; the top bar shows the new balance meanwhile.
 }
 
-void PlayBoardFullSound() {}
-void ShowToast(const std::string& message, int /*styleType*/, engine::Vec3 /*position*/, float /*duration*/) {
-    spdlog::info("board toast: {}", message);
+void PlayBoardFullSound() {
+    if (auto* sound = frame::SoundManager::Instance()) sound->Play(frame::SFXType::BoardFull);
 }
-void LightHaptic() {}
-void HeavyHaptic() {}
+
+void ShowToast(const std::string& message, int styleType, engine::Vec3 position, float duration) {
+    auto* views = frame::ui::MainUIManager::Instance();
+    auto* toast = views ? views->GetView<frame::ui::ToastMessageView>() : nullptr;
+    if (!toast) return;
+    toast->ShowUIToast(message, static_cast<frame::ui::StyleType>(styleType), position, duration);
+}
+
+void LightHaptic() {
+    if (auto* haptics = frame::HapticFeedbackManager::Instance()) haptics->LightFeedback();
+}
+
+void HeavyHaptic() {
+    if (auto* haptics = frame::HapticFeedbackManager::Instance()) haptics->HeavyFeedback();
+}
 
 void StartStorageTutorial() {
     if (auto* tutorials = tutorial::TutorialManager::Instance()) tutorials->StartTutorial(tutorial::TutorialType::UseStorage);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "board/BoardScene.hpp"
 #include "board/ItemFactory.hpp"
 #include "economy/AdManager.hpp"
 #include "economy/IAPManager.hpp"
@@ -33,6 +34,7 @@ template <typename T> void Plain(const char* name) {
 }  // namespace
 
 void RegisterCatalogEntries() {
+    board::RegisterBoardManagers();
     ManagerCatalog::Register("GlobalUIManager", BuildGlobalViews);
     ManagerCatalog::Register("SoundManager", [](engine::GameObject& g) {
         g.AddComponent<frame::SoundManager>().listFmodSoundEvents =

@@ -1,5 +1,6 @@
 #include "scenes/GameplayScene.hpp"
 
+#include "board/BoardScene.hpp"
 #include "board/ui/GamePlayView.hpp"
 #include "board/ui/GameplayUIManager.hpp"
 #include "frame/CameraRefHolder.hpp"
@@ -13,6 +14,7 @@ namespace dunmere::scenes {
 
 void BuildGameplayScene(engine::Scene& scene) {
     BuildBackdrop(scene, ContentFile("scenes/gameplay.json"), BOARD_LAYER);
+    board::BuildBoard(scene);
     engine::GameObject* g = scene.CreateGameObject("GameplayUIManager");
     auto* holder = frame::CameraRefHolder::Instance();
     MakeCanvas(*g, BOARD_CANVAS_ORDER, holder ? holder->GameCamera() : nullptr);

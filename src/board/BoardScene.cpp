@@ -1,0 +1,172 @@
+#include "board/BoardScene.hpp"
+
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include "board/BaseItemPlayerData.hpp"
+#include "board/BoardItemHandler.hpp"
+#include "board/BoardKinds.hpp"
+#include "board/BoardManager.hpp"
+#include "board/GridItemCostManager.hpp"
+#include "board/ItemDataSOHandler.hpp"
+#include "board/ItemObject.hpp"
+#include "board/SpriteManager.hpp"
+#include "data/ContentFile.hpp"
+#include "data/DefaultGridData.hpp"
+#include "engine/Transform.hpp"
+#include "engine/world2d/Collider2D.hpp"
+#include "engine/world2d/SortingLayers.hpp"
+#include "engine/world2d/SpriteRenderer.hpp"
+#include "frame/ui/StyleType.hpp"
+#include "scenes/ManagerCatalog.hpp"
+
+namespace dunmere::board {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const engine::Color CELL_LIGHT = engine::Color::FromHex("#F7EEDB");
+const engine::Color CELL_DARK = engine::Color::FromHex("#EBDDBF");
+const engine::Color CELL_LOCKED = engine::Color::FromHex("#B9A27C");
+
+// The start layout, read once: the board manager keeps a pointer to it.
+const data::DefaultGridData& StartLayout() {
+    static const data::DefaultGridData layout = [] {
+        auto loaded = data::DefaultGridData::Load(data::DEFAULT_GRID_DATA_FILE);
+        if (loaded) return *loaded;
+        data::DefaultGridData fallback;
+        fallback.row = 9;
+        fallback.column = 7;
+        return fallback;
+    }();
+    return layout;
+}
+
+struct BoardLayout {
+    float cellSize = 0.74f;
+    engine::Vec2 centre{0, -0.3f};
+    std::vector<ItemType> extraItemSpawnTypes;
+    struct Lock {
+        CellId cellId;
+        int32_t unlockAt = 0;
+    };
+    std::vector<Lock> lockedCells;
+};
+
+BoardLayout ReadLayout() {
+    BoardLayout layout;
+    auto text = data::ReadContentFile(BOARD_SCENE_FILE, "board layout");
+    Json j = Json::parse(text.value_or(""), nullptr, false);
+    if (!j.is_object()) return layout;
+    ReadRecordMember(j, "cellSize", layout.cellSize);
+    if (auto c = j.find("centre"); c != j.end() && c->is_array() && c->size() == 2)
+        layout.centre = {(*c)[0].get<float>(), (*c)[1].get<float>()};
+    ReadRecordMember(j, "extraItemSpawnTypes", layout.extraItemSpawnTypes);
+    if (auto locks = j.find("lockedCells"); locks != j.end() && locks->is_array())
+        for (const Json& lock : *locks) {
+            BoardLayout::Lock l;
+            ReadRecordMember(lock, "row", l.cellId.row);
+            ReadRecordMember(lock, "column", l.cellId.column);
+            ReadRecordMember(lock, "unlockAt", l.unlockAt);
+            layout.lockedCells.push_back(l);
+        }
+    return layout;
+}
+
+std::map<int32_t, BoardManager::GridToastMessage> ReadTierToasts() {
+    std::map<int32_t, BoardManager::GridToastMessage> toasts;
+    auto text = data::ReadContentFile(TIER_TOAST_FILE, "tier toasts");
+    Json j = Json::parse(text.value_or(""), nullptr, false);
+    if (!j.is_object() || !j.contains("toasts") || !j["toasts"].is_array()) return toasts;
+    for (const Json& entry : j["toasts"]) {
+        int32_t tier = 0;
+        std::string style, message;
+        ReadRecordMember(entry, "tier", tier);
+        ReadRecordMember(entry, "styleType", style);
+        ReadRecordMember(entry, "message", message);
+        if (!toasts.emplace(tier, BoardManager::GridToastMessage{frame::ui::StyleTypeFromName(style), message}).second)
+            spdlog::error("tier toasts: tier {} is listed twice; the first entry counts", tier);
+    }
+    return toasts;
+}
+
+Cell& BuildCell(engine::GameObject& board, CellId id, const BoardLayout& layout, int rows, int columns) {
+    using engine::world2d::SpriteRenderer;
+    engine::GameObject* object = board.CreateChild("Cell_" + std::to_string(id.row) + "_" + std::to_string(id.column));
+    object->layer = BoardWorldLayer();
+    // Row 0 is the top of the board.
+    const float x = layout.centre.x + (float(id.column) - float(columns - 1) / 2.f) * layout.cellSize;
+    const float y = layout.centre.y + (float(rows - 1) / 2.f - float(id.row)) * layout.cellSize;
+    object->transform().localPosition = {x, y, 0};
+    Cell& cell = object->AddComponent<Cell>();
+    cell.cellId = id;
+    for (const auto& lock : layout.lockedCells)
+        if (lock.cellId == id) {
+            cell.canUnlockByLevel = true;
+            cell.unlockAt = lock.unlockAt;
+        }
+
+    auto& tile = object->AddComponent<SpriteRenderer>();
+    tile.size = {layout.cellSize * 0.96f, layout.cellSize * 0.96f};
+    tile.color = cell.canUnlockByLevel ? CELL_LOCKED : ((id.row + id.column) % 2 ? CELL_DARK : CELL_LIGHT);
+    tile.sortingLayerID = engine::world2d::SortingLayers::Add(BOARD_SORTING_LAYER);
+    auto& collider = object->AddComponent<engine::world2d::BoxCollider2D>();
+    collider.size = {layout.cellSize, layout.cellSize};
+
+    engine::GameObject* marker = object->CreateChild("OrderMarker");
+    marker->layer = BoardWorldLayer();
+    marker->transform().localPosition = {0, 0, 0};
+    auto& markerSprite = marker->AddComponent<SpriteRenderer>();
+    markerSprite.size = {layout.cellSize, layout.cellSize};
+    markerSprite.sortingLayerID = tile.sortingLayerID;
+    markerSprite.sortingOrder = 1;
+    marker->SetActive(false);
+    cell.orderStateRenderer = &markerSprite;
+    return cell;
+}
+
+}  // namespace
+
+void BuildBoard(engine::Scene& scene) {
+    engine::world2d::SortingLayers::Add(BOARD_SORTING_LAYER);
+    engine::world2d::SortingLayers::Add(ITEM_SORTING_LAYER);
+    const data::DefaultGridData& grid = StartLayout();
+    const BoardLayout layout = ReadLayout();
+
+    // The registry goes first: the manager's first frame loads items, which register there.
+    engine::GameObject* registryObject = scene.CreateGameObject("BoardItemHandler");
+    registryObject->AddComponent<BoardItemHandler>();
+
+    engine::GameObject* board = scene.CreateGameObject("Board");
+    board->layer = BoardWorldLayer();
+    std::vector<Cell*> cells;
+    for (int r = 0; r < grid.Row(); ++r)
+        for (int c = 0; c < grid.Column(); ++c) cells.push_back(&BuildCell(*board, CellId(r, c), layout, grid.Row(), grid.Column()));
+
+    engine::GameObject* top = board->CreateChild("BoardTop");
+    top->transform().localPosition = {layout.centre.x, layout.centre.y + float(grid.Row()) * layout.cellSize / 2.f, 0};
+    engine::GameObject* bottom = board->CreateChild("BoardBottom");
+    bottom->transform().localPosition = {layout.centre.x, layout.centre.y - float(grid.Row()) * layout.cellSize / 2.f, 0};
+
+    // Built inactive so that its scene data is in place before its creation runs.
+    engine::GameObject* managerObject = scene.CreateGameObject("BoardManager");
+    managerObject->SetActive(false);
+    auto& manager = managerObject->AddComponent<BoardManager>();
+    manager.defaultGridData = &grid;
+    manager.cells = std::move(cells);
+    manager.extraItemSpawnTypes = layout.extraItemSpawnTypes;
+    manager.toastMessage = ReadTierToasts();
+    manager.boardTopTransform = &top->transform();
+    manager.boardBottomTransform = &bottom->transform();
+    managerObject->SetActive(true);
+}
+
+void RegisterBoardManagers() {
+    scenes::ManagerCatalog::Register("ItemDataSOHandler", [](engine::GameObject& g) { g.AddComponent<ItemDataSOHandler>(); });
+    scenes::ManagerCatalog::Register("SpriteManager", [](engine::GameObject& g) { g.AddComponent<SpriteManager>(); });
+    scenes::ManagerCatalog::Register("GridItemCostManager", [](engine::GameObject& g) { g.AddComponent<GridItemCostManager>(); });
+    RegisterItemKinds();
+}
+
+}  // namespace dunmere::board
