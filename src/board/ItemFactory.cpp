@@ -96,7 +96,8 @@ std::vector<ItemPoolSize> ItemFactory::LoadPoolTable(const std::filesystem::path
 void ItemFactory::OnFirstFrame() {
     if (poolSizes.empty()) poolSizes = LoadPoolTable(POOL_TABLE);
     for (const ItemPoolSize& size : poolSizes) {
-        const ItemTemplate* itemTemplate = FindTemplate(size.itemType);
+        auto own = itemTemplates.find(size.itemType);
+        const ItemTemplate* itemTemplate = own != itemTemplates.end() ? &own->second : FindTemplate(size.itemType);
         if (!itemTemplate) {
             spdlog::info("item factory: no item template for kind {} yet; it has no pool",
                          static_cast<int>(size.itemType));

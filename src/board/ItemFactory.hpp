@@ -67,6 +67,8 @@ public:
 
     // Pool sizes by kind (scene data; the content table when left empty).
     std::vector<ItemPoolSize> poolSizes;
+    // Templates by kind (scene data); a kind without one here takes the registered template.
+    std::map<ItemType, ItemTemplate> itemTemplates;
     std::map<ItemType, ItemPool> _itemPools;
 
     // A new item of itemId at the transform's position. None (with a log line) when the id has no asset or

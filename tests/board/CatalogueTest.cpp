@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "BoardWorld.hpp"
+
+using namespace dunmere;
+using namespace dunmere::board;
+using namespace dunmere::board::fakes;
+
+namespace {
+
+TEST(Catalogue, LooksItemsUpInTheFirstContainerThatHoldsTheirCategory) {
+    BoardWorld game;
+    auto& catalogue = *ItemDataSOHandler::Instance();
+    struct Row {
+        ItemId id;
+        const char* name;  // nullptr: none
+    };
+    for (const Row& row : {Row{{1, 1}, "Bolt"}, Row{{1, 4}, "Toolbox"}, Row{{1, 0}, nullptr},
+                           Row{{1, 5}, nullptr},  // beyond the chain, although the later container has it
+                           Row{{4, 1}, "Late One"}, Row{{9, 1}, nullptr}}) {
+        const auto* asset = catalogue.GetBaseItemDataSO(row.id);
+        if (!row.name) {
+            EXPECT_EQ(asset, nullptr) << row.id.categoryId << "_" << row.id.tier;
+            continue;
+        }
+        ASSERT_NE(asset, nullptr);
+        EXPECT_EQ(asset->itemName, row.name);
+        EXPECT_EQ(asset->itemId, row.id);
+    }
+    EXPECT_EQ(catalogue.GetAnalyticsItemName({1, 3}), "3_Tools");
+    EXPECT_EQ(catalogue.GetCategoryDataSO(1)->GetChainIds(), (std::vector<ItemId>{{1, 1}, {1, 2}, {1, 3}, {1, 4}}));
+    EXPECT_EQ(catalogue.GetBaseItemDataSO({2, 1})->Itemtype, ItemType::SimpleSource);
+}
+
+TEST(Catalogue, SpritesAndTilesFollowTheTier) {
+    BoardWorld game;
+    auto& sprites = *SpriteManager::Instance();
+    EXPECT_EQ(sprites.GetItemSprite({1, 2}), "emoji:🔧");
+    EXPECT_EQ(sprites.GetItemSprite({1, 5}), "");
+    EXPECT_EQ(sprites.GetItemSprite({2, 1}), "");
+    EXPECT_EQ(sprites.GetCurrencySprite(4), "emoji:🪙");
+    EXPECT_EQ(sprites.GetCurrencySprite(5), "");
+    EXPECT_EQ(sprites.GetTierColour(1), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(sprites.GetTierColour(7), (engine::Color{0, 1, 0, 1}));
+}
+
+TEST(Prices, TiersBeyondTheTableTakeItsLastEntry) {
+    BoardWorld game;
+    auto& prices = *GridItemCostManager::Instance();
+    struct Row {
+        int tier, selling;
+    };
+    for (const Row& row : {Row{1, 2}, Row{4, 8}, Row{5, 10}, Row{6, 10}, Row{9, 10}})
+        EXPECT_EQ(prices.GetSellingCostData({1, row.tier}), (data::ItemPrice{4, row.selling})) << row.tier;
+    EXPECT_EQ(prices.GetBuyCostData({1, 7}), (data::ItemPrice{5, 3}));
+    EXPECT_EQ(prices.GetSellingCostData({2, 1}), std::nullopt);
+    EXPECT_EQ(prices.GetBuyCostData({2, 1}), std::nullopt);
+}
+
+TEST(Prices, AnOrderPaysTheFlooredSumTimesTheMultiplier) {
+    BoardWorld game;
+    auto& prices = *GridItemCostManager::Instance();
+    const std::vector<ItemId> order = {{1, 1}, {1, 2}, {1, 3}, {2, 1}};
+    EXPECT_EQ(prices.GetOrderCost(order, 1.25f), (data::ItemPrice{4, 43}));
+    EXPECT_EQ(prices.GetOrderCost(order), (data::ItemPrice{4, 35}));
+    frame::DataManager::PlayerData().rewardMultiplierData = frame::OrderRewardMultiplierData{1.5f, 1.f};
+    EXPECT_EQ(prices.GetOrderCost(order), (data::ItemPrice{4, 52}));
+}
+
+}  // namespace
