@@ -12,7 +12,8 @@
 //                                 Closed before the countdown ran out: displayed, revenuePaid, clicked*,
 //                                 hidden; no reward.
 //   Show, interstitial         -> displayed, revenuePaid, clicked*, hidden (closable once its countdown ran out)
-//   Show, not loaded           -> displayFailed(AdNotReady)  (also NotInitialized, AlreadyShowing, NoScreen)
+//   Show, not loaded           -> displayFailed(AdNotReady)  (also NotInitialized, AlreadyShowing, NoScreen);
+//                                 for a unit never loaded, on the rewarded and the interstitial events both
 //   CreateBanner / LoadBanner  -> loaded | loadFailed; ShowBanner of a loaded banner -> revenuePaid once per
 //                                 loaded ad; a tap on it -> clicked; automatic refresh -> loaded again.
 // A shown unit is spent: after hidden it is not ready until it has loaded again. Load while the unit is

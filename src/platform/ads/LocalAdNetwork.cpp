@@ -165,7 +165,12 @@ void LocalAdNetwork::Show(std::string_view adUnitId, std::string_view placement)
     AdInfo info = unit ? InfoOf(*unit) : AdInfo{std::string(adUnitId), AdFormat::Rewarded, settings_.networkName, {}, 0};
     info.placement = std::string(placement);
     auto fail = [&](AdErrorCode code, const char* message) {
-        calls_.Post([this, info, code, message] { Events(info.format).displayFailed.Emit(info, AdError{code, message}); });
+        calls_.Post([this, info, code, message, known = unit != nullptr] {
+            // A unit the network never saw has no format: both full-screen formats hear of it, and the
+            // unit that asked recognises its id.
+            Events(info.format).displayFailed.Emit(info, AdError{code, message});
+            if (!known) Events(AdFormat::Interstitial).displayFailed.Emit(info, AdError{code, message});
+        });
     };
     if (!initialized_) return fail(AdErrorCode::NotInitialized, "the network has not started");
     if (!unit || unit->format == AdFormat::Banner || unit->state != AdUnitState::Ready)

@@ -157,6 +157,9 @@ TEST_F(AdNetworkTest, ShowWithoutALoadedAdFailsToDisplay) {
     notStarted->Show("rv");
     notStarted->Update(0);
     EXPECT_EQ(early.events, (std::vector<std::string>{"loadFailed:rv:NotInitialized", "displayFailed:rv:NotInitialized"}));
+    notStarted->Show("is-never-loaded");
+    notStarted->Update(0);
+    EXPECT_EQ(early.events.size(), 4u) << "an unknown unit's failure reaches the interstitial listeners too";
 
     auto network = Start();
     Recorder recorder(*network);
@@ -170,7 +173,8 @@ TEST_F(AdNetworkTest, ShowWithoutALoadedAdFailsToDisplay) {
     network->Show("rv2");  // the first is still on screen
     network->Update(0);
     EXPECT_EQ(recorder.events,
-              (std::vector<std::string>{"displayFailed:never-loaded:AdNotReady", "displayFailed:rv:AdNotReady", "loaded:rv",
+              (std::vector<std::string>{"displayFailed:never-loaded:AdNotReady", "displayFailed:never-loaded:AdNotReady",
+                                        "displayFailed:rv:AdNotReady", "loaded:rv",
                                         "displayed:rv", "revenue:rv", "loaded:rv2", "displayFailed:rv2:AlreadyShowing"}));
     EXPECT_EQ(screens.log, (std::vector<std::string>{"open"}));
 
