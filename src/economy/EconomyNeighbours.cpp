@@ -1,0 +1,77 @@
+#include "economy/EconomyNeighbours.hpp"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "economy/RewardKinds.hpp"
+#include "frame/DataManager.hpp"
+#include "frame/GameManager.hpp"
+#include "frame/ui/MainUIManager.hpp"
+#include "frame/ui/ToastMessageView.hpp"
+
+namespace dunmere::economy {
+
+std::string EconomyNeighbours::CurrencySprite(int) { return {}; }
+std::string EconomyNeighbours::ItemSprite(board::ItemId) { return {}; }
+std::string EconomyNeighbours::MaterialSprite(int) { return {}; }
+std::string EconomyNeighbours::ChestSprite(board::ChestId) { return {}; }
+
+void EconomyNeighbours::AddMaterial(const MaterialRewardData& reward) {
+    // Until the material inventory has its owner the stock is kept in the inventory's saved shape
+    // ({"materialsData": {"<id>": amount}}), so the owner finds it there.
+    auto& inventory = frame::DataManager::PlayerData().materialsPlayerData.json;
+    if (!inventory.is_object()) inventory = nlohmann::ordered_json::object();
+    auto& stock = inventory["materialsData"];
+    if (!stock.is_object()) stock = nlohmann::ordered_json::object();
+    const std::string key = std::to_string(reward.materialId);
+    const int held = stock.contains(key) && stock[key].is_number_integer() ? stock[key].get<int>() : 0;
+    stock[key] = std::max(held + reward.quantity, 0);
+    if (auto* data = frame::DataManager::Instance()) data->SavePlayerData();
+}
+
+void EconomyNeighbours::GiveChestReward(board::ChestId chestId, int quantity) {
+    spdlog::info("chest {} tier {} x{} has no contents yet", chestId.chestId, chestId.tier, quantity);
+}
+
+void EconomyNeighbours::PlayCurrencyAnimation(const CurrencyRewardData& reward, engine::Vec3, bool) {
+    spdlog::debug("effects: {} of currency {} fly to the top bar", reward.quantity, reward.currencyId);
+}
+
+void EconomyNeighbours::PlayRewardStackAnimation(const ItemRewardData& reward, const engine::Transform*) {
+    spdlog::debug("effects: item {}/{} x{} flies to the reward stack", reward.itemID.categoryId, reward.itemID.tier,
+                  reward.quantity);
+}
+
+void EconomyNeighbours::PlayRewardToastAnimation(const std::string& sprite, int quantity, engine::Vec3) {
+    spdlog::debug("effects: reward toast {} x{}", sprite, quantity);
+}
+
+bool EconomyNeighbours::IsGameplayRunning() {
+    const auto* game = frame::GameManager::Instance();
+    return game && game->IsGameplayRunning();
+}
+
+void EconomyNeighbours::ShowInGameLoading(const std::string& text) { spdlog::info("in-game loading: {}", text); }
+
+void EconomyNeighbours::HideInGameLoading() { spdlog::debug("in-game loading hidden"); }
+
+void EconomyNeighbours::CheckNetConnection(std::function<void()> followUp) {
+    if (followUp) followUp();
+}
+
+void EconomyNeighbours::IAPAttempt(const std::string& productId) { spdlog::info("analytics: iap attempt {}", productId); }
+void EconomyNeighbours::IAPSuccess(const std::string& productId) { spdlog::info("analytics: iap success {}", productId); }
+void EconomyNeighbours::IAPFail(const std::string& productId) { spdlog::info("analytics: iap fail {}", productId); }
+
+void EconomyNeighbours::ShowToast(const std::string& message, engine::Vec3 position, float duration) {
+    auto* registry = frame::ui::MainUIManager::Instance();
+    auto* toasts = registry ? registry->GetView<frame::ui::ToastMessageView>() : nullptr;
+    if (!toasts) {
+        spdlog::info("toast: {}", message);
+        return;
+    }
+    toasts->ShowUIToast(message, frame::ui::StyleType::Default, position, duration);
+}
+
+}  // namespace dunmere::economy

@@ -1,0 +1,50 @@
+// A small world for the economy tests: the frame's test world with the clock and DataManager on it
+// (coins 100, gems 10, energy 100 of 100, a three-level XP table) and the player data at hand.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "economy/currency/CurrencyAssets.hpp"
+#include "frame/DataManager.hpp"
+#include "frame/FrameTestWorld.hpp"
+#include "frame/TimeManager.hpp"
+#include "frame/util/Constants.hpp"
+
+namespace dunmere::support {
+
+inline economy::CurrencyAssets SmallCurrencies() {
+    economy::CurrencyAssets a;
+    a.coin = std::make_unique<economy::CurrencyCoin>("Coins", 100);
+    a.gems = std::make_unique<economy::CurrencyGems>("Gems", 10);
+    a.energy = std::make_unique<economy::CurrencyTimeBaseEnergy>("Energy", 100, 120);
+    a.level = std::make_unique<economy::PlayerLevel>("PlayerLevel", 0);
+    a.xp = std::make_unique<economy::XP>("XP", 0, a.level.get(), std::vector<int>{10, 20, 30});
+    return a;
+}
+
+class EconomyTestWorld : public FrameTestWorld {
+public:
+    explicit EconomyTestWorld(std::shared_ptr<platform::KeyValueStore> kv = std::make_shared<platform::MemoryKeyValueStore>())
+        : FrameTestWorld(std::move(kv)) {
+        AddManager<frame::TimeManager>("TimeManager", frame::LoadingType::Auto);
+        frame::TimeManager::StartTimer(platform::DateTime(2026, 6, 1, 12, 0, 0));
+        data = &AddManager<frame::DataManager>("DataManager", frame::LoadingType::Manual, SmallCurrencies());
+    }
+
+    int Coins() const { return frame::DataManager::Coin()->Value(); }
+    int Gems() const { return frame::DataManager::Gems()->Value(); }
+    int Energy() const { return frame::DataManager::Energy()->Value(); }
+    // The player data as last saved in the store.
+    nlohmann::json Saved() const {
+        const std::string text = store->GetString(frame::PrefsConstant::PlayerData);
+        return text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text);
+    }
+
+    frame::DataManager* data = nullptr;
+};
+
+}  // namespace dunmere::support
