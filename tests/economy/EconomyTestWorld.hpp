@@ -17,13 +17,11 @@
 namespace dunmere::support {
 
 inline economy::CurrencyAssets SmallCurrencies() {
-    economy::CurrencyAssets a;
-    a.coin = std::make_unique<economy::CurrencyCoin>("Coins", 100);
-    a.gems = std::make_unique<economy::CurrencyGems>("Gems", 10);
-    a.energy = std::make_unique<economy::CurrencyTimeBaseEnergy>("Energy", 100, 120);
-    a.level = std::make_unique<economy::PlayerLevel>("PlayerLevel", 0);
-    a.xp = std::make_unique<economy::XP>("XP", 0, a.level.get(), std::vector<int>{10, 20, 30});
-    return a;
+    return *economy::CurrencyAssets::Parse(R"({
+        "coin": {"prefsKey": "Coins", "defaultValue": 100}, "gems": {"prefsKey": "Gems", "defaultValue": 10},
+        "energy": {"prefsKey": "Energy", "defaultValue": 100, "unitTimeUpdate": 120},
+        "xp": {"prefsKey": "XP", "defaultValue": 0, "listOfXp": [10, 20, 30]},
+        "level": {"prefsKey": "PlayerLevel", "defaultValue": 0}})");
 }
 
 class EconomyTestWorld : public FrameTestWorld {
