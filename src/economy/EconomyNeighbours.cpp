@@ -7,6 +7,7 @@
 #include "economy/RewardKinds.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/GameManager.hpp"
+#include "frame/InternetManager.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/ToastMessageView.hpp"
 
@@ -20,12 +21,12 @@ std::string EconomyNeighbours::ChestSprite(board::ChestId) { return {}; }
 void EconomyNeighbours::AddMaterial(const MaterialRewardData& reward) {
     // Until the material inventory has its owner the stock is kept in the inventory's saved shape
     // ({"materialsData": {"<id>": amount}}), so the owner finds it there.
-    auto& inventory = frame::DataManager::PlayerData().materialsPlayerData.json;
-    if (!inventory.is_object()) inventory = nlohmann::ordered_json::object();
+    auto& inventory = frame::DataManager::PlayerData().materialsPlayerData;
+    if (!inventory.is_object()) inventory = platform::Json::object();
     auto& stock = inventory["materialsData"];
-    if (!stock.is_object()) stock = nlohmann::ordered_json::object();
+    if (!stock.is_object()) stock = platform::Json::object();
     const std::string key = std::to_string(reward.materialId);
-    const int held = stock.contains(key) && stock[key].is_number_integer() ? stock[key].get<int>() : 0;
+    const int held = stock.contains(key) && stock[key].is_number_integer() ? stock[key].template get<int>() : 0;
     stock[key] = std::max(held + reward.quantity, 0);
     if (auto* data = frame::DataManager::Instance()) data->SavePlayerData();
 }
@@ -57,6 +58,10 @@ void EconomyNeighbours::ShowInGameLoading(const std::string& text) { spdlog::inf
 void EconomyNeighbours::HideInGameLoading() { spdlog::debug("in-game loading hidden"); }
 
 void EconomyNeighbours::CheckNetConnection(std::function<void()> followUp) {
+    if (auto* internet = frame::InternetManager::Instance()) {
+        internet->CheckNetConnection(std::move(followUp));
+        return;
+    }
     if (followUp) followUp();
 }
 

@@ -58,7 +58,7 @@ TEST(Rewards, EachKindIsRestoredGivenAndSurvivesARestart) {
         {"a material", R"({"rewardType":3,"rewardId":201,"tier":0,"quantity":5})", RewardType::Material, 5,
          [](auto& w) {
              EXPECT_EQ(SavedMaterial(w.Saved(), 201), 5);
-             EXPECT_EQ(frame::DataManager::PlayerData().materialsPlayerData.json["materialsData"]["201"], 5);
+             EXPECT_EQ(frame::DataManager::PlayerData().materialsPlayerData["materialsData"]["201"], 5);
          }},
         {"a chest without contents gives nothing", R"({"rewardType":4,"rewardId":110,"tier":2,"quantity":1})",
          RewardType::CurrencyChest, 1,
