@@ -23,6 +23,8 @@
 #include "engine/sdl/OffscreenRenderer.hpp"
 #include "engine/sdl/SdlAssetProvider.hpp"
 #include "engine/sdl/SdlBackend.hpp"
+#include "frame/InternetManager.hpp"
+#include "frame/ui/GameQuitView.hpp"
 #include "platform/Log.hpp"
 #include "platform/Platform.hpp"
 #include "scenes/SceneRegistry.hpp"
@@ -128,6 +130,9 @@ int RunApplication(int argc, char** argv) {
         return 1;
     }
     AppConfig::Load(o.configPath.empty() ? AppConfig::DefaultPath() : o.configPath);
+    frame::InternetManager::defaultNetCheckURL =
+        AppConfig::String("timeUrl", frame::InternetManager::defaultNetCheckURL);
+    frame::ui::GameQuitView::quitAction = RequestQuit;
     spdlog::info("content {}, data {}", paths.ContentDir().string(), paths.DataDir().string());
 
     // Sprites and text are measured as they are drawn, in the window and in headless screenshots alike.
