@@ -1,6 +1,7 @@
 #include "frame/ResourceManager.hpp"
 
 
+#include "frame/InternetManager.hpp"
 #include "frame/SceneManager.hpp"
 
 namespace dunmere::frame {
@@ -15,6 +16,7 @@ int ResourceManager::LayerMaskToLayer(int layerMask) {
 void ResourceManager::Start() {
     engine::Ref<ResourceManager> self(this);
     auto onTownLoaded = [self] {
+        if (auto* internet = InternetManager::Instance()) internet->StartInternetCheckingInRepeat();
         if (ResourceManager* r = self.Get()) r->OnLoadingDone();
     };
     if (auto* scenes = SceneManager::Instance())
