@@ -5,6 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/World.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "frame/util/EventSystemHelper.hpp"
 #include "frame/util/Extension.hpp"
 #include "frame/util/ProbabilityCalculator.hpp"
 
@@ -107,4 +110,14 @@ TEST(EventDates, CurrentOrNextOccurrence) {
     auto [s, e] = Extension::EventDatesAt(DateTime(2026, 7, 1), ref, TimeSpan::Zero, TimeSpan::Zero);
     EXPECT_EQ(s, ref);
     EXPECT_EQ(e, ref);
+}
+
+
+TEST(InputSwitch, TurnsTheWorldsPointerRoutingOffAndOn) {
+    dunmere::engine::World world;
+    frame::EventSystemHelper::DisableInput();
+    EXPECT_FALSE(dunmere::engine::ui::EventSystem::current()->enabled());
+    EXPECT_FALSE(frame::EventSystemHelper::IsTouchEnabled());
+    frame::EventSystemHelper::EnableInput();
+    EXPECT_TRUE(dunmere::engine::ui::EventSystem::current()->enabled());
 }

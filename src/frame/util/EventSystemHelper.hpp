@@ -10,7 +10,8 @@ class EventSystemHelper : public Manager<EventSystemHelper> {
 public:
     static void EnableInput() { SetInput(true); }
     static void DisableInput() { SetInput(false); }
-    static bool IsTouchEnabled() { return touchEnabled; }
+    // The running world's UI event system is the switch; before a world exists the last call is kept.
+    static bool IsTouchEnabled();
 
 protected:
     bool WantsUpdate() const override { return false; }
