@@ -12,6 +12,7 @@
 #include "board/SpriteManager.hpp"
 #include "data/ContentFile.hpp"
 #include "data/DefaultGridData.hpp"
+#include "data/InfoFixedTextDataSO.hpp"
 #include "engine/World.hpp"
 #include "frame/data/BoardPlayerData.hpp"
 
@@ -93,6 +94,13 @@ TEST_F(SampleContent, TheStartLayoutFillsTheBoardWithKnownItems) {
     EXPECT_EQ(wrapped, 1);
     EXPECT_GT(boxes, 0);
     for (const ItemId& id : grid->DefaultRewardStackData()) EXPECT_TRUE(Exists(id));
+}
+
+TEST_F(SampleContent, TheInfoPanelHasEveryFixedText) {
+    auto texts = data::InfoFixedTextDataSO::Load();
+    ASSERT_TRUE(texts);
+    for (auto type : {data::InfoType::Default, data::InfoType::UndoSell, data::InfoType::UndoDelete})
+        EXPECT_FALSE(texts->GetDiscriptionByType(type).empty());
 }
 
 TEST_F(SampleContent, PoolsCoverTheKindsOfTheCatalogueAndTheLayout) {
