@@ -1,11 +1,10 @@
 #include "data/XPLevelUpRewards.hpp"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 #include <spdlog/spdlog.h>
 
+#include "data/ContentFile.hpp"
 #include "data/RewardJson.hpp"
 
 namespace dunmere::data {
@@ -64,14 +63,12 @@ XPLevelUpRewards XPLevelUpRewards::Parse(const std::string& text, std::vector<st
 }
 
 XPLevelUpRewards XPLevelUpRewards::Load(const std::filesystem::path& file, std::vector<std::string>* errors) {
-    std::ifstream in(file);
-    if (!in) {
-        Error(errors, "cannot read " + file.string());
+    const auto text = ReadContentFile(file, "level reward table");
+    if (!text) {
+        if (errors) errors->push_back("cannot read " + file.string());
         return {};
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), errors);
+    return Parse(*text, errors);
 }
 
 }  // namespace dunmere::data

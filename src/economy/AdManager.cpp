@@ -9,9 +9,9 @@ float AdManager::BannerAdHeight() {
     return ads && ads->isBannerAdEnabled ? 180.f : 0.f;
 }
 
-void AdManager::ShowRewardAd(const std::string& placement, std::function<void(bool)> callback) {
-    spdlog::info("Rewarded video for '{}' not shown: none is loaded", placement);
-    if (callback) callback(false);
+void AdManager::ShowRewardAd(AdPlacement adPlacement, std::function<void(bool)> successAction) {
+    spdlog::info("Rewarded video for '{}' not shown: none is loaded", platform::EnumName(adPlacement));
+    if (successAction) successAction(false);
 }
 
 void AdManager::ShowBanner() { spdlog::info("Banner advertisement switched off"); }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "economy/AdPlacement.hpp"
 #include "frame/FirstFrameManager.hpp"
 
 namespace dunmere::economy {
@@ -15,8 +16,10 @@ public:
 
     // Pixels the banner takes at the bottom of the screen: 180 when banners are on, else 0.
     static float BannerAdHeight();
-    bool IsRewardVideoAvailable() const { return false; }
-    void ShowRewardAd(const std::string& placement, std::function<void(bool)> callback);
+    // Virtual so that tests can stand in a network with videos.
+    virtual bool IsRewardVideoAvailable() const { return false; }
+    // Calls back true after a rewarded view, false otherwise (at once when none is ready).
+    virtual void ShowRewardAd(AdPlacement adPlacement, std::function<void(bool)> successAction);
     void ShowBanner();
 };
 

@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "board/SpriteManager.hpp"
 #include "economy/RewardKinds.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/GameManager.hpp"
@@ -13,9 +14,21 @@
 
 namespace dunmere::economy {
 
-std::string EconomyNeighbours::CurrencySprite(int) { return {}; }
-std::string EconomyNeighbours::ItemSprite(board::ItemId) { return {}; }
-std::string EconomyNeighbours::MaterialSprite(int) { return {}; }
+std::string EconomyNeighbours::CurrencySprite(int currencyId) {
+    const auto* sprites = board::SpriteManager::Instance();
+    return sprites ? sprites->GetCurrencySprite(currencyId) : std::string();
+}
+
+std::string EconomyNeighbours::ItemSprite(board::ItemId itemId) {
+    const auto* sprites = board::SpriteManager::Instance();
+    return sprites ? sprites->GetItemSprite(itemId) : std::string();
+}
+
+std::string EconomyNeighbours::MaterialSprite(int materialId) {
+    const auto* sprites = board::SpriteManager::Instance();
+    return sprites ? sprites->GetMaterialSprite(materialId) : std::string();
+}
+
 std::string EconomyNeighbours::ChestSprite(board::ChestId) { return {}; }
 
 void EconomyNeighbours::AddMaterial(const MaterialRewardData& reward) {

@@ -10,4 +10,6 @@ void IAPManager::PurchaseProduct(const std::string& productId, std::function<voi
     if (fail) fail();
 }
 
+std::pair<std::string, std::string> IAPManager::GetLocalPrice(const std::string&) const { return {"USD", "0.01"}; }
+
 }  // namespace dunmere::economy

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "frame/Manager.hpp"
 
@@ -11,7 +12,10 @@ namespace dunmere::economy {
 
 class IAPManager : public frame::Manager<IAPManager> {
 public:
-    void PurchaseProduct(const std::string& productId, std::function<void()> success, std::function<void()> fail);
+    // Virtual so that tests can stand in a store.
+    virtual void PurchaseProduct(const std::string& productId, std::function<void()> success, std::function<void()> fail);
+    // The product's ISO currency code and price text; ("USD", "0.01") while the store does not list it.
+    virtual std::pair<std::string, std::string> GetLocalPrice(const std::string& productId) const;
 
 protected:
     void OnManagerAwake() override { OnLoadingDone(); }
