@@ -1,12 +1,14 @@
 #include "app/Application.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <spdlog/spdlog.h>
@@ -27,6 +29,11 @@
 #include "frame/ui/GameQuitView.hpp"
 #include "platform/Log.hpp"
 #include "platform/Platform.hpp"
+#include "platform/ads/Ads.hpp"
+#include "platform/ads/LocalAdNetwork.hpp"
+#include "platform/screens/OutsideServiceScreens.hpp"
+#include "platform/store/LocalStore.hpp"
+#include "platform/store/Store.hpp"
 #include "scenes/SceneRegistry.hpp"
 
 namespace dunmere::app {
@@ -52,20 +59,41 @@ bool WriteScreenshot(const std::string& path, const engine::DrawList& frame,
     return true;
 }
 
+// The local stand-ins of the advertising network and the store, with the configuration file's settings.
+void InstallOutsideServices() {
+    const nlohmann::json& config = AppConfig::Get();
+    const nlohmann::json none;
+    auto section = [&](const char* key) -> const nlohmann::json& {
+        return config.is_object() && config.contains(key) ? config.at(key) : none;
+    };
+    platform::ads::Ads::SetNetwork(
+        std::make_shared<platform::ads::LocalAdNetwork>(platform::ads::AdSettings::FromJson(section("ads"))));
+    const auto storeSettings = platform::store::StoreSettings::FromJson(section("store"));
+    auto catalogue = platform::store::ProductCatalogue::FromFile(
+        platform::Platform::Paths().ContentDir() / storeSettings.catalogue);
+    platform::store::Store::Set(std::make_shared<platform::store::LocalStore>(storeSettings, std::move(catalogue)));
+}
+
 void BootGame(engine::World& world) {
+    platform::screens::OutsideServiceScreens::Attach(world);
     scenes::RegisterScenes(world);
     if (!world.LoadSceneAsync(BootScene)) spdlog::error("the boot scene '{}' is missing", BootScene);
 }
 
-// Fixed steps as fast as they run; input only from what the game itself feeds.
+// Fixed steps, paced to real time as the window is (the back end, downloads and the server clock run in
+// real time, so an unpaced run would outpace every answer); input only from what the game itself feeds.
 int RunHeadless(const AppOptions& o, engine::DrawList& lastFrame) {
     engine::headless::HeadlessBackend backend(o.width, o.height);
     engine::World world;
     BootGame(world);
     int frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const auto step = std::chrono::duration<double>(engine::headless::HeadlessBackend::FixedStep);
     while (!QuitRequested() && (o.frames < 0 || frames < o.frames)) {
         backend.RunFrame(world);
         ++frames;
+        if (!o.unpaced)
+            std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(step * frames));
     }
     lastFrame = backend.lastFrame();
     spdlog::info("ran {} frames headless", frames);
@@ -138,6 +166,7 @@ int RunApplication(int argc, char** argv) {
     // Sprites and text are measured as they are drawn, in the window and in headless screenshots alike.
     auto assets = std::make_shared<engine::sdl::SdlAssetProvider>(paths.ContentDir().string());
     engine::Assets::SetProvider(assets);
+    InstallOutsideServices();
 
     engine::DrawList lastFrame;
     int code = 0;

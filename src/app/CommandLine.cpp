@@ -18,6 +18,7 @@ std::optional<int> ParseInt(const std::string& s, int min, int max) {
 std::string UsageText() {
     return "Usage: dunmere [options]\n"
            "  --headless         run without a window (fixed 1/60 s frames, silent audio)\n"
+           "  --unpaced          with --headless: do not wait for real time between frames\n"
            "  --frames N         run N frames, then quit\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --size WxH         window or screenshot size in pixels (default 540x960)\n"
@@ -45,9 +46,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             out.error = message;
             return out;
         };
-        if (flag == "--headless" || flag == "--help" || flag == "-h") {
+        if (flag == "--headless" || flag == "--unpaced" || flag == "--help" || flag == "-h") {
             if (inlineValue) return fail(flag + " takes no value");
-            (flag == "--headless" ? o.headless : o.help) = true;
+            (flag == "--headless" ? o.headless : flag == "--unpaced" ? o.unpaced : o.help) = true;
         } else if (flag == "--frames") {
             const auto v = value();
             if (!v) return fail("--frames needs a number of frames");
