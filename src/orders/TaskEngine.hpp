@@ -10,7 +10,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "board/BoardIds.hpp"
 #include "engine/Event.hpp"
 #include "frame/Manager.hpp"
 
@@ -44,6 +46,19 @@ struct BaseTaskTriggerData {
 
     TaskId taskId = TaskId::None;
     int value = 1;
+};
+
+// A merge: the item the merge made (same category, one tier higher).
+struct MergeTaskTriggerData : BaseTaskTriggerData {
+    explicit MergeTaskTriggerData(board::ItemId made) : BaseTaskTriggerData(TaskId::MergeItem, 1), itemId(made) {}
+    board::ItemId itemId;
+};
+
+// A served order: its item list, which listeners only read (the record points at the order's own list).
+struct OrderServeTaskTriggerData : BaseTaskTriggerData {
+    explicit OrderServeTaskTriggerData(const std::vector<board::ItemId>& items)
+        : BaseTaskTriggerData(TaskId::ServeOrder, 1), orderItems(&items) {}
+    const std::vector<board::ItemId>* orderItems;
 };
 
 // Saved progress of one task, shared by every task feature.

@@ -85,6 +85,15 @@ TEST_F(TaskEngineWalk, NestedPublishIsDeliveredBeforeTheOuterWalkGoesOn) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a:8=1", "b:2=25", "b:8=1"}));
 }
 
+TEST_F(TaskEngineWalk, ListenersReadTheMergedItemFromTheRecord) {
+    board::ItemId made;
+    engine.RegisterAction(TaskId::MergeItem, nullptr, "road", [&](const BaseTaskTriggerData& d) {
+        if (auto* merge = dynamic_cast<const orders::MergeTaskTriggerData*>(&d)) made = merge->itemId;
+    });
+    engine.InvokeAction(TaskId::MergeItem, orders::MergeTaskTriggerData(board::ItemId{16, 3}));
+    EXPECT_EQ(made, (board::ItemId{16, 3}));
+}
+
 TEST_F(TaskEngineWalk, DeadListenersAndUnknownIdsAreSkipped) {
     auto& a = Listener("a");
     engine.RegisterAction(TaskId::EnergySpend, &a, &TaskListener::OnTask);
