@@ -97,6 +97,31 @@ void DataManager::Subtract(int currencyId, int quantity, Action onPurchaseSucces
     if (auto* c = CurrencyById(currencyId)) c->Remove(quantity, std::move(onPurchaseSuccess), std::move(onPurchaseFail));
 }
 
+void DataManager::AddCurrency(const economy::CurrencyRewardData& currencyData, Action onPurchaseSuccess,
+                              Action onPurchaseFail) {
+    AddCurrency(currencyData.currencyId, currencyData.quantity, std::move(onPurchaseSuccess), std::move(onPurchaseFail));
+}
+
+void DataManager::Subtract(const economy::CurrencyRewardData& currencyData, Action onPurchaseSuccess,
+                           Action onPurchaseFail) {
+    Subtract(currencyData.currencyId, currencyData.quantity, std::move(onPurchaseSuccess), std::move(onPurchaseFail));
+}
+
+int DataManager::GetMaterialValue(int materialId) {
+    // The inventory's saved shape: {"materialsData": {"<id>": amount}}.
+    const auto& inventory = PlayerData().materialsPlayerData;
+    if (!inventory.is_object()) return 0;
+    auto stock = inventory.find("materialsData");
+    if (stock == inventory.end() || !stock->is_object()) return 0;
+    auto held = stock->find(std::to_string(materialId));
+    return held != stock->end() && held->is_number_integer() ? held->get<int>() : 0;
+}
+
+bool DataManager::IsMaterialEnough(const economy::MaterialRewardData& materialReward) {
+    const int held = GetMaterialValue(materialReward.materialId);
+    return held > 0 && held >= materialReward.quantity;
+}
+
 void DataManager::AddRewardToRewardStack(board::ItemId itemId) { GameplayData().rewardStackData.push_back(itemId); }
 
 void DataManager::AddRewardsToRewardStack(const std::vector<board::ItemId>& itemIds) {

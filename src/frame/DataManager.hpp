@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "board/BoardIds.hpp"
+#include "economy/RewardKinds.hpp"
 #include "economy/currency/CurrencyAssets.hpp"
 #include "engine/Event.hpp"
 #include "frame/Manager.hpp"
@@ -50,7 +51,15 @@ public:
     // reports through the callbacks; any other id does nothing and calls neither. Neither saves the record.
     void AddCurrency(int currencyId, int quantity, Action onPurchaseSuccess = {}, Action onPurchaseFail = {});
     void Subtract(int currencyId, int quantity, Action onPurchaseSuccess = {}, Action onPurchaseFail = {});
+    void AddCurrency(const economy::CurrencyRewardData& currencyData, Action onPurchaseSuccess = {},
+                     Action onPurchaseFail = {});
+    void Subtract(const economy::CurrencyRewardData& currencyData, Action onPurchaseSuccess = {},
+                  Action onPurchaseFail = {});
     economy::Currency* CurrencyById(int currencyId) const;
+
+    // The held amount of a material (0 when it was never collected), and whether a reward's amount is held.
+    static int GetMaterialValue(int materialId);
+    static bool IsMaterialEnough(const economy::MaterialRewardData& materialReward);
 
     // Append to the reward stack (in order); the caller saves.
     void AddRewardToRewardStack(board::ItemId itemId);

@@ -112,4 +112,18 @@ TEST_F(PlayerDataSave, TextThatDoesNotParseIsKeptAsABackupAndAFreshRecordIsUsed)
     EXPECT_FALSE(PlayerData::FromJson(R"({"userName": 5})"));
 }
 
+TEST_F(PlayerDataSave, MaterialQueriesAndRewardStackAppends) {
+    support::FrameTestWorld w(store);
+    DataManager& dm = Launch(w);
+    EXPECT_EQ(DataManager::GetMaterialValue(3), 0);
+    EXPECT_FALSE(DataManager::IsMaterialEnough({3, 1}));
+    DataManager::PlayerData().materialsPlayerData = platform::Json{{"materialsData", {{"3", 4}}}};
+    EXPECT_EQ(DataManager::GetMaterialValue(3), 4);
+    EXPECT_TRUE(DataManager::IsMaterialEnough({3, 4}));
+    EXPECT_FALSE(DataManager::IsMaterialEnough({3, 5}));
+
+    dm.AddCurrency(economy::CurrencyRewardData(4, 15));
+    EXPECT_EQ(DataManager::Coin()->Value(), 115);
+}
+
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include <spdlog/spdlog.h>
 
+#include "economy/EconomyNeighbours.hpp"
 #include "tutorial/TutorialManager.hpp"
 
 namespace dunmere::economy {
 
 // Until the views and services these stand for are in the game, their calls leave a log line.
 
-void CurrencyNeighbours::ShowShortageToast(const std::string& text) { spdlog::info("toast: {}", text); }
+void CurrencyNeighbours::ShowShortageToast(const std::string& text) {
+    EconomyNeighbours::ShowToast(text, engine::Vec3{}, 0.5f);
+}
 
 void CurrencyNeighbours::OpenGemsShop() { spdlog::info("shop: gems section"); }
 
