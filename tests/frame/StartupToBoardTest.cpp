@@ -8,6 +8,8 @@
 #include "frame/ui/GlobalUIManager.hpp"
 #include "frame/ui/LoadingView.hpp"
 #include "frame/ui/MainUIManager.hpp"
+#include "frame/GameplayLoader.hpp"
+#include "support/DevServer.hpp"
 #include "support/GameHarness.hpp"
 #include "tutorial/TutorialManager.hpp"
 
@@ -32,4 +34,16 @@ TEST(StartupToBoard, BootSceneEntersTheBoardWithTheTownLoadedBehindIt) {
 
     game.Step(2);
     EXPECT_FALSE(frame::ui::GlobalUIManager::Instance()->GetView<frame::ui::LoadingView>()->IsActive());
+}
+
+TEST(StartupToBoard, AgainstTheDevelopmentBackEnd) {
+    support::DevServer server;
+    support::GameHarness game(support::GameHarness::Options{{}, true, server.baseUrl()});
+    game.Boot();
+    ASSERT_TRUE(game.StepUntilAnswered([] {
+        const auto* loader = frame::GameplayLoader::Instance();
+        return loader && loader->IsLoaded();
+    }));
+    EXPECT_NE(game.world().GetScene("Gameplay"), nullptr);
+    EXPECT_FALSE(server.LogLines("request").empty());
 }

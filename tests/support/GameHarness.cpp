@@ -1,5 +1,8 @@
 #include "GameHarness.hpp"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/Camera.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -10,6 +13,7 @@
 #include "frame/Vibration.hpp"
 #include "frame/ui/BaseView.hpp"
 #include "frame/util/EventSystemHelper.hpp"
+#include "platform/CurlHttpClient.hpp"
 #include "platform/Platform.hpp"
 #include "platform/SqliteKeyValueStore.hpp"
 #include "scenes/SceneRegistry.hpp"
@@ -36,7 +40,13 @@ GameHarness::GameHarness(Options options) {
     platform::Platform::SetPaths(platform::AppPaths(dataDir_, platform::AppPaths::DefaultContentDir()));
     platform::Platform::SetClock(clock_);
     platform::Platform::SetKeyValues(store_);
-    platform::Platform::SetHttp(http_);
+    previousNetCheckUrl_ = frame::InternetManager::defaultNetCheckURL;
+    if (options.backEndUrl.empty()) {
+        platform::Platform::SetHttp(http_);
+    } else {
+        frame::InternetManager::defaultNetCheckURL = options.backEndUrl + "/time";
+        platform::Platform::SetHttp(std::make_shared<platform::CurlHttpClient>());
+    }
     frame::PlayerPrefsHelper::ResetForNewStore();
     frame::ui::BaseView::ResetViewLists();
     frame::EventSystemHelper::EnableInput();
@@ -57,6 +67,7 @@ GameHarness::~GameHarness() {
     frame::ui::BaseView::ResetViewLists();
     frame::PlayerPrefsHelper::ResetForNewStore();
     platform::Platform::Reset();
+    frame::InternetManager::defaultNetCheckURL = previousNetCheckUrl_;
 }
 
 void GameHarness::Boot() { world_->LoadSceneAsync("Intro"); }
@@ -82,6 +93,16 @@ bool GameHarness::StepUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         Step();
         if (done()) return true;
+    }
+    return false;
+}
+
+bool GameHarness::StepUntilAnswered(const std::function<bool()>& done, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        Step();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return false;
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Audio.hpp"
@@ -33,6 +34,9 @@ public:
         std::filesystem::path dataDir;
         // Register the game's scenes; without it a test registers its own.
         bool registerScenes = true;
+        // A real back end ("http://127.0.0.1:PORT", e.g. a DevServer's baseUrl()) instead of the fake peer:
+        // the game talks to it over HTTP, so a test steps with real time passing (StepUntilAnswered).
+        std::string backEndUrl;
     };
 
     GameHarness();
@@ -43,7 +47,8 @@ public:
 
     engine::World& world() { return *world_; }
     FakeClock& clock() { return *clock_; }
-    // The back end as the game sees it: it answers the internet check with 200 and the clock's time.
+    // The back end as the game sees it (without backEndUrl): it answers the internet check with 200 and
+    // the clock's time.
     FakeHttp& http() { return *http_; }
     platform::KeyValueStore& store() { return *store_; }
     engine::RecordingAudio& audio() { return *audio_; }
@@ -59,6 +64,9 @@ public:
     void Step(int frames = 1);
     // Steps until done() holds (tested after each frame); false when maxFrames passed first.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);
+
+    // As StepUntil, but lets up to `seconds` of real time pass between frames, for answers of a real back end.
+    bool StepUntilAnswered(const std::function<bool()>& done, double seconds = 10);
 
     // The phone's back key: down in the next frame, up in the one after.
     void PressBack();
@@ -78,6 +86,7 @@ private:
     std::shared_ptr<engine::RecordingAudio> audio_;
     std::shared_ptr<std::vector<int64_t>> vibrations_;
     std::unique_ptr<engine::World> world_;
+    std::string previousNetCheckUrl_;
 };
 
 }  // namespace dunmere::support
