@@ -15,15 +15,16 @@ void AdPurchaseButton::SetData(PurchasePtr basePurchase, Callback callback) {
     purchase_ = std::move(basePurchase);
     callBack = std::move(callback);
     adPurchase = std::dynamic_pointer_cast<const AdPurchase>(purchase_);
-    if (canForceShow) {
-        SetButtonUI();
-        ShowButton();
-        return;
-    }
+    // The currency button beside this one may still hold an earlier caller's price.
     auto* alternate = alternatePurchaseButton.Get();
     if (alternate) {
         alternate->Forget();
         alternate->HideButton();
+    }
+    if (canForceShow) {
+        SetButtonUI();
+        ShowButton();
+        return;
     }
     if (!IsVideoReady()) {
         const auto fallback = adPurchase ? adPurchase->alternatPurchaseData : nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/SpriteManager.hpp"
 #include "economy/EconomyTestWorld.hpp"
 #include "economy/RewardResources.hpp"
 #include "engine/GameObject.hpp"
@@ -17,6 +18,9 @@ namespace {
 // The designers' table pays something sound on reaching every level of the XP table, and the last set
 // repeats past it.
 TEST(LevelRewards, EveryLevelOfTheXpTableHasItsRewards) {
+    support::EconomyTestWorld w;
+    // The board's picture tables know every currency, item and material the rewards name.
+    w.AddManager<board::SpriteManager>("SpriteManager", frame::LoadingType::Auto);
     const auto& paths = platform::Platform::Paths();
     std::vector<std::string> errors;
     const auto currencies = economy::CurrencyAssets::Load(paths.ContentFile(economy::CurrencyAssets::FILE_NAME), &errors);
@@ -32,6 +36,7 @@ TEST(LevelRewards, EveryLevelOfTheXpTableHasItsRewards) {
         ASSERT_FALSE(set.empty());
         for (const auto& reward : set) {
             EXPECT_GT(reward->Quantity(), 0);
+            EXPECT_FALSE(reward->Sprite().empty());
             if (auto* c = dynamic_cast<const economy::CurrencyRewardData*>(reward.get())) {
                 EXPECT_TRUE(c->currencyId >= 3 && c->currencyId <= 5) << c->currencyId;
             }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/PurchaseButtonFaces.hpp"
+#include "data/PurchaseJson.hpp"
 #include "economy/AdManager.hpp"
 #include "economy/AdPurchaseButton.hpp"
 #include "economy/EconomyTestWorld.hpp"
@@ -67,7 +68,7 @@ public:
         ads = &w.AddManager<FakeAdManager>("AdManager", frame::LoadingType::Auto);
         store = &w.AddManager<FakeIAPManager>("IAPManager", frame::LoadingType::Auto);
         view = engine::ui::CreateUIObject(w.world->PersistentScene(), "View");
-        controller = &ui::PurchaseButtonViews::Build(*view, data::PurchaseButtonFaces{});
+        controller = &ui::PurchaseButtonViews::Build(*view, data::PurchaseButtonFaces::Load(data::PurchaseButtonFaces::FILE_NAME));
     }
 
     // A callback that records what it was answered.
@@ -246,6 +247,38 @@ TEST_F(PurchaseButtons, ForcedAdWaitsUpToFiveSecondsForAVideo) {
     w.StepSeconds(3);
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(ads->shown.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PurchaseData, DesignersPurchasesReadByKind) {
+    using Json = nlohmann::ordered_json;
+    auto read = [](const char* text, std::string* error = nullptr) { return data::ReadPurchase(Json::parse(text), error); };
+    EXPECT_EQ(read(R"({"type": "FreePurchase"})")->PurchaseType(), PurchaseType::Free);
+    auto price = std::dynamic_pointer_cast<const CurrencyPurchase>(
+        read(R"({"type": "CurrencyPurchase", "currencyData": {"currencyId": 5, "quantity": 12}})"));
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->currencyData.currencyId, 5);
+    EXPECT_EQ(price->currencyData.quantity, 12);
+    auto iap = std::dynamic_pointer_cast<const IAPPurchase>(read(R"({"type": "IAPPurchase", "productId": "p1"})"));
+    ASSERT_TRUE(iap);
+    EXPECT_EQ(iap->productId, "p1");
+    auto ad = std::dynamic_pointer_cast<const AdPurchase>(read(
+        R"({"type": "AdPurchase", "adPlacement": 5, "alternatPurchaseData": {"currencyData": {"currencyId": 5, "quantity": 3}}})"));
+    ASSERT_TRUE(ad);
+    EXPECT_EQ(ad->adPlacement, AdPlacement::SourceRecharge);
+    ASSERT_TRUE(ad->alternatPurchaseData);
+    EXPECT_EQ(ad->alternatPurchaseData->currencyData.quantity, 3);
+    EXPECT_FALSE(std::dynamic_pointer_cast<const AdPurchase>(read(R"({"type": "AdPurchase", "adPlacement": 1})"))->alternatPurchaseData);
+
+    for (const char* bad : {R"({"type": "CurrencyPurchase"})", R"({"type": "IAPPurchase", "productId": 4})",
+                            R"({"type": "AdPurchase", "adPlacement": "SourceRecharge"})", R"({"type": "Barter"})", "[1]"}) {
+        std::string error;
+        EXPECT_FALSE(read(bad, &error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
 }
 
 }  // namespace
