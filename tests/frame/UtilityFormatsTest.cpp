@@ -7,6 +7,8 @@
 
 #include "engine/World.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/motion/Animator.hpp"
+#include "frame/util/CoroutineRunner.hpp"
 #include "frame/util/EventSystemHelper.hpp"
 #include "frame/util/Extension.hpp"
 #include "frame/util/ProbabilityCalculator.hpp"
@@ -120,4 +122,21 @@ TEST(InputSwitch, TurnsTheWorldsPointerRoutingOffAndOn) {
     EXPECT_FALSE(frame::EventSystemHelper::IsTouchEnabled());
     frame::EventSystemHelper::EnableInput();
     EXPECT_TRUE(dunmere::engine::ui::EventSystem::current()->enabled());
+}
+
+TEST(RoutineHost, WaitAndCallWaitsForTheClipAndAMissingClipCostsOneFrame) {
+    dunmere::engine::World world;
+    auto* runner = frame::CoroutineRunner::Instance();
+    ASSERT_TRUE(runner);
+    auto& animator = world.PersistentScene().CreateGameObject("fx")->AddComponent<dunmere::engine::motion::Animator>();
+    animator.AddState({.name = "Pop", .length = 0.4f});
+    EXPECT_FLOAT_EQ(frame::CoroutineRunner::GetAnimatorClipLength(&animator, "Pop"), 0.4f);
+    int popped = 0, missing = 0;
+    runner->WaitAndCall(&animator, "Pop", [&] { ++popped; });
+    runner->WaitAndCall(&animator, "Nope", [&] { ++missing; });
+    world.StepFrames(1, 0.1);
+    EXPECT_EQ(missing, 1);
+    EXPECT_EQ(popped, 0);
+    world.StepFrames(4, 0.1);
+    EXPECT_EQ(popped, 1);
 }

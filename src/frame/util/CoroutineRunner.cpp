@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
+#include "engine/motion/Animator.hpp"
 
 namespace dunmere::frame {
 
@@ -26,6 +27,15 @@ void CoroutineRunner::OnDestroy() {
 
 engine::RoutineHandle CoroutineRunner::Wait(double wait, std::function<void()> action) {
     return StartRoutine(WaitTime(wait, std::move(action)));
+}
+
+float CoroutineRunner::GetAnimatorClipLength(const engine::motion::Animator* animator, const std::string& animationName) {
+    return animator ? animator->ClipLength(animationName) : 0.0f;
+}
+
+engine::RoutineHandle CoroutineRunner::WaitAndCall(const engine::motion::Animator* animator,
+                                                   const std::string& animationName, std::function<void()> action) {
+    return Wait(GetAnimatorClipLength(animator, animationName), std::move(action));
 }
 
 engine::Routine CoroutineRunner::WaitTime(double wait, std::function<void()> action) {

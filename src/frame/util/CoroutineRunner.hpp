@@ -3,9 +3,14 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
+
+namespace dunmere::engine::motion {
+class Animator;
+}
 
 namespace dunmere::frame {
 
@@ -18,6 +23,11 @@ public:
     // Runs `action` (when given) after `wait` seconds of game time; stop it with CoroutineStop.
     engine::RoutineHandle Wait(double wait, std::function<void()> action);
     static engine::Routine WaitTime(double wait, std::function<void()> action);
+    // Runs `action` after the length of the animator's first clip named `animationName` (the next frame
+    // when there is none).
+    engine::RoutineHandle WaitAndCall(const engine::motion::Animator* animator, const std::string& animationName,
+                                      std::function<void()> action);
+    static float GetAnimatorClipLength(const engine::motion::Animator* animator, const std::string& animationName);
     engine::RoutineHandle CoroutineStart(engine::Routine routine) { return StartRoutine(std::move(routine)); }
     // A handle that is empty or has ended is ignored.
     void CoroutineStop(engine::RoutineHandle handle) {
