@@ -121,7 +121,15 @@ void TimeManager::RegisterTimerTickEvent(const engine::Object* owner, const std:
 }
 
 void TimeManager::HandlePause(bool paused) {
-    if (paused) pauseTime = Now();
+    if (paused) {
+        pauseTime = Now();
+        pausedInThisProcess_ = true;
+    } else if (!pausedInThisProcess_) {
+        // Counted from the zero date this would be two thousand years of refills and timers.
+        spdlog::warn("TimeManager: a resume without a pause before it is passed on as no time spent away");
+        onTimerPause.Invoke(false, TimeSpan::Zero);
+        return;
+    }
     const TimeSpan span = Now() - pauseTime;
     onTimerPause.Invoke(paused, span);
 }

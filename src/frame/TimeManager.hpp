@@ -100,6 +100,7 @@ private:
 
     engine::RoutineHandle timeCoroutine;
     DateTime pauseTime;
+    bool pausedInThisProcess_ = false;
     TickEvent timerTickEvent;
     PauseEvent onTimerPause;
 };

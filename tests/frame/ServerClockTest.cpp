@@ -98,6 +98,11 @@ TEST_F(ServerClock, PauseAndResumePassTheTimeSpentPaused) {
     TimeManager::StartTimer(DateTime(2026, 6, 1, 12, 0, 0));
     std::vector<std::pair<bool, TimeSpan>> seen;
     tm.RegisterOnTimerPause(nullptr, "p", [&](bool paused, TimeSpan span) { seen.emplace_back(paused, span); });
+    // A resume the platform reports without a pause first is no time spent away.
+    tm.HandlePause(false);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], std::make_pair(false, TimeSpan::Zero));
+    seen.clear();
     w.world->SetApplicationPaused(true);
     w.clock->AdvanceSeconds(125);
     w.world->SetApplicationPaused(false);
