@@ -36,7 +36,7 @@ void CurrencyPurchaseButton::OnButtonPress() {
     }
     const auto& price = _currencyPurchase->currencyData;
     const PurchaseAnswer answer = PressAnswer();
-    data->Subtract(price.currencyId, price.quantity, [answer] { answer(true); }, [answer] { answer(false); });
+    data->Subtract(price, [answer] { answer(true); }, [answer] { answer(false); });
 }
 
 void CurrencyPurchaseButton::Forget() {

@@ -38,9 +38,8 @@ void EconomyNeighbours::AddMaterial(const MaterialRewardData& reward) {
     if (!inventory.is_object()) inventory = platform::Json::object();
     auto& stock = inventory["materialsData"];
     if (!stock.is_object()) stock = platform::Json::object();
-    const std::string key = std::to_string(reward.materialId);
-    const int held = stock.contains(key) && stock[key].is_number_integer() ? stock[key].template get<int>() : 0;
-    stock[key] = std::max(held + reward.quantity, 0);
+    stock[std::to_string(reward.materialId)] =
+        std::max(frame::DataManager::GetMaterialValue(reward.materialId) + reward.quantity, 0);
     if (auto* data = frame::DataManager::Instance()) data->SavePlayerData();
 }
 

@@ -21,7 +21,7 @@ void CurrencyRewardData::GiveReward() const {
         spdlog::error("{} of currency {} not given: there is no DataManager", quantity, currencyId);
         return;
     }
-    data->AddCurrency(currencyId, quantity);
+    data->AddCurrency(*this);
 }
 
 void CurrencyRewardData::PlayAnimation(const engine::Transform* itemTransform, bool isUIAnimation) const {
