@@ -6,22 +6,20 @@
 #include "frame/GameManager.hpp"
 #include "frame/ui/GameQuitView.hpp"
 #include "frame/ui/TransitionView.hpp"
+#include "frame/util/CoroutineRunner.hpp"
 #include "tutorial/TutorialManager.hpp"
 
 namespace dunmere::frame::ui {
-
-namespace {
-engine::Routine AfterDelay(double seconds, GlobalUIManager* self) {
-    co_await engine::WaitSeconds{seconds};
-    self->HideLastOpenView();
-}
-}  // namespace
 
 void GlobalUIManager::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Back)) return;
     auto* tutorials = tutorial::TutorialManager::Instance();
     if (!tutorials || tutorials->IsTutorialRunning()) return;
-    StartRoutine(AfterDelay(BackKeyDelay, this));
+    engine::Ref<GlobalUIManager> self(this);
+    if (auto* runner = CoroutineRunner::Instance())
+        runner->Wait(BackKeyDelay, [self] {
+            if (GlobalUIManager* g = self.Get()) g->HideLastOpenView();
+        });
 }
 
 void GlobalUIManager::HideLastOpenView() {
