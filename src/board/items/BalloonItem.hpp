@@ -1,0 +1,33 @@
+// BalloonItem is the token of the balloon-rise event: a tap on the selected balloon hides it, switches
+// board input off and flies its tokens to the event; when the flight ends the event gets them, the
+// balloon leaves its cell and input comes back. A tier-2 balloon starts the balloon tutorial.
+#pragma once
+
+#include "board/items/MaxTierShine.hpp"
+#include "board/items/PlainItemKind.hpp"
+
+namespace dunmere::board::items {
+
+class BalloonItemDataSO;
+
+class BalloonItem : public PlainItemKind<ItemType::Balloon> {
+public:
+    MaxTierShine shine;
+
+    // The tap on the selected balloon: gives its tokens.
+    void OnPointerSecondClick() override;
+    int Quantity() const;
+    bool IsFlying() const { return tokenFlightPending_; }
+
+protected:
+    void AfterInit() override;
+    void AfterLoad() override { PlayMaxTierAnimation(); }
+    void ResetItemState() override;
+
+private:
+    void PlayMaxTierAnimation();
+    void OnTokensArrived();
+    bool tokenFlightPending_ = false;
+};
+
+}  // namespace dunmere::board::items

@@ -1,0 +1,81 @@
+#include "board/items/BoxItem.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include "board/BoardServices.hpp"
+#include "board/Cell.hpp"
+#include "board/ItemFactory.hpp"
+#include "board/animation/EmptyBoxUnlockAnimation.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/world2d/SpriteRenderer.hpp"
+
+namespace dunmere::board::items {
+
+namespace {
+constexpr double REVEAL_DELAY_SECONDS = 0.25;
+constexpr double LEAVE_DELAY_SECONDS = 1.0;
+}  // namespace
+
+void BoxItem::AfterInit() {
+    // A box made outside a saved record (the forced-kind factory call, the developer tools) still needs
+    // a record, or its cell would save nothing and the box would be lost at the next start.
+    itemPlayerData->spawnItemType = itemDataSO->Itemtype;
+}
+
+bool BoxItem::CanOpen() const {
+    Cell* cell = MyCell();
+    return !cell || !cell->CanOpenByLevel();
+}
+
+void BoxItem::SetSprite() {
+    for (auto* renderer : {spriteRenderer.Get(), maskSpriteRenderer.Get(), baseSpriteRenderer.Get()})
+        if (renderer) renderer->color = engine::Color::White();
+    SetItemPicture();
+    if (auto* tick = maxTick.Get()) tick->SetActive(false);
+    auto* cover = maskSpriteRenderer.Get();
+    if (!cover || maskSprites.empty()) return;
+    const int32_t index = itemPlayerData ? itemPlayerData->spriteIndex : 0;
+    // A saved index beyond the designers' covers shows the first cover rather than none.
+    cover->SetSprite(maskSprites[index >= 0 && size_t(index) < maskSprites.size() ? size_t(index) : 0]);
+}
+
+void BoxItem::OpenBox() {
+    if (spawnItemCoroutine || !itemDataSO) return;
+    if (auto* unlock = _emptyBoxUnlockAnimation.Get(); unlock && maskSpriteRenderer.Get())
+        unlock->PlayBlockCellRemoveAnimation(*maskSpriteRenderer.Get(), spriteRenderer.Get(), nullptr, baseSpriteRenderer.Get());
+    spawnItemCoroutine = StartRoutine(GenerateNewItem());
+}
+
+engine::Routine BoxItem::GenerateNewItem() {
+    engine::Ref<Cell> cell(MyCell());
+    co_await engine::WaitSeconds{REVEAL_DELAY_SECONDS};
+    const ItemId id = itemId();
+    ItemType kind = itemPlayerData ? itemPlayerData->spawnItemType : ItemType::None;
+    if (kind == ItemType::None) kind = itemDataSO->Itemtype;
+    auto* factory = ItemFactory::Instance();
+    BaseItem* item = cell.Get() && factory ? factory->GenerateItem(id, kind) : nullptr;
+    if (!item) {
+        // The box stays closed rather than leaving an empty cell behind.
+        spdlog::error("board: a box cannot reveal {}_{} as kind {}; it stays closed", id.categoryId, id.tier,
+                      static_cast<int>(kind));
+        if (auto* unlock = _emptyBoxUnlockAnimation.Get()) unlock->Stop();
+        SetSprite();
+        spawnItemCoroutine = {};
+        co_return;
+    }
+    cell.Get()->SetItem(*item, true);
+    board::services::SavePlayerData();
+    co_await engine::WaitSeconds{LEAVE_DELAY_SECONDS};
+    spawnItemCoroutine = {};
+    SelfDestroy();
+}
+
+void BoxItem::ResetItemState() {
+    if (spawnItemCoroutine) StopRoutine(spawnItemCoroutine);
+    spawnItemCoroutine = {};
+    if (auto* unlock = _emptyBoxUnlockAnimation.Get()) unlock->Stop();
+}
+
+void BoxItem::OnHapticFeedback() { board::services::HeavyHaptic(); }
+
+}  // namespace dunmere::board::items

@@ -1,0 +1,17 @@
+// CollectibleItemDataSO is the asset of a collectible: the shared item members and the currency a tap pays.
+#pragma once
+
+#include "data/BaseItemDataSO.hpp"
+#include "data/ItemCostDatas.hpp"
+
+namespace dunmere::board::items {
+
+class CollectibleItemDataSO : public data::BaseItemDataSO {
+public:
+    data::ItemPrice collectableReward;
+
+protected:
+    void ReadMembers(const nlohmann::ordered_json& j) override;
+};
+
+}  // namespace dunmere::board::items

@@ -1,0 +1,50 @@
+// The services of other parts of the game that the plain item kinds call: orders and the servable
+// registry, discovery, tutorials, the balloon-rise event, the effects view, selection and analytics.
+// Each is one function here, so that a service that is not in the game yet is reached in one place and
+// the kinds work without it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/BoardIds.hpp"
+#include "data/ItemCostDatas.hpp"
+#include "engine/Math.hpp"
+
+namespace dunmere::board {
+class BaseItem;
+}
+
+namespace dunmere::board::items::services {
+
+// --- Orders -------------------------------------------------------------------------------------------
+// The servable registry: the servable items on the board that orders count. Adding an item that is
+// listed, or removing one that is not, changes nothing.
+void AddToServableItemList(BaseItem& item);
+void RemoveFromServableItemList(BaseItem& item);
+// The listed items with that id (the orders count ready copies with it).
+int ServableItemCount(ItemId itemId);
+// Every order whose items are all on the board asks for the id (none until orders are in the game).
+bool IsItemInFullyCompletedOrder(ItemId itemId);
+// A last-tier servable item appeared: the automatic order generator may ask for it.
+void OnMaxItemSpawn(ItemId itemId);
+
+// --- Discovery, tutorials, live events ------------------------------------------------------------------
+void AddToDiscovery(ItemId itemId);
+bool IsBalloonTutorialDone();
+void StartBalloonTutorial();
+void OnBalloonTokensCollected(int quantity);
+// The effects view flies `quantity` small event tokens from the position; `onEnd` runs once when the
+// flight is over (at once while the effects view is not in the game).
+void PlayTokenCollectAnimation(int quantity, engine::Vec3 from, std::function<void()> onEnd);
+
+// --- Selection ------------------------------------------------------------------------------------------
+// Selects the item (frame and info panel) and arms its second tap.
+void SelectAndArm(BaseItem& item);
+
+// --- Analytics --------------------------------------------------------------------------------------------
+void OnCollectibleSpawn(ItemId itemId);
+void OnCollectibleCollected(ItemId itemId, const data::ItemPrice& reward);
+
+}  // namespace dunmere::board::items::services

@@ -1,0 +1,70 @@
+#include "board/items/PlainItemKinds.hpp"
+
+#include "board/ItemFactory.hpp"
+#include "board/ItemObject.hpp"
+#include "board/animation/EmptyBoxUnlockAnimation.hpp"
+#include "board/items/BalloonItem.hpp"
+#include "board/items/BalloonItemDataSO.hpp"
+#include "board/items/BoxItem.hpp"
+#include "board/items/CollectibleItem.hpp"
+#include "board/items/CollectibleItemDataSO.hpp"
+#include "board/items/ServableItem.hpp"
+#include "board/items/SimpleItem.hpp"
+#include "board/items/WrappedItem.hpp"
+#include "data/ItemDataSOKinds.hpp"
+#include "engine/Transform.hpp"
+#include "engine/world2d/SpriteRenderer.hpp"
+
+namespace dunmere::board::items {
+
+namespace {
+// The box covers, in the order a saved spriteIndex picks them.
+const std::vector<std::string> BOX_COVERS = {"emoji:📦", "emoji:🎁", "emoji:🧺"};
+constexpr float COVER_SIZE = 0.8f;
+constexpr float GREEN_TICK_SIZE = 0.28f;
+
+engine::world2d::SpriteRenderer& AddSprite(engine::GameObject& object, const char* name, const std::string& sprite,
+                                           float size, int order, engine::Vec3 at = {}) {
+    engine::GameObject* child = object.CreateChild(name);
+    child->layer = BoardWorldLayer();
+    child->transform().localPosition = at;
+    auto& renderer = child->AddComponent<engine::world2d::SpriteRenderer>();
+    renderer.SetSprite(sprite);
+    renderer.size = {size, size};
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
+BaseItem& BuildServable(engine::GameObject& object) {
+    BaseItem& item = BuildItemObject<ServableItem>(object);
+    auto& tick = AddSprite(object, "GreenTick", "emoji:✔️", GREEN_TICK_SIZE, 3, {-0.32f, -0.32f, 0});
+    tick.gameObject().SetActive(false);
+    static_cast<ServableItem&>(item).greenTickGO = &tick.gameObject();
+    return item;
+}
+
+BaseItem& BuildBox(engine::GameObject& object) {
+    auto& box = static_cast<BoxItem&>(BuildItemObject<BoxItem>(object));
+    box.CanMove = false;
+    box.maskSprites = BOX_COVERS;
+    box.maskSpriteRenderer = &AddSprite(object, "Cover", BOX_COVERS.front(), COVER_SIZE, 4);
+    box.baseSpriteRenderer = box.tileRenderer;
+    box._emptyBoxUnlockAnimation = &object.AddComponent<animation::EmptyBoxUnlockAnimation>();
+    return box;
+}
+}  // namespace
+
+void RegisterPlainItemKinds() {
+    data::ItemDataSOKinds::Register<data::SimpleItemDataSO>(ItemType::SimpleItem);
+    data::ItemDataSOKinds::Register<data::SimpleItemDataSO>(ItemType::ServableItem);
+    data::ItemDataSOKinds::Register<CollectibleItemDataSO>(ItemType::Collectible);
+    data::ItemDataSOKinds::Register<BalloonItemDataSO>(ItemType::Balloon);
+    ItemFactory::RegisterTemplate(ItemType::SimpleItem, BuildItemObject<SimpleItem>);
+    ItemFactory::RegisterTemplate(ItemType::ServableItem, BuildServable);
+    ItemFactory::RegisterTemplate(ItemType::Wrapped, BuildItemObject<WrappedItem>);
+    ItemFactory::RegisterTemplate(ItemType::Collectible, BuildItemObject<CollectibleItem>);
+    ItemFactory::RegisterTemplate(ItemType::Balloon, BuildItemObject<BalloonItem>);
+    ItemFactory::RegisterTemplate(ItemType::BoxItem, BuildBox);
+}
+
+}  // namespace dunmere::board::items

@@ -1,0 +1,14 @@
+// SimpleItem is the plain merge item: it merges with its twin up to the last tier of its chain and does
+// nothing when tapped. A new one counts as discovered.
+#pragma once
+
+#include "board/items/PlainItemKind.hpp"
+
+namespace dunmere::board::items {
+
+class SimpleItem : public PlainItemKind<ItemType::SimpleItem> {
+protected:
+    void AfterInit() override;
+};
+
+}  // namespace dunmere::board::items
