@@ -1,14 +1,11 @@
 #include "board/BoardKinds.hpp"
 
-#include "data/BaseItemDataSO.hpp"
-#include "data/ItemDataSOKinds.hpp"
+#include "board/items/PlainItemKinds.hpp"
 
 namespace dunmere::board {
 
 void RegisterItemKinds() {
-    // Plain and servable items read the shared asset members only.
-    data::ItemDataSOKinds::Register<data::SimpleItemDataSO>(ItemType::SimpleItem);
-    data::ItemDataSOKinds::Register<data::SimpleItemDataSO>(ItemType::ServableItem);
+    items::RegisterPlainItemKinds();
     // Each kind adds its line here: its asset class and ItemFactory::RegisterTemplate(type, BuildItemObject<Kind>).
 }
 

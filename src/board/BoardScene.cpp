@@ -11,6 +11,7 @@
 #include "board/ItemDataSOHandler.hpp"
 #include "board/ItemObject.hpp"
 #include "board/SpriteManager.hpp"
+#include "board/animation/ItemAnimationScene.hpp"
 #include "data/ContentFile.hpp"
 #include "data/DefaultGridData.hpp"
 #include "engine/Transform.hpp"
@@ -134,6 +135,7 @@ void BuildBoard(engine::Scene& scene) {
     const data::DefaultGridData& grid = StartLayout();
     const BoardLayout layout = ReadLayout();
 
+    animation::BuildItemAnimations(scene);
     // The registry goes first: the manager's first frame loads items, which register there.
     engine::GameObject* registryObject = scene.CreateGameObject("BoardItemHandler");
     registryObject->AddComponent<BoardItemHandler>();

@@ -4,6 +4,8 @@
 
 #include "board/BaseItem.hpp"
 #include "board/Cell.hpp"
+#include "board/animation/ItemAnimationHandler.hpp"
+#include "board/items/ItemKindServices.hpp"
 #include "economy/currency/XP.hpp"
 #include "engine/Transform.hpp"
 #include "frame/DataManager.hpp"
@@ -80,18 +82,37 @@ void UpdateRewardStackView() {}
 void ResetSelectionFrame(bool /*canShowDefaultInfo*/) {}
 bool IsItemAvailableInOrder(ItemId /*itemId*/) { return false; }
 std::string OrderStateSprite(int /*orderItemState*/) { return {}; }
-void OnItemLeavesBoardForOrders(BaseItem& /*item*/) {}
-void OnItemBackOnBoardForOrders(BaseItem& /*item*/) {}
+void OnItemLeavesBoardForOrders(BaseItem& item) {
+    if (item.itemType() == ItemType::ServableItem) items::services::RemoveFromServableItemList(item);
+}
+void OnItemBackOnBoardForOrders(BaseItem& item) {
+    if (item.itemType() == ItemType::ServableItem) items::services::AddToServableItemList(item);
+}
 float OrderRewardMultiplier() {
     const auto& multiplier = frame::DataManager::PlayerData().rewardMultiplierData;
     return multiplier && multiplier->currentMultiplier > 0 ? multiplier->currentMultiplier : 1.f;
 }
 
-void PlayItemLerpAnimation(BaseItem& item, engine::Transform& target) { item.transform().SetPosition(target.position()); }
-void PlayMergeAnimation(BaseItem& /*item*/) {}
-void PlaySpawnFromSourceAnimation(BaseItem& item) { item.SetPosition(); }
-void PlayWrongDropAnimation(BaseItem& item) { item.SetPosition(); }
-void PlayWobbleAnimation(engine::Transform& /*target*/) {}
+using animation::ItemAnimationHandler;
+
+void PlayItemLerpAnimation(BaseItem& item, engine::Transform& target) {
+    if (auto* animations = ItemAnimationHandler::Instance()) return animations->PlayItemLerpAnimation(item, target);
+    item.transform().SetPosition(target.position());
+}
+void PlayMergeAnimation(BaseItem& item) {
+    if (auto* animations = ItemAnimationHandler::Instance()) animations->OnItemMerge(item);
+}
+void PlaySpawnFromSourceAnimation(BaseItem& item) {
+    if (auto* animations = ItemAnimationHandler::Instance()) return animations->OnItemSpawnFromSource(item);
+    item.SetPosition();
+}
+void PlayWrongDropAnimation(BaseItem& item) {
+    if (auto* animations = ItemAnimationHandler::Instance()) return animations->OnItemWrongDrop(item);
+    item.SetPosition();
+}
+void PlayWobbleAnimation(engine::Transform& target) {
+    if (auto* animations = ItemAnimationHandler::Instance()) animations->PlayWobbleAnimation(target);
+}
 
 void CheckForRuleForBoard(Cell& /*cell*/, BaseItem& item) {
     // Until the drop rules are on the board every drop is refused.

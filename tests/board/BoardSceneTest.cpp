@@ -17,10 +17,24 @@ TEST(BoardScene, TheGameEntersTheSampleBoardAndKeepsEveryStartRecord) {
     EXPECT_EQ(board->Cells().size(), 63u);
     EXPECT_TRUE(board->GetCell({0, 0})->canUnlockByLevel);
 
-    // Whatever kinds the game can build yet, the saved board holds every cell of the start layout as it is.
+    // Whatever kinds the game can build yet, the saved board keeps every member of every start record
+    // (a kind that loads a record writes it back whole, with its own members' defaults added).
     auto layout = data::DefaultGridData::Load(data::DEFAULT_GRID_DATA_FILE);
     auto start = nlohmann::ordered_json::parse(layout->GridData()).get<frame::BoardPlayerData>();
     auto saved = frame::PlayerData::FromJson(game.store().GetString(frame::PrefsConstant::PlayerData));
     ASSERT_TRUE(saved && saved->gameplayData.boardPlayerData);
-    EXPECT_EQ(saved->gameplayData.boardPlayerData->gridData, start.gridData);
+    const auto& cells = saved->gameplayData.boardPlayerData->gridData;
+    ASSERT_EQ(cells.size(), start.gridData.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i].cellId, start.gridData[i].cellId);
+        const std::string& was = start.gridData[i].data.itemData;
+        const std::string& now = cells[i].data.itemData;
+        if (was.empty()) {
+            EXPECT_EQ(now, "");
+            continue;
+        }
+        auto before = nlohmann::ordered_json::parse(was);
+        auto after = nlohmann::ordered_json::parse(now, nullptr, false);
+        for (auto& [member, value] : before.items()) EXPECT_EQ(after[member], value) << "cell " << i << " member " << member;
+    }
 }

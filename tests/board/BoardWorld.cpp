@@ -30,6 +30,7 @@ BoardWorld::BoardWorld(Options o) : options(o), frame_(StoreOf(o)) {
     engine::Scene& boot = world().PersistentScene();
     engine::GameObject* object = nullptr;
     auto& catalogue = Inactive<ItemDataSOHandler>(boot, "ItemDataSOHandler", object);
+    for (const std::string& text : options.catalogues) catalogue.itemDataContainerSOs.push_back(ItemDataSOHandler::ParseContainer(text));
     catalogue.itemDataContainerSOs.push_back(ItemDataSOHandler::ParseContainer(TEST_CATALOGUE));
     catalogue.itemDataContainerSOs.push_back(ItemDataSOHandler::ParseContainer(LATE_CATALOGUE));
     object->SetActive(true);
@@ -46,13 +47,15 @@ BoardWorld::BoardWorld(Options o) : options(o), frame_(StoreOf(o)) {
         {ItemType::BoxItem, BuildItemObject<BoxItem>},
         {ItemType::Bubble, BuildItemObject<BubbleItem>},
     };
-    for (ItemType type : {ItemType::SimpleItem, ItemType::SimpleSource, ItemType::AutomaticSource, ItemType::BoxItem, ItemType::Bubble})
+    for (auto& [type, itemTemplate] : options.templates) factory.itemTemplates[type] = itemTemplate;
+    for (auto& [type, itemTemplate] : factory.itemTemplates)
         factory.poolSizes.push_back({type, options.initialPoolSize, options.regeneratePoolSize});
     object->SetActive(true);
     world().StepFrames(1);
 
     if (!world().HasSceneBuilder("TestBoard"))
         world().RegisterScene("TestBoard", [this](engine::Scene& scene) {
+            if (options.buildScene) options.buildScene(scene);
             engine::GameObject* registryObject = nullptr;
             Inactive<BoardItemHandler>(scene, "BoardItemHandler", registryObject);
             registryObject->SetActive(true);

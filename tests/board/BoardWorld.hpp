@@ -3,6 +3,8 @@
 // rows x columns cells that can be loaded and unloaded like the game's.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +106,12 @@ public:
         int initialPoolSize = 4, regeneratePoolSize = 2;
         // Level-locked cells of the scene and the level that opens each.
         std::vector<std::pair<CellId, int>> lockedCells;
+        // Templates of further kinds (or in place of a test kind), each with a pool.
+        std::map<ItemType, ItemTemplate> templates;
+        // Catalogue texts searched before the test chains.
+        std::vector<std::string> catalogues;
+        // Adds further objects to the board scene as it is built.
+        std::function<void(engine::Scene&)> buildScene;
     };
 
     BoardWorld();
