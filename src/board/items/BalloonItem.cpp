@@ -5,7 +5,6 @@
 #include "board/items/ItemKindServices.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
-#include "engine/world2d/SpriteRenderer.hpp"
 #include "frame/util/EventSystemHelper.hpp"
 
 namespace dunmere::board::items {
@@ -19,13 +18,8 @@ int BalloonItem::Quantity() const {
     return asset ? asset->quantity : 0;
 }
 
-void BalloonItem::PlayMaxTierAnimation() {
-    auto* picture = spriteRenderer.Get();
-    shine.PlayMaxTierAnimation(picture ? &picture->transform() : nullptr, itemDataSO && itemDataSO->isMaxItem);
-}
-
 void BalloonItem::AfterInit() {
-    PlayMaxTierAnimation();
+    shine.PlayMaxTierAnimation(*this);
     services::AddToDiscovery(itemId());
     if (itemId().tier == TUTORIAL_TIER && !services::IsBalloonTutorialDone()) services::StartBalloonTutorial();
 }

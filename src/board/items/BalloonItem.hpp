@@ -21,11 +21,10 @@ public:
 
 protected:
     void AfterInit() override;
-    void AfterLoad() override { PlayMaxTierAnimation(); }
+    void AfterLoad() override { shine.PlayMaxTierAnimation(*this); }
     void ResetItemState() override;
 
 private:
-    void PlayMaxTierAnimation();
     void OnTokensArrived();
     bool tokenFlightPending_ = false;
 };

@@ -5,7 +5,6 @@
 #include "board/items/ItemKindServices.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
-#include "engine/world2d/SpriteRenderer.hpp"
 
 namespace dunmere::board::items {
 
@@ -13,18 +12,13 @@ const CollectibleItemDataSO* CollectibleItem::collectibleData() const {
     return dynamic_cast<const CollectibleItemDataSO*>(itemDataSO);
 }
 
-void CollectibleItem::PlayMaxTierAnimation() {
-    auto* picture = spriteRenderer.Get();
-    shine.PlayMaxTierAnimation(picture ? &picture->transform() : nullptr, itemDataSO && itemDataSO->isMaxItem);
-}
-
 void CollectibleItem::AfterInit() {
-    PlayMaxTierAnimation();
+    shine.PlayMaxTierAnimation(*this);
     services::AddToDiscovery(itemId());
     services::OnCollectibleSpawn(itemId());
 }
 
-void CollectibleItem::AfterLoad() { PlayMaxTierAnimation(); }
+void CollectibleItem::AfterLoad() { shine.PlayMaxTierAnimation(*this); }
 
 void CollectibleItem::ItemCollect() {
     if (!itemDataSO) return;

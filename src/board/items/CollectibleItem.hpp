@@ -23,9 +23,6 @@ protected:
     void AfterInit() override;
     void AfterLoad() override;
     void ResetItemState() override { shine.Stop(); }
-
-private:
-    void PlayMaxTierAnimation();
 };
 
 }  // namespace dunmere::board::items

@@ -1,6 +1,9 @@
 #include "board/items/MaxTierShine.hpp"
 
+#include "board/BaseItem.hpp"
+#include "data/BaseItemDataSO.hpp"
 #include "engine/Transform.hpp"
+#include "engine/world2d/SpriteRenderer.hpp"
 
 namespace dunmere::board::items {
 
@@ -19,6 +22,12 @@ void MaxTierShine::PlayMaxTierAnimation(engine::Transform* picture, bool isMaxIt
                 .SetEase(EaseShineCurve)
                 .SetLoops(-1)
                 .SetLink(*picture);
+}
+
+void MaxTierShine::PlayMaxTierAnimation(BaseItem& item) {
+    auto* picture = item.spriteRenderer.Get();
+    const auto* asset = item.baseItemDataSO();
+    PlayMaxTierAnimation(picture ? &picture->transform() : nullptr, asset && asset->isMaxItem);
 }
 
 void MaxTierShine::Stop() {

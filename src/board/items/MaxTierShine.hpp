@@ -9,6 +9,9 @@
 namespace dunmere::engine {
 class Transform;
 }
+namespace dunmere::board {
+class BaseItem;
+}
 
 namespace dunmere::board::items {
 
@@ -20,6 +23,8 @@ public:
 
     // Pulses the picture when isMaxItem, otherwise stops a pulse and rests the picture.
     void PlayMaxTierAnimation(engine::Transform* picture, bool isMaxItem);
+    // The same for an item's own picture and asset.
+    void PlayMaxTierAnimation(BaseItem& item);
     void Stop();
 
 private:

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "board/items/BalloonItem.hpp"
+#include "board/items/BoxItem.hpp"
+#include "board/items/CollectibleItem.hpp"
+#include "board/items/ItemKindServices.hpp"
+#include "board/items/ServableItem.hpp"
+#include "board/items/WrappedItem.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/world2d/SpriteRenderer.hpp"
+#include "frame/util/EventSystemHelper.hpp"
+#include "board/items/KindsBoard.hpp"
+
+using namespace dunmere;
+using namespace dunmere::board;
+using namespace dunmere::board::fakes;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+Json Parsed(const std::string& text) { return Json::parse(text, nullptr, false); }
+
+struct RoundTripRow {
+    const char* name;
+    std::string record;
+    ItemType kind;
+};
+
+}  // namespace
+
+// Every kind loads its saved record, writes it back whole, and keeps it through an unload and a reload.
+TEST(PlainKinds, EveryKindsRecordRoundTripsThroughTheBoardSave) {
+    const std::vector<RoundTripRow> rows = {
+        {"plain", Record(1, 2, ItemType::SimpleItem), ItemType::SimpleItem},
+        {"servable", Record(10, 1, ItemType::ServableItem, {{"spawnedTime", "2026-03-04T05:06:07.0000000"}}), ItemType::ServableItem},
+        {"wrapped", Record(10, 2, ItemType::Wrapped), ItemType::Wrapped},
+        {"collectible", Record(11, 1, ItemType::Collectible), ItemType::Collectible},
+        {"balloon", Record(12, 2, ItemType::Balloon), ItemType::Balloon},
+        {"box", Record(10, 3, ItemType::BoxItem, {{"spriteIndex", 2}, {"spawnItemType", 14}}), ItemType::BoxItem},
+    };
+    // The box stands on a cell locked until level 9, so it stays closed.
+    KindsBoard board({.rows = 2, .columns = 3, .lockedCells = {{CellId(1, 2), 9}}});
+    std::vector<std::string> layout;
+    for (const auto& row : rows) layout.push_back(row.record);
+    board->SetStartLayout(layout);
+    for (int pass = 0; pass < 2; ++pass) {
+        board->LoadBoard();
+        const auto saved = board->SavedCells();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(std::string(rows[i].name) + " pass " + std::to_string(pass));
+            BaseItem* item = board->At(int(i) / 3, int(i) % 3).baseItem();
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->itemType(), rows[i].kind);
+            EXPECT_EQ(Parsed(saved[i]), Parsed(rows[i].record));
+        }
+        board->UnloadBoard();
+    }
+}
+
+TEST(PlainKinds, NewItemsMakeTheirKindsRecordAndMergeRule) {
+    struct Row {
+        const char* name;
+        ItemId id;
+        ItemType forcedKind;  // None: the asset's own kind
+        bool canMerge;
+        bool maxTick;
+    };
+    const std::vector<Row> rows = {
+        {"plain tier", {1, 1}, ItemType::None, true, false},
+        {"plain last tier", {1, 4}, ItemType::None, false, true},
+        {"servable last tier", {10, 3}, ItemType::None, false, true},
+        {"wrapped last tier", {10, 3}, ItemType::Wrapped, true, false},
+        {"collectible last tier", {11, 2}, ItemType::None, false, true},
+        {"box", {10, 1}, ItemType::BoxItem, false, false},
+    };
+    KindsBoard board;
+    board->SetStartLayout({});
+    board->LoadBoard();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        BaseItem* item = row.forcedKind == ItemType::None ? board->factory().GenerateItem(row.id)
+                                                          : board->factory().GenerateItem(row.id, row.forcedKind);
+        ASSERT_NE(item, nullptr);
+        board->At(0, 0).SetItem(*item, true);
+        EXPECT_EQ(item->CanItemMerge(), row.canMerge);
+        EXPECT_EQ(item->maxTick.Get()->activeSelf(), row.maxTick);
+        // The cell keeps the new item's whole record, with the kind it was made as.
+        const Json saved = Parsed(board->SavedCells()[0]);
+        EXPECT_EQ(saved["itemtype"], int(item->itemType()));
+        EXPECT_EQ(saved["itemId"]["tier"], row.id.tier);
+        item->SelfDestroy();
+    }
+}
+
+TEST(PlainKinds, TappingASelectedCollectiblePaysEmptiesItsCellAndSaves) {
+    KindsBoard board;
+    board->SetStartLayout({Record(11, 2, ItemType::Collectible)});
+    board->LoadBoard();
+    board->SetCoins(3);
+    auto* coin = dynamic_cast<items::CollectibleItem*>(board->At(0, 0).baseItem());
+    ASSERT_NE(coin, nullptr);
+    coin->OnPointerSecondClick();
+    EXPECT_EQ(board->Coins(), 15);
+    EXPECT_TRUE(board->At(0, 0).IsEmpty());
+    EXPECT_EQ(board->SavedCells()[0], "");
+    EXPECT_TRUE(board->registry().GetSpecificItems(ItemType::Collectible).empty());
+}
+
+TEST(PlainKinds, TappingABalloonGivesItsTokensAndBringsInputBack) {
+    KindsBoard board;
+    board->SetStartLayout({Record(12, 3, ItemType::Balloon)});
+    board->LoadBoard();
+    auto* balloon = dynamic_cast<items::BalloonItem*>(board->At(0, 0).baseItem());
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->Quantity(), 3);
+    balloon->OnPointerSecondClick();
+    EXPECT_TRUE(frame::EventSystemHelper::IsTouchEnabled());
+    EXPECT_TRUE(board->At(0, 0).IsEmpty());
+    EXPECT_TRUE(board->registry().GetSpecificItems(ItemType::Balloon).empty());
+    EXPECT_FALSE(balloon->gameObject().activeSelf());
+}
+
+TEST(PlainKinds, OnlyANewTierTwoBalloonStartsTheBalloonTutorial) {
+    struct Row {
+        int tier;
+        bool balloon2Done;
+        bool starts;
+    };
+    for (const Row& row : std::vector<Row>{{2, false, true}, {2, true, false}, {1, false, false}, {3, false, false}}) {
+        SCOPED_TRACE("tier " + std::to_string(row.tier) + (row.balloon2Done ? ", Balloon2 done" : ""));
+        KindsBoard board;
+        board->SetStartLayout({});
+        board->LoadBoard();
+        if (!row.balloon2Done) board.tutorials->incomplete.insert(tutorial::TutorialType::Balloon2);
+        board->Place({12, row.tier}, 0, 0);
+        const bool started = !board.tutorials->requested.empty() && board.tutorials->requested.back() == tutorial::TutorialType::Balloon1;
+        EXPECT_EQ(started, row.starts);
+    }
+}
+
+TEST(PlainKinds, ServableItemsAreCountedWhileOnTheBoard) {
+    KindsBoard board;
+    board->SetStartLayout({Record(10, 1, ItemType::ServableItem), Record(10, 1, ItemType::ServableItem)});
+    board->LoadBoard();
+    const ItemId wheat{10, 1};
+    EXPECT_EQ(items::services::ServableItemCount(wheat), 2);
+
+    // A sale takes it off the count and an undo puts it back.
+    BaseItem* first = board->At(0, 0).baseItem();
+    board->registry().SellItemFromBoard(*first, nullptr);
+    EXPECT_EQ(items::services::ServableItemCount(wheat), 1);
+    board->registry().UndoSellItem();
+    EXPECT_EQ(items::services::ServableItemCount(wheat), 2);
+
+    // A merge destroys both; a new servable item is stamped with the time it was made.
+    board->At(0, 0).baseItem()->SelfDestroy();
+    board->At(0, 1).baseItem()->SelfDestroy();
+    EXPECT_EQ(items::services::ServableItemCount(wheat), 0);
+    auto& flour = dynamic_cast<items::ServableItem&>(*board->board().SpawnItemOnMerge({10, 2}, board->At(0, 0)));
+    EXPECT_EQ(items::services::ServableItemCount({10, 2}), 1);
+    EXPECT_EQ(flour.record()->spawnedTime, frame::TimeManager::Now());
+
+    // Leaving the board forgets them all.
+    board->UnloadBoard();
+    EXPECT_EQ(items::services::ServableItemCount({10, 2}), 0);
+}
+
+TEST(PlainKinds, ABoxShowsTheCoverOfItsSavedIndex) {
+    KindsBoard board;
+    board->SetStartLayout({Record(10, 2, ItemType::BoxItem, {{"spriteIndex", 2}, {"spawnItemType", 14}}),
+                           Record(10, 2, ItemType::BoxItem, {{"spriteIndex", 7}, {"spawnItemType", 14}})});
+    board->LoadBoard();
+    auto* box = dynamic_cast<items::BoxItem*>(board->At(0, 0).baseItem());
+    auto* broken = dynamic_cast<items::BoxItem*>(board->At(0, 1).baseItem());
+    ASSERT_TRUE(box && broken);
+    EXPECT_EQ(box->maskSpriteRenderer.Get()->sprite(), box->maskSprites[2]);
+    // An index beyond the covers shows the first rather than none.
+    EXPECT_EQ(broken->maskSpriteRenderer.Get()->sprite(), box->maskSprites[0]);
+}
