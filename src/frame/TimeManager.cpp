@@ -28,6 +28,7 @@ struct OffsetCache {
     std::string text;
     TimeSpan span;
     bool valid = false;
+    bool unsaved = false;  // computed while the save gate was closed
 };
 
 OffsetCache& TheOffsetCache() {
@@ -72,7 +73,15 @@ std::string TimeManager::OffsetText(TimeSpan offset) {
 TimeSpan TimeManager::UserTimeZoneOffSet() {
     const std::string text = PlayerPrefsHelper::GetString(UserTimeZoneOffsetKey, "");
     OffsetCache& cache = TheOffsetCache();
-    if (cache.valid && cache.text == text) return cache.span;
+    if (cache.valid && cache.text == text) {
+        // The clock is read before the player data opens the gate; the offset is kept as soon as it can be,
+        // or it would follow the device's zone at every start instead of staying as it was at the first.
+        if (cache.unsaved && PlayerPrefsHelper::SaveData()) {
+            cache.unsaved = false;
+            PlayerPrefsHelper::SetString(UserTimeZoneOffsetKey, text);
+        }
+        return cache.span;
+    }
     if (!text.empty()) {
         if (auto parsed = TimeSpan::Parse(text)) {
             cache = {text, *parsed, true};
@@ -83,7 +92,7 @@ TimeSpan TimeManager::UserTimeZoneOffSet() {
     const TimeSpan offset = platform::Platform::Clock().StandardUtcOffset();
     const std::string stored = OffsetText(offset);
     PlayerPrefsHelper::SetString(UserTimeZoneOffsetKey, stored);
-    cache = {stored, offset, true};
+    cache = {stored, offset, true, !PlayerPrefsHelper::SaveData()};
     return offset;
 }
 

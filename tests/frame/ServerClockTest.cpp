@@ -51,6 +51,17 @@ TEST_F(ServerClock, MissingOffsetStoresTheStandardOffsetOnceAndKeepsIt) {
     EXPECT_EQ(TimeManager::OffsetText(TimeSpan(5, 30, 0)), "05:30:00");
 }
 
+TEST_F(ServerClock, OffsetComputedBeforeTheGateOpensIsStoredOnceItIsOpen) {
+    PlayerPrefsHelper::SetSaveData(false);
+    w.clock->SetZone(TimeSpan(2, 0, 0));
+    TimeManager::StartTimer(DateTime(2026, 6, 1, 12, 0, 0));
+    EXPECT_EQ(TimeManager::Now(), DateTime(2026, 6, 1, 14, 0, 0));
+    EXPECT_FALSE(w.store->HasKey("UserTimeZoneOffset"));
+    PlayerPrefsHelper::SetSaveData(true);
+    TimeManager::Now();
+    EXPECT_EQ(w.store->GetString("UserTimeZoneOffset"), "02:00:00");
+}
+
 TEST_F(ServerClock, UnreadableOffsetIsReplacedAndAFailingMonotonicClockFallsBackToUtc) {
     w.store->SetString("UserTimeZoneOffset", "half past");
     w.clock->SetZone(TimeSpan(1, 0, 0));
