@@ -9,10 +9,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "board/BoardIds.hpp"
+#include "economy/BaseReward.hpp"
 #include "engine/Event.hpp"
 #include "frame/Manager.hpp"
 
@@ -59,6 +61,19 @@ struct OrderServeTaskTriggerData : BaseTaskTriggerData {
     explicit OrderServeTaskTriggerData(const std::vector<board::ItemId>& items)
         : BaseTaskTriggerData(TaskId::ServeOrder, 1), orderItems(&items) {}
     const std::vector<board::ItemId>* orderItems;
+};
+
+// The definition of one task, filled from data assets or remote configuration.
+struct GameTaskData {
+    virtual ~GameTaskData() = default;
+    TaskId taskId = TaskId::None;
+    std::string taskName;  // shown to the player
+    int targetValue = 0;
+    std::shared_ptr<const economy::BaseReward> reward;
+    // Grants the reward (nothing without one).
+    virtual void GiveReward() const {
+        if (reward) reward->GiveReward();
+    }
 };
 
 // Saved progress of one task, shared by every task feature.
