@@ -146,6 +146,13 @@ TEST(SaveCrashSafety, KilledAtARandomMomentTheStoreHoldsOnlyWholeConsistentSaves
             EXPECT_TRUE(replayStore->pairs.count({store.GetInt("Energy"), timeText}))
                 << store.GetInt("Energy") << " with " << timeText << " after round " << round;
         }
+
+        // Starting again gives back everything the last returned save wrote.
+        Driver restarted(std::make_shared<platform::SqliteKeyValueStore>(file));
+        EXPECT_EQ(DataManager::PlayerData(), *record);
+        EXPECT_EQ(DataManager::Coin()->Value(), coins);
+        EXPECT_LE(DataManager::Energy()->Value(), DataManager::Energy()->DefaultValue());
+        EXPECT_GE(DataManager::Energy()->Value(), 0);
     }
 }
 
