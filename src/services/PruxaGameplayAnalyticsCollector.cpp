@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "board/ItemDataSOHandler.hpp"
+
 namespace dunmere::services {
 
 void PruxaGameplayAnalyticsCollector::OnGameplayStart() {
@@ -12,6 +14,12 @@ void PruxaGameplayAnalyticsCollector::OnGameplayStart() {
 void PruxaGameplayAnalyticsCollector::OnGameplayEnd() {
     measuring_ = false;
     spdlog::info("Analytics: gameplay end");
+}
+
+void PruxaGameplayAnalyticsCollector::OnItemMerge(board::ItemId itemId) {
+    ++totalMerges_;
+    auto* catalogue = board::ItemDataSOHandler::Instance();
+    ++mergesByCategory_[catalogue ? catalogue->GetCategoryName(itemId.categoryId) : std::string()];
 }
 
 }  // namespace dunmere::services
