@@ -53,6 +53,7 @@ void BaseItem::SavePlayerData() {
 
 void BaseItem::LeaveBoard() {
     services::StopMergeHintBlink();
+    services::ForgetSelectedItem(*this);
     if (auto* registry = BoardItemHandler::Instance()) registry->RemoveItemFromDict(*this);
     ResetCell();
 }

@@ -12,6 +12,8 @@
 #include "board/ItemObject.hpp"
 #include "board/SpriteManager.hpp"
 #include "board/animation/ItemAnimationScene.hpp"
+#include "board/input/BoardInput.hpp"
+#include "board/rules/RuleManager.hpp"
 #include "data/ContentFile.hpp"
 #include "data/DefaultGridData.hpp"
 #include "engine/Transform.hpp"
@@ -162,6 +164,9 @@ void BuildBoard(engine::Scene& scene) {
     manager.boardTopTransform = &top->transform();
     manager.boardBottomTransform = &bottom->transform();
     managerObject->SetActive(true);
+
+    input::BuildBoardInput(*board, layout.cellSize);
+    rules::BuildRuleManager(scene);
 }
 
 void RegisterBoardManagers() {

@@ -5,7 +5,9 @@
 #include "board/BaseItem.hpp"
 #include "board/Cell.hpp"
 #include "board/animation/ItemAnimationHandler.hpp"
+#include "board/input/ItemSelectionHandler.hpp"
 #include "board/items/ItemKindServices.hpp"
+#include "board/rules/RuleManager.hpp"
 #include "economy/currency/XP.hpp"
 #include "engine/Transform.hpp"
 #include "frame/DataManager.hpp"
@@ -79,7 +81,12 @@ void StartStorageTutorial() {
 void StopMergeHintBlink() {}
 void ShowItemInfo(BaseItem& /*item*/) {}
 void UpdateRewardStackView() {}
-void ResetSelectionFrame(bool /*canShowDefaultInfo*/) {}
+void ResetSelectionFrame(bool canShowDefaultInfo) {
+    if (auto* selection = input::ItemSelectionHandler::Instance()) selection->ResetFrame(canShowDefaultInfo);
+}
+void ForgetSelectedItem(BaseItem& item) {
+    if (auto* selection = input::ItemSelectionHandler::Instance()) selection->ForgetItem(item);
+}
 bool IsItemAvailableInOrder(ItemId /*itemId*/) { return false; }
 std::string OrderStateSprite(int /*orderItemState*/) { return {}; }
 void OnItemLeavesBoardForOrders(BaseItem& item) {
@@ -114,8 +121,8 @@ void PlayWobbleAnimation(engine::Transform& target) {
     if (auto* animations = ItemAnimationHandler::Instance()) animations->PlayWobbleAnimation(target);
 }
 
-void CheckForRuleForBoard(Cell& /*cell*/, BaseItem& item) {
-    // Until the drop rules are on the board every drop is refused.
+void CheckForRuleForBoard(Cell& cell, BaseItem& item) {
+    if (auto* rules = rules::RuleManager::Instance()) return rules->CheckForRuleForBoard(cell, item);
     item.BackToCurrentCell();
 }
 

@@ -55,6 +55,8 @@ void ShowItemInfo(BaseItem& item);
 void UpdateRewardStackView();
 // Selection: hides the frame and disarms the second tap; with true also clears the selection.
 void ResetSelectionFrame(bool canShowDefaultInfo);
+// An item leaving the board is no longer selected or armed.
+void ForgetSelectedItem(BaseItem& item);
 bool IsItemAvailableInOrder(ItemId itemId);
 // The order marker's sprite for a state (OrderItemState as a number); empty for none.
 std::string OrderStateSprite(int orderItemState);
