@@ -1,0 +1,94 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "board/BoardManager.hpp"
+#include "board/ItemFactory.hpp"
+#include "board/ItemObject.hpp"
+#include "board/TestItems.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Input.hpp"
+#include "engine/Transform.hpp"
+#include "frame/CameraRefHolder.hpp"
+#include "frame/GameplayLoader.hpp"
+#include "frame/PlayerData.hpp"
+#include "frame/util/Constants.hpp"
+#include "orders/TaskEngine.hpp"
+#include "support/GameHarness.hpp"
+
+using namespace dunmere;
+using namespace dunmere::board;
+
+namespace {
+
+// The sample board's starting Wheat are servable items; until that kind is in the game a plain test kind
+// stands in for it, so the board still loads them.
+void EnsureServablePool() {
+    auto* factory = ItemFactory::Instance();
+    if (factory->HasPool(ItemType::ServableItem)) return;
+    ItemPool& pool = factory->_itemPools[ItemType::ServableItem];
+    pool._itemPrefab = BuildItemObject<fakes::TestItem<ItemType::ServableItem>>;
+    pool._initialPoolSize = 4;
+    pool.InitializeItemPool(factory->transform());
+}
+
+engine::Vec2 ScreenPointOf(const Cell& cell) {
+    const engine::Vec3 p = frame::CameraRefHolder::Instance()->GameCamera()->WorldToScreenPoint(cell.transform().position());
+    return {p.x, p.y};
+}
+
+std::string SavedRecord(support::GameHarness& game, CellId id) {
+    auto saved = frame::PlayerData::FromJson(game.store().GetString(frame::PrefsConstant::PlayerData));
+    if (!saved || !saved->gameplayData.boardPlayerData) return "-";
+    for (const auto& cell : saved->gameplayData.boardPlayerData->gridData)
+        if (cell.cellId == id) return cell.data.itemData;
+    return "-";
+}
+
+}  // namespace
+
+TEST(MergeThroughPointer, DraggingWheatOntoWheatMakesTheNextTierThereSavedAndAnnounced) {
+    const CellId FROM{5, 1}, TO{5, 5};
+    constexpr ItemId WHEAT{1, 1}, FLOUR{1, 2};
+    support::GameHarness game;
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil([] { return ItemFactory::Instance() && ItemFactory::Instance()->IsLoaded(); }));
+    EnsureServablePool();
+    ASSERT_TRUE(game.StepUntil([] { return frame::GameplayLoader::Instance() && frame::GameplayLoader::Instance()->IsLoaded(); }));
+    ASSERT_TRUE(game.StepUntil([&] {
+        auto* board = BoardManager::Instance();
+        return board && board->GetCell(FROM) && board->GetCell(FROM)->baseItem();
+    }));
+    game.Step(30);  // the transition into the board has faded
+    std::vector<ItemId> merges;
+    orders::TaskEngine::Instance()->RegisterAction(orders::TaskId::MergeItem, nullptr, "test", [&](const orders::BaseTaskTriggerData& data) {
+        if (auto* merge = dynamic_cast<const orders::MergeTaskTriggerData*>(&data)) merges.push_back(merge->itemId);
+    });
+    Cell& from = *BoardManager::Instance()->GetCell(FROM);
+    Cell& to = *BoardManager::Instance()->GetCell(TO);
+    ASSERT_EQ(from.baseItem()->itemId(), WHEAT);
+    ASSERT_EQ(to.baseItem()->itemId(), WHEAT);
+    const size_t soundsBefore = game.audio().played.size();
+
+    const engine::Vec2 a = ScreenPointOf(from), b = ScreenPointOf(to);
+    engine::Input::FeedPointerDown(0, a);
+    game.Step();
+    for (float t : {0.25f, 0.5f, 0.75f, 1.f}) {
+        engine::Input::FeedPointerMove(0, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        game.Step();
+    }
+    engine::Input::FeedPointerUp(0, b);
+    game.Step();
+
+    EXPECT_TRUE(from.IsEmpty());
+    ASSERT_NE(to.baseItem(), nullptr);
+    EXPECT_EQ(to.baseItem()->itemId(), FLOUR);
+    EXPECT_EQ(to.baseItem()->transform().position(), to.transform().position());
+    EXPECT_EQ(SavedRecord(game, FROM), "");
+    EXPECT_EQ(SavedRecord(game, TO), to.baseItem()->baseItemPlayerData()->ToText());
+    EXPECT_NE(SavedRecord(game, TO).find(R"("tier":2)"), std::string::npos);
+    EXPECT_EQ(merges, std::vector<ItemId>{FLOUR});
+    const auto& played = game.audio().played;
+    EXPECT_TRUE(std::any_of(played.begin() + long(soundsBefore), played.end(),
+                            [](const auto& p) { return p.eventName == "event:/SFX/MergeTier_1"; }));
+}
