@@ -1,9 +1,19 @@
 #include "board/input/InputServices.hpp"
 
+#include "board/animation/ItemAnimationHandler.hpp"
+
 namespace dunmere::board::input::services {
 
-void PlayOnHoverAnimation(Cell& /*cell*/) {}
-void StopOnHoverAnimation() {}
+using animation::ItemAnimationHandler;
+
+void PlayOnHoverAnimation(Cell& cell) {
+    if (auto* animations = ItemAnimationHandler::Instance()) animations->PlayOnHoverAnimation(cell);
+}
+
+void StopOnHoverAnimation() {
+    if (auto* animations = ItemAnimationHandler::Instance()) animations->StopOnHoverAnimation();
+}
+
 void SetActiveViewToDefaultInfo() {}
 
 }  // namespace dunmere::board::input::services

@@ -1,6 +1,5 @@
-// What the board's input asks of its neighbours that are not on the board yet: the hover glow of the
-// item animations and the info panel's default view. Each is one function, so the input works without
-// them and reaches them in one place once they are in.
+// What the board's input asks of its neighbours: the hover glow of the item animations, and the info
+// panel's default view (not in the game yet). Each is one function, so the input works without them.
 #pragma once
 
 namespace dunmere::board {

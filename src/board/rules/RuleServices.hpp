@@ -1,6 +1,6 @@
-// What the drop rules ask of board parts that are not in the game yet: the swap slide and the booster
-// effect of the item animations, and the bubble spawner. Each is one function, so the rules work
-// without them and reach them in one place once they are in.
+// What the drop rules ask of other board parts: the swap slide and the booster effect of the item
+// animations, and the bubble spawner (not in the game yet). Each is one function, so the rules work
+// without them.
 #pragma once
 
 namespace dunmere::board {
