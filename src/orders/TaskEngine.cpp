@@ -35,8 +35,9 @@ void TaskEngine::HandleCurrencyEvent(TaskId id, int value) { InvokeAction(id, Ba
 
 void TaskEngine::RegisterCurrencyEventHandlers() {
     // The currencies live with DataManager, which the boot list starts before the engine.
-    if (currencyBridgeRegistered_ || !frame::DataManager::Instance()) return;
-    currencyBridgeRegistered_ = true;
+    frame::DataManager* data = frame::DataManager::Instance();
+    if (!data || bridgedDataManager_.Get() == data) return;
+    bridgedDataManager_ = data;
     auto bridge = [this](economy::Currency* currency, TaskId earned, TaskId spent) {
         if (!currency) return;
         currency->RegisterOnCurrencyEarnedEvent(this, "TaskEngine", [this, earned](int v) { HandleCurrencyEvent(earned, v); });

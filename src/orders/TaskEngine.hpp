@@ -130,7 +130,8 @@ private:
     // A list is made on the first registration of its id and never removed. std::map keeps the lists in
     // place while a listener registers for a new id during a publish.
     std::map<TaskId, Listeners> taskActionDict;
-    bool currencyBridgeRegistered_ = false;
+    // The DataManager whose currencies the bridge listens to (a new one brings new currency assets).
+    engine::Ref<engine::Object> bridgedDataManager_;
 };
 
 }  // namespace dunmere::orders

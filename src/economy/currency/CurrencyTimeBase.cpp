@@ -121,7 +121,7 @@ void CurrencyTimeBase::StartTimer() {
 
 void CurrencyTimeBase::StopTimer() {
     if (coroutine)
-        if (frame::CoroutineRunner* runner = frame::CoroutineRunner::Instance()) runner->CoroutineStop(coroutine);
+        if (frame::CoroutineRunner* runner = frame::CoroutineRunner::Existing()) runner->CoroutineStop(coroutine);
     coroutine = {};
 }
 

@@ -19,6 +19,8 @@ public:
     // The runner; when there is none (first use, or the last one was destroyed) an object named
     // "CoroutineRunner" is made in the persistent scene of the running world. Null without a world.
     static CoroutineRunner* Instance();
+    // The runner when one lives; never makes one (for stopping routines, also while a world is torn down).
+    static CoroutineRunner* Existing() { return coroutineRunner.Get(); }
 
     // Runs `action` (when given) after `wait` seconds of game time; stop it with CoroutineStop.
     engine::RoutineHandle Wait(double wait, std::function<void()> action);
