@@ -1,0 +1,135 @@
+// A headless frame of a full 7 x 9 board while every item animates: each item flies into its cell from
+// a producer across the board and pulses as a merge result, with the merge effect of its tier (goal: a
+// frame under 1 ms).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "board/BoardItemHandler.hpp"
+#include "board/BoardManager.hpp"
+#include "board/GridItemCostManager.hpp"
+#include "board/ItemDataSOHandler.hpp"
+#include "board/ItemFactory.hpp"
+#include "board/SpriteManager.hpp"
+#include "board/animation/ItemAnimationHandler.hpp"
+#include "board/animation/ItemAnimationScene.hpp"
+#include "board/items/PlainItemKinds.hpp"
+#include "data/DefaultGridData.hpp"
+#include "engine/Transform.hpp"
+#include "engine/World.hpp"
+#include "frame/DataManager.hpp"
+#include "frame/ManagerInstanceLoader.hpp"
+#include "frame/PlayerPrefsHelper.hpp"
+#include "platform/Log.hpp"
+#include "platform/MemoryKeyValueStore.hpp"
+#include "platform/Platform.hpp"
+
+namespace {
+
+using namespace dunmere;
+using namespace dunmere::board;
+
+constexpr int ROWS = 9, COLUMNS = 7;
+constexpr double FRAME = 1.0 / 60.0;
+// Frames between restarts, fewer than a spawn flight lasts, so every item is always moving.
+constexpr int RESTART_FRAMES = 20;
+
+template <typename T> T& Manager(engine::Scene& scene, const char* name, frame::LoadingType type = frame::LoadingType::Auto) {
+    engine::GameObject* object = scene.CreateGameObject(name);
+    object->SetActive(false);
+    object->AddComponent<frame::ManagerInstanceLoader>(type);
+    T& manager = object->AddComponent<T>();
+    object->SetActive(true);
+    return manager;
+}
+
+class AnimatingBoard : public benchmark::Fixture {
+public:
+    void SetUp(const benchmark::State&) override {
+        platform::SetLogSilenced(true);
+        platform::Platform::Reset();
+        platform::Platform::SetKeyValues(std::make_shared<platform::MemoryKeyValueStore>());
+        frame::PlayerPrefsHelper::ResetForNewStore();
+        items::RegisterPlainItemKinds();
+        world_ = std::make_unique<engine::World>();
+        engine::Scene& boot = world_->PersistentScene();
+        Manager<frame::DataManager>(boot, "DataManager", frame::LoadingType::Manual);
+        Manager<ItemDataSOHandler>(boot, "ItemDataSOHandler");
+        Manager<SpriteManager>(boot, "SpriteManager");
+        Manager<GridItemCostManager>(boot, "GridItemCostManager");
+        auto& factory = Manager<ItemFactory>(boot, "ItemFactory", frame::LoadingType::Manual);
+        factory.poolSizes = {{ItemType::ServableItem, 80, 5}};
+        world_->StepFrames(1);
+
+        grid_.row = ROWS;
+        grid_.column = COLUMNS;
+        grid_.liveGridData = R"({"gridData": []})";
+        world_->RegisterScene("Board", [this](engine::Scene& scene) {
+            animation::BuildItemAnimations(scene);
+            Manager<BoardItemHandler>(scene, "BoardItemHandler");
+            engine::GameObject* cells = scene.CreateGameObject("Cells");
+            std::vector<Cell*> list;
+            for (int r = 0; r < ROWS; ++r)
+                for (int c = 0; c < COLUMNS; ++c) {
+                    engine::GameObject* object = cells->CreateChild("Cell");
+                    object->transform().localPosition = {float(c) * 0.74f, -float(r) * 0.74f, 0};
+                    auto& cell = object->AddComponent<Cell>();
+                    cell.cellId = CellId(r, c);
+                    list.push_back(&cell);
+                }
+            engine::GameObject* object = scene.CreateGameObject("BoardManager");
+            object->SetActive(false);
+            auto& manager = object->AddComponent<BoardManager>();
+            manager.defaultGridData = &grid_;
+            manager.cells = list;
+            object->SetActive(true);
+        });
+        world_->LoadSceneAsync("Board");
+        world_->StepFrames(2);
+        // Every cell holds an item of one of the sample board's servable chains.
+        const int chains[] = {1, 2, 3, 5, 6};
+        for (Cell* cell : BoardManager::Instance()->Cells()) {
+            const int chain = chains[(cell->cellId.row * COLUMNS + cell->cellId.column) % 5];
+            cell->SetItem(*factory.GenerateItem(ItemId{chain, 2 + cell->cellId.column % 4}), true);
+        }
+    }
+    void TearDown(const benchmark::State&) override {
+        world_.reset();
+        frame::PlayerPrefsHelper::ResetForNewStore();
+        platform::Platform::Reset();
+    }
+
+    // Every item jumps to the producer's corner, flies home and pulses with its tier's effect.
+    void AnimateEveryItem() {
+        auto* animations = animation::ItemAnimationHandler::Instance();
+        const engine::Vec3 producer = BoardManager::Instance()->GetCell({ROWS - 1, 0})->transform().position();
+        for (Cell* cell : BoardManager::Instance()->Cells()) {
+            BaseItem* item = cell->baseItem();
+            item->transform().SetPosition(producer);
+            animations->OnItemSpawnFromSource(*item);
+            animations->OnItemMerge(*item);
+        }
+    }
+
+protected:
+    std::unique_ptr<engine::World> world_;
+    data::DefaultGridData grid_;
+};
+
+BENCHMARK_DEFINE_F(AnimatingBoard, FrameWithEveryItemAnimating)(benchmark::State& state) {
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % RESTART_FRAMES == 0) {
+            state.PauseTiming();
+            AnimateEveryItem();
+            state.ResumeTiming();
+        }
+        world_->Step(FRAME);
+    }
+}
+BENCHMARK_REGISTER_F(AnimatingBoard, FrameWithEveryItemAnimating)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
