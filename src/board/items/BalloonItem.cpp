@@ -42,6 +42,9 @@ void BalloonItem::OnTokensArrived() {
     tokenFlightPending_ = false;
     services::OnBalloonTokensCollected(Quantity());
     ResetCell();
+    // The event keeps the tokens under its own key at once; the emptied cell is saved with them, so a
+    // restart cannot bring the balloon back to be collected twice.
+    board::services::SavePlayerData();
     SelfDestroy();
     frame::EventSystemHelper::EnableInput();
 }

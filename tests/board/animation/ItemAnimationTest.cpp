@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/animation/EmptyBoxUnlockAnimation.hpp"
+#include "board/animation/ItemBlinkAnimation.hpp"
 #include "board/animation/ItemInAnimation.hpp"
 #include "board/animation/ItemSlideAnimation.hpp"
 #include "board/animation/WobbleAnimation.hpp"
@@ -179,4 +180,21 @@ TEST(ItemInAnimationMath, TheOvershootPointLiesPastTheEndOnTheLineFromTheStart) 
     using V = engine::Vec3;
     EXPECT_TRUE(Near(ItemInAnimation::CalculatePositionAtDistance(V{0, 0, 0}, V{3, 4, 0}, 5), V{6, 8, 0}));
     EXPECT_TRUE(Near(ItemInAnimation::CalculatePositionAtDistance(V{1, 1, 0}, V{1, 1, 0}, 5), V{1, 1, 0}));
+}
+
+TEST_F(ItemAnimations, ABlinkLoopRepeatsUntilStoppedAndLeavesItsTransformAtRest) {
+    BaseItem& item = board->Place({1, 1}, 0, 0);
+    auto& blink = item.gameObject().AddComponent<ItemBlinkAnimation>();
+    blink._itemAnimationData.rotationCurve = engine::motion::AnimationCurve::Constant(0, 1, 2);
+    blink._itemAnimationData.delayLoopTime = 0.1f;
+    blink.PlayItemBlinkAnimation(item.transform());
+    blink.PlayItemBlinkAnimation(board->At(1, 1).transform());  // ignored while the loop runs
+    board.StepSeconds(0.15);
+    EXPECT_GT(item.transform().localScale.x, 0.75f);
+    board.StepSeconds(2);
+    EXPECT_TRUE(blink.IsBlinking());
+    EXPECT_FLOAT_EQ(board->At(1, 1).transform().localScale.x, 1.f);
+    blink.StopItemBlinkAnimation();
+    EXPECT_FLOAT_EQ(item.transform().localScale.x, 0.75f);
+    EXPECT_FLOAT_EQ(item.transform().localRotation, 0.f);
 }

@@ -116,6 +116,7 @@ TEST(PlainKinds, TappingABalloonGivesItsTokensAndBringsInputBack) {
     balloon->OnPointerSecondClick();
     EXPECT_TRUE(frame::EventSystemHelper::IsTouchEnabled());
     EXPECT_TRUE(board->At(0, 0).IsEmpty());
+    EXPECT_EQ(board->SavedCells()[0], "");
     EXPECT_TRUE(board->registry().GetSpecificItems(ItemType::Balloon).empty());
     EXPECT_FALSE(balloon->gameObject().activeSelf());
 }
