@@ -113,7 +113,7 @@ Cell& BuildCell(engine::GameObject& board, CellId id, const BoardLayout& layout,
     auto& tile = object->AddComponent<SpriteRenderer>();
     tile.size = {layout.cellSize * 0.96f, layout.cellSize * 0.96f};
     tile.color = cell.canUnlockByLevel ? CELL_LOCKED : ((id.row + id.column) % 2 ? CELL_DARK : CELL_LIGHT);
-    tile.sortingLayerID = engine::world2d::SortingLayers::Add(BOARD_SORTING_LAYER);
+    tile.sortingLayerID = engine::world2d::SortingLayers::NameToId(BOARD_SORTING_LAYER);
     auto& collider = object->AddComponent<engine::world2d::BoxCollider2D>();
     collider.size = {layout.cellSize, layout.cellSize};
 
@@ -132,8 +132,7 @@ Cell& BuildCell(engine::GameObject& board, CellId id, const BoardLayout& layout,
 }  // namespace
 
 void BuildBoard(engine::Scene& scene) {
-    engine::world2d::SortingLayers::Add(BOARD_SORTING_LAYER);
-    engine::world2d::SortingLayers::Add(ITEM_SORTING_LAYER);
+    EnsureBoardSortingLayers();
     const data::DefaultGridData& grid = StartLayout();
     const BoardLayout layout = ReadLayout();
 

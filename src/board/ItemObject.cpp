@@ -1,5 +1,8 @@
 #include "board/ItemObject.hpp"
 
+#include <string>
+#include <vector>
+
 #include "engine/Transform.hpp"
 #include "engine/world2d/SortingGroup.hpp"
 #include "engine/world2d/SortingLayers.hpp"
@@ -17,12 +20,28 @@ constexpr float TICK_SIZE = 0.3f;
 
 int BoardWorldLayer() { return scenes::BOARD_LAYER; }
 
+void EnsureBoardSortingLayers() {
+    using engine::world2d::SortingLayers;
+    if (SortingLayers::Exists(BOARD_SORTING_LAYER) && SortingLayers::Exists(ITEM_SORTING_LAYER) &&
+        SortingLayers::ValueOf(SortingLayers::NameToId(BOARD_SORTING_LAYER)) <
+            SortingLayers::ValueOf(SortingLayers::NameToId(ITEM_SORTING_LAYER)))
+        return;
+    // Whichever was used first, the cells go right behind the items, in front of what was there before.
+    std::vector<std::string> names = SortingLayers::Names();
+    std::erase(names, std::string(BOARD_SORTING_LAYER));
+    std::erase(names, std::string(ITEM_SORTING_LAYER));
+    names.push_back(BOARD_SORTING_LAYER);
+    names.push_back(ITEM_SORTING_LAYER);
+    SortingLayers::SetOrder(names);
+}
+
 void BuildItemLook(engine::GameObject& object, BaseItem& item) {
     using engine::world2d::SpriteRenderer;
     object.layer = BoardWorldLayer();
     object.transform().localScale = {ITEM_REST_SCALE, ITEM_REST_SCALE, 1};
     auto& group = object.AddComponent<engine::world2d::SortingGroup>();
-    group.sortingLayerID = engine::world2d::SortingLayers::Add(ITEM_SORTING_LAYER);
+    EnsureBoardSortingLayers();
+    group.sortingLayerID = engine::world2d::SortingLayers::NameToId(ITEM_SORTING_LAYER);
 
     engine::GameObject* tileObject = object.CreateChild("Tile");
     tileObject->layer = BoardWorldLayer();

@@ -14,6 +14,8 @@ inline constexpr const char* BOARD_SORTING_LAYER = "Board";
 inline constexpr const char* ITEM_SORTING_LAYER = "Items";
 // Items rest at this scale under the factory and the travel layer.
 inline constexpr float ITEM_REST_SCALE = 0.75f;
+// Makes the board's sorting layers, the cells' behind the items'; safe to call again.
+void EnsureBoardSortingLayers();
 // The world layer of everything the board camera draws and the board's picking ray hits.
 int BoardWorldLayer();
 
