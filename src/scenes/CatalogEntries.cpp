@@ -6,6 +6,7 @@
 #include "board/ItemFactory.hpp"
 #include "economy/AdManager.hpp"
 #include "economy/IAPManager.hpp"
+#include "economy/ads/AdLimitManager.hpp"
 #include "frame/GameManager.hpp"
 #include "frame/GameplayLoader.hpp"
 #include "frame/HapticFeedbackManager.hpp"
@@ -48,6 +49,7 @@ void RegisterCatalogEntries() {
     Plain<services::GameUpdateManager>("GameUpdateManager");
     Plain<economy::IAPManager>("IAPManager");
     Plain<economy::AdManager>("AdManager");
+    Plain<economy::ads::AdLimitManager>("AdLimitManager");
     Plain<frame::GameManager>("GameManager");
     Plain<frame::SceneManager>("SceneManager");
     Plain<frame::ResourceManager>("ResourceManager");
