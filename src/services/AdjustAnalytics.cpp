@@ -2,7 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/store/PendingPurchases.hpp"
 #include "platform/store/StoreTypes.hpp"
 
 namespace dunmere::services {
@@ -25,17 +24,16 @@ void AdjustAnalytics::TrackAdRevenueEvent(double revenue, const std::string& net
     Send({"AdRevenue", revenue, "USD", {}, networkName + "/" + adUnitIdentifier + "/" + placement});
 }
 
-// Receipts and report ids may carry the purchase token, so the log keeps only their last characters.
+// Receipts and report ids may carry the purchase token, so the log says only how much it was given.
 void AdjustAnalytics::TrackIAPTotalEvent(float price, const std::string& isoCurrencyCode, const std::string& transaction) {
-    spdlog::info("Adjust: purchase revenue {} {} (transaction ending {})", price, isoCurrencyCode,
-                 platform::store::TokenTail(transaction));
+    spdlog::info("Adjust: purchase revenue {} {} ({} characters of transaction)", price, isoCurrencyCode,
+                 transaction.size());
     Send({"IAPTotal", price, isoCurrencyCode, transaction, {}});
 }
 
 void AdjustAnalytics::TrackIAPTotalEventS2S(const platform::store::Product& purchase, const std::string& transactionId) {
-    spdlog::info("Adjust: purchase report of {} at {} {} (transaction ending {})", purchase.definition.id,
-                 purchase.metadata.localizedPrice, purchase.metadata.isoCurrencyCode,
-                 platform::store::TokenTail(transactionId));
+    spdlog::info("Adjust: purchase report of {} at {} {} ({} characters of transaction id)", purchase.definition.id,
+                 purchase.metadata.localizedPrice, purchase.metadata.isoCurrencyCode, transactionId.size());
     Send({"IAPTotalS2S", purchase.metadata.localizedPrice, purchase.metadata.isoCurrencyCode, transactionId,
           purchase.definition.id});
 }
