@@ -1,25 +1,82 @@
-// IAPManager buys store products. Until the store is built its package counts as initialised at once,
-// and every purchase is refused.
+// IAPManager sells the game's store products: it starts the store with the product list, gives local price
+// texts, and runs one purchase at a time behind the in-game loading view. A completed purchase runs the
+// caller's success action (which grants the content), counts the purchase and reports it to attribution
+// before the store is told it may forget it.
+//
+// Life cycle: creation starts the store; the first frame checks the connection and starts it again if it has
+// not come up. It reports loaded when the store has started or failed to, so start-up goes on without one.
+// A completed purchase that no request is waiting for (one an earlier launch left unconfirmed) is logged and
+// left pending in the store, so nothing paid for is spent without its content.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "data/IAPProductIds.hpp"
 #include "frame/Manager.hpp"
+#include "platform/DateTime.hpp"
+#include "platform/store/StoreTypes.hpp"
 
 namespace dunmere::economy {
 
 class IAPManager : public frame::Manager<IAPManager> {
 public:
-    // Virtual so that tests can stand in a store.
-    virtual void PurchaseProduct(const std::string& productId, std::function<void()> success, std::function<void()> fail);
-    // The product's ISO currency code and price text; ("USD", "0.01") while the store does not list it.
+    using Action = std::function<void()>;
+
+    static constexpr const char* IAP_PURCHASE_COUNT = "IAPPurchaseCount";
+    static constexpr const char* k_Environment = "production";
+    static constexpr const char* CONNECTING_TEXT = "Connecting to Store";
+    static constexpr const char* CANCELLED_TOAST = "Purchase Cancelled";
+
+    // What the report of a completed purchase is made of.
+    struct PurchaseReceipt {
+        std::string productId;
+        std::string transactionId;  // the store's order id, or the purchase token when the receipt has none
+        std::string purchaseToken;
+    };
+
+    data::IAPProductIds iAPProductIds = data::IAPProductIds::LoadContent();
+
+    // Buys the product: onSuccess after the store completed it, onFailed when it did not (not ready, unknown
+    // product, cancelled, failed, or another purchase still in progress). Virtual so that tests can stand in a
+    // store, as for the price below.
+    virtual void PurchaseProduct(const std::string& productId, Action onSuccess, Action onFailed);
+    // (ISO currency code, price text); ("USD", "0.01") when the store is not ready or does not list it.
     virtual std::pair<std::string, std::string> GetLocalPrice(const std::string& productId) const;
+    bool IsInitialized() const;
+    bool IsPurchaseInProgress() const { return purchaseInProgress_.has_value(); }
+    void RestorePurchases();
+
+    // Completed purchases, kept in the key-value store itself.
+    static int IAPPurchaseCount();
+    static void SetIAPPurchaseCount(int count);
+
+    static PurchaseReceipt ReadReceipt(const platform::store::Product& product);
+    // transactionId + "___" + day_month_year_hour_minute_second_millisecond of the device's local clock.
+    static std::string ReportId(const std::string& transactionId, platform::DateTime local);
 
 protected:
-    void OnManagerAwake() override { OnLoadingDone(); }
+    void OnManagerAwake() override;
+    // Life cycle: the first frame checks the connection, then starts the store if it is not up.
+    void Start() override;
+    void OnManagerDestroy() override;
     bool WantsUpdate() const override { return false; }
+
+private:
+    void InitializePurchasing();
+    void OnInitialized();
+    void OnInitializeFailed(platform::store::InitializationFailureReason reason, const std::string& message);
+    platform::store::PurchaseProcessingResult ProcessPurchase(const platform::store::Product& product);
+    void OnPurchaseFailed(const platform::store::PurchaseFailure& failure);
+    void FailPurchase();
+    void SendPurchaseReport(const platform::store::Product& product);
+
+    bool storeReady_ = false;
+    std::optional<std::string> purchaseInProgress_;
+    Action successAction;
+    Action failedAction;
 };
 
 }  // namespace dunmere::economy

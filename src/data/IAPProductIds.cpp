@@ -1,0 +1,29 @@
+#include "data/IAPProductIds.hpp"
+
+#include "data/AssetJson.hpp"
+#include "data/ContentFile.hpp"
+
+namespace dunmere::data {
+
+IAPProductIds IAPProductIds::Defaults() {
+    return {{"com.dunmere.gempack1", "com.dunmere.gempack2", "com.dunmere.gempack3", "com.dunmere.gempack4"}};
+}
+
+IAPProductIds IAPProductIds::FromJsonText(std::string_view text, const IAPProductIds& base, const char* what) {
+    const platform::Json doc = platform::Json::parse(text, nullptr, false);
+    const std::string wrapped = doc.is_array() ? platform::Json{{"productIds", doc}}.dump() : std::string(text);
+    IAPProductIds ids = ReadAssetOver(wrapped, base, what);
+    if (ids.productIds.empty()) {
+        spdlog::warn("{} lists no product; the defaults are used", what);
+        return base;
+    }
+    return ids;
+}
+
+IAPProductIds IAPProductIds::LoadContent() {
+    const auto text = ReadContentFile(CONTENT_FILE, "store products");
+    if (!text) return Defaults();
+    return FromJsonText(*text, Defaults(), "the store products of the content");
+}
+
+}  // namespace dunmere::data
