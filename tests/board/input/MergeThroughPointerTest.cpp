@@ -13,6 +13,7 @@
 #include "frame/GameplayLoader.hpp"
 #include "frame/PlayerData.hpp"
 #include "frame/util/Constants.hpp"
+#include "frame/util/EventSystemHelper.hpp"
 #include "orders/TaskEngine.hpp"
 #include "support/GameHarness.hpp"
 
@@ -45,21 +46,38 @@ std::string SavedRecord(support::GameHarness& game, CellId id) {
     return "-";
 }
 
+// Boots the game into the sample board and waits until its items have landed and the fade is over.
+bool BootToSampleBoard(support::GameHarness& game, CellId loaded) {
+    game.Boot();
+    if (!game.StepUntil([] { return ItemFactory::Instance() && ItemFactory::Instance()->IsLoaded(); })) return false;
+    EnsureServablePool();
+    if (!game.StepUntil([] { return frame::GameplayLoader::Instance() && frame::GameplayLoader::Instance()->IsLoaded(); }))
+        return false;
+    if (!game.StepUntil([&] {
+            auto* board = BoardManager::Instance();
+            return board && board->GetCell(loaded) && board->GetCell(loaded)->baseItem();
+        }))
+        return false;
+    game.Step(30);
+    return true;
+}
+
+void DragTo(support::GameHarness& game, engine::Vec2 a, engine::Vec2 b) {
+    engine::Input::FeedPointerDown(0, a);
+    game.Step();
+    for (float t : {0.25f, 0.5f, 0.75f, 1.f}) {
+        engine::Input::FeedPointerMove(0, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        game.Step();
+    }
+}
+
 }  // namespace
 
 TEST(MergeThroughPointer, DraggingWheatOntoWheatMakesTheNextTierThereSavedAndAnnounced) {
     const CellId FROM{5, 1}, TO{5, 5};
     constexpr ItemId WHEAT{1, 1}, FLOUR{1, 2};
     support::GameHarness game;
-    game.Boot();
-    ASSERT_TRUE(game.StepUntil([] { return ItemFactory::Instance() && ItemFactory::Instance()->IsLoaded(); }));
-    EnsureServablePool();
-    ASSERT_TRUE(game.StepUntil([] { return frame::GameplayLoader::Instance() && frame::GameplayLoader::Instance()->IsLoaded(); }));
-    ASSERT_TRUE(game.StepUntil([&] {
-        auto* board = BoardManager::Instance();
-        return board && board->GetCell(FROM) && board->GetCell(FROM)->baseItem();
-    }));
-    game.Step(30);  // the transition into the board has faded
+    ASSERT_TRUE(BootToSampleBoard(game, FROM));
     std::vector<ItemId> merges;
     orders::TaskEngine::Instance()->RegisterAction(orders::TaskId::MergeItem, nullptr, "test", [&](const orders::BaseTaskTriggerData& data) {
         if (auto* merge = dynamic_cast<const orders::MergeTaskTriggerData*>(&data)) merges.push_back(merge->itemId);
@@ -71,12 +89,7 @@ TEST(MergeThroughPointer, DraggingWheatOntoWheatMakesTheNextTierThereSavedAndAnn
     const size_t soundsBefore = game.audio().played.size();
 
     const engine::Vec2 a = ScreenPointOf(from), b = ScreenPointOf(to);
-    engine::Input::FeedPointerDown(0, a);
-    game.Step();
-    for (float t : {0.25f, 0.5f, 0.75f, 1.f}) {
-        engine::Input::FeedPointerMove(0, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
-        game.Step();
-    }
+    DragTo(game, a, b);
     engine::Input::FeedPointerUp(0, b);
     game.Step();
 
@@ -91,4 +104,24 @@ TEST(MergeThroughPointer, DraggingWheatOntoWheatMakesTheNextTierThereSavedAndAnn
     const auto& played = game.audio().played;
     EXPECT_TRUE(std::any_of(played.begin() + long(soundsBefore), played.end(),
                             [](const auto& p) { return p.eventName == "event:/SFX/MergeTier_1"; }));
+}
+
+TEST(MergeThroughPointer, InputSwitchedOffMidDragBringsTheItemBackToItsCell) {
+    const CellId FROM{5, 1}, OVER{6, 5};
+    support::GameHarness game;
+    ASSERT_TRUE(BootToSampleBoard(game, FROM));
+    Cell& from = *BoardManager::Instance()->GetCell(FROM);
+    BaseItem* item = from.baseItem();
+    DragTo(game, ScreenPointOf(from), ScreenPointOf(*BoardManager::Instance()->GetCell(OVER)));
+    ASSERT_NE(item->transform().position(), from.transform().position());
+
+    // As a view does when it opens over the board.
+    frame::EventSystemHelper::DisableInput();
+    game.Step(30);
+    frame::EventSystemHelper::EnableInput();
+    engine::Input::FeedPointerUp(0, ScreenPointOf(from));
+    game.Step(30);
+
+    EXPECT_EQ(from.baseItem(), item);
+    EXPECT_EQ(item->transform().position(), from.transform().position());
 }
