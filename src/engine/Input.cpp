@@ -31,6 +31,12 @@ void Input::BeginFrame() {
         }
         auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.id; });
         if (e.phase == TouchPhase::Began) {
+            // With multi-touch off only the finger that is down is followed; another finger is dropped
+            // from its press to its lift.
+            const bool otherDown = std::any_of(touches_.begin(), touches_.end(), [&](const Touch& t) {
+                return t.fingerId != e.id && t.phase != TouchPhase::Ended;
+            });
+            if (!multiTouchEnabled && otherDown) continue;
             if (it != touches_.end()) touches_.erase(it);
             touches_.push_back({e.id, e.position, {}, TouchPhase::Began});
             if (e.id == 0) mouseDown_ = mousePressedThisFrame_ = true;

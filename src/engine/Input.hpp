@@ -35,7 +35,7 @@ public:
     static float mouseScrollDelta() { return scroll_; }
     static bool GetKeyDown(KeyCode k);
     static bool GetKey(KeyCode k);
-    // A global switch, as the game's input blockers use it.
+    // A global switch, as the game's input blockers use it: off, only one finger is followed at a time.
     static inline bool multiTouchEnabled = true;
 
     // --- Written by the back ends ---
