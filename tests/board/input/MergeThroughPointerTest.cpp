@@ -125,3 +125,28 @@ TEST(MergeThroughPointer, InputSwitchedOffMidDragBringsTheItemBackToItsCell) {
     EXPECT_EQ(from.baseItem(), item);
     EXPECT_EQ(item->transform().position(), from.transform().position());
 }
+
+TEST(MergeThroughPointer, ASecondFingerDuringADragChangesNothing) {
+    const CellId FROM{5, 1}, TO{5, 5}, OTHER{7, 1};
+    support::GameHarness game;
+    ASSERT_TRUE(BootToSampleBoard(game, FROM));
+    Cell& from = *BoardManager::Instance()->GetCell(FROM);
+    Cell& to = *BoardManager::Instance()->GetCell(TO);
+    Cell& other = *BoardManager::Instance()->GetCell(OTHER);
+    BaseItem* otherItem = other.baseItem();
+    ASSERT_NE(otherItem, nullptr);
+
+    DragTo(game, ScreenPointOf(from), ScreenPointOf(to));
+    engine::Input::FeedPointerDown(1, ScreenPointOf(other));
+    game.Step();
+    engine::Input::FeedPointerUp(1, ScreenPointOf(other));
+    game.Step();
+    engine::Input::FeedPointerUp(0, ScreenPointOf(to));
+    game.Step();
+
+    EXPECT_TRUE(from.IsEmpty());
+    ASSERT_NE(to.baseItem(), nullptr);
+    EXPECT_EQ(to.baseItem()->itemId(), (ItemId{1, 2}));
+    EXPECT_EQ(other.baseItem(), otherItem);
+    EXPECT_EQ(otherItem->transform().position(), other.transform().position());
+}
