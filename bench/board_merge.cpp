@@ -1,166 +1,142 @@
-// A merge on a full 7 x 9 board, from the drop to the saved player data: both items leave the board, the
-// next tier is made in the target cell, the boxes around it are asked, the merge listeners run and the
-// whole player data is written to the SQLite store (goal: under 1 ms median).
+// A merge on a full 7 x 9 board, from the drop to the saved player data (goal: under 1 ms median): the
+// sample board is built as the game builds it (catalogue, kinds, factory, input, drop rules, animations),
+// every cell is filled, and each iteration drops one Wheat on another: the release of a drag, its picking
+// ray, the drop rules, the merge with its follow-ups and every save it makes. Reports the time per merge
+// with the key-value store in memory and on disk (SQLite, one committed write per save).
 #include <benchmark/benchmark.h>
+
 #include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "board/BoardItemHandler.hpp"
+#include "board/BoardKinds.hpp"
 #include "board/BoardManager.hpp"
+#include "board/BoardScene.hpp"
 #include "board/GridItemCostManager.hpp"
 #include "board/ItemDataSOHandler.hpp"
 #include "board/ItemFactory.hpp"
-#include "board/ItemObject.hpp"
 #include "board/SpriteManager.hpp"
-#include "data/BaseItemDataSO.hpp"
-#include "data/DefaultGridData.hpp"
+#include "board/input/BoardItemMover.hpp"
+#include "board/input/GridInputManager.hpp"
+#include "engine/Time.hpp"
+#include "engine/Transform.hpp"
 #include "engine/World.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/ManagerInstanceLoader.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
+#include "frame/SoundManager.hpp"
+#include "frame/TimeManager.hpp"
+#include "orders/TaskEngine.hpp"
 #include "platform/Log.hpp"
+#include "platform/MemoryKeyValueStore.hpp"
 #include "platform/Platform.hpp"
 #include "platform/SqliteKeyValueStore.hpp"
+#include "services/PruxaGameplayAnalyticsCollector.hpp"
 
 namespace {
 
 using namespace dunmere;
-using namespace dunmere::board;
+namespace fs = std::filesystem;
 
-// The plain item's contract in its smallest form: the board's own cost, not a kind's.
-class BenchItem : public BaseItem {
+constexpr board::ItemId WHEAT{1, 1};
+constexpr board::ItemId FILLER{3, 3};
+const board::CellId FROM{5, 1}, TO{5, 2};
+
+class FullBoard {
 public:
-    ItemType itemType() const override { return ItemType::ServableItem; }
-    ItemId itemId() const override { return asset_ ? asset_->itemId : ItemId{}; }
-    bool CanItemMerge() const override { return asset_ && !asset_->isMaxItem; }
-    BaseItemPlayerData* baseItemPlayerData() const override { return record_.get(); }
-    const data::BaseItemDataSO* baseItemDataSO() const override { return asset_; }
-    void ResetItemData() override {
-        asset_ = nullptr;
-        record_.reset();
-    }
-
-protected:
-    void OnInit(const data::BaseItemDataSO& asset) override {
-        asset_ = &asset;
-        record_ = std::make_unique<BaseItemPlayerData>(asset.itemId, ItemType::ServableItem);
-        SetSprite();
-    }
-    bool OnLoadData(const std::string& text, const data::BaseItemDataSO& asset) override {
-        record_ = std::make_unique<BaseItemPlayerData>();
-        asset_ = &asset;
-        SetSprite();
-        return record_->FromText(text);
-    }
-
-private:
-    const data::BaseItemDataSO* asset_ = nullptr;
-    std::unique_ptr<BaseItemPlayerData> record_;
-};
-
-template <typename T> T& Manager(engine::Scene& scene, const char* name, frame::LoadingType type = frame::LoadingType::Auto) {
-    engine::GameObject* object = scene.CreateGameObject(name);
-    object->SetActive(false);
-    object->AddComponent<frame::ManagerInstanceLoader>(type);
-    T& manager = object->AddComponent<T>();
-    object->SetActive(true);
-    return manager;
-}
-
-class FullBoard : public benchmark::Fixture {
-public:
-    void SetUp(const benchmark::State&) override {
+    explicit FullBoard(std::shared_ptr<platform::KeyValueStore> store) {
         platform::SetLogSilenced(true);
-        std::string pattern = (std::filesystem::temp_directory_path() / "dunmere-bench-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
         platform::Platform::Reset();
-        platform::Platform::SetKeyValues(std::make_shared<platform::SqliteKeyValueStore>(platform::SqliteKeyValueStore::FileIn(dir_)));
+        platform::Platform::SetKeyValues(std::move(store));
         frame::PlayerPrefsHelper::ResetForNewStore();
+        frame::TimeManager::ResetClockForTests();
+        engine::Time::Reset();
         world_ = std::make_unique<engine::World>();
-        engine::Scene& boot = world_->PersistentScene();
-        Manager<frame::DataManager>(boot, "DataManager", frame::LoadingType::Manual);
-        Manager<ItemDataSOHandler>(boot, "ItemDataSOHandler");
-        Manager<SpriteManager>(boot, "SpriteManager");
-        Manager<GridItemCostManager>(boot, "GridItemCostManager");
-        auto& factory = Manager<ItemFactory>(boot, "ItemFactory", frame::LoadingType::Manual);
-        factory.itemTemplates = {{ItemType::ServableItem, BuildItemObject<BenchItem>}};
-        factory.poolSizes = {{ItemType::ServableItem, 70, 5}};
-        world_->StepFrames(1);
-
-        grid_.row = 9;
-        grid_.column = 7;
-        grid_.liveGridData = R"({"gridData": []})";
-        world_->RegisterScene("Board", [this](engine::Scene& scene) {
-            Manager<BoardItemHandler>(scene, "BoardItemHandler");
-            engine::GameObject* cells = scene.CreateGameObject("Cells");
-            std::vector<Cell*> list;
-            for (int r = 0; r < 9; ++r)
-                for (int c = 0; c < 7; ++c) {
-                    auto& cell = cells->CreateChild("Cell")->AddComponent<Cell>();
-                    cell.cellId = CellId(r, c);
-                    list.push_back(&cell);
-                }
-            engine::GameObject* object = scene.CreateGameObject("BoardManager");
-            object->SetActive(false);
-            auto& manager = object->AddComponent<BoardManager>();
-            manager.defaultGridData = &grid_;
-            manager.cells = list;
-            manager.extraItemSpawnTypes = {ItemType::ServableItem};
-            object->SetActive(true);
-        });
-        world_->LoadSceneAsync("Board");
+        board::RegisterItemKinds();
+        Manager<frame::DataManager>("DataManager", true);
+        Manager<board::ItemDataSOHandler>("ItemDataSOHandler");
+        Manager<board::SpriteManager>("SpriteManager");
+        Manager<board::GridItemCostManager>("GridItemCostManager");
+        Manager<board::ItemFactory>("ItemFactory");
+        Manager<frame::SoundManager>("SoundManager");
+        Manager<orders::TaskEngine>("TaskEngine");
+        Manager<services::PruxaGameplayAnalyticsCollector>("PruxaGameplayAnalyticsCollector");
         world_->StepFrames(2);
-        // Every cell holds an item of one of the sample board's servable chains.
-        const int chains[] = {1, 2, 3, 5, 6};
-        auto* board = BoardManager::Instance();
-        for (Cell* cell : board->Cells()) {
-            const int chain = chains[(cell->cellId.row * 7 + cell->cellId.column) % 5];
-            cell->SetItem(*factory.GenerateItem(ItemId{chain, 1 + cell->cellId.column % 3}), true);
-        }
+        world_->RegisterScene("Gameplay", board::BuildBoard);
+        world_->LoadSceneAsync("Gameplay");
+        world_->StepFrames(3);
+        for (board::Cell* cell : Board().Cells()) Fill(*cell, FILLER);
     }
-    void TearDown(const benchmark::State&) override {
+    ~FullBoard() {
         world_.reset();
         frame::PlayerPrefsHelper::ResetForNewStore();
         platform::Platform::Reset();
-        std::filesystem::remove_all(dir_);
     }
 
-protected:
-    std::filesystem::path dir_;
+    board::BoardManager& Board() { return *board::BoardManager::Instance(); }
+    board::input::BoardItemMover& Mover() {
+        return *board::input::GridInputManager::Instance()->GetMover<board::input::BoardItemMover>();
+    }
+
+    // Both cells hold a Wheat and the one in FROM is picked up and dragged.
+    void Prepare() {
+        board::Cell& from = *Board().GetCell(FROM);
+        board::Cell& to = *Board().GetCell(TO);
+        Fill(from, WHEAT);
+        Fill(to, WHEAT);
+        Mover().TryOnPointerDown(from.transform().position());
+        Mover().OnBeginDrag(from.transform().position());
+    }
+    void Drop() { Mover().OnEndDrag(Board().GetCell(TO)->transform().position()); }
+    bool Merged() { return Board().GetCell(TO)->baseItem()->itemId() == board::ItemId{1, 2}; }
+
+private:
+    template <typename T> void Manager(const std::string& name, bool manual = false) {
+        engine::GameObject* g = world_->PersistentScene().CreateGameObject(name);
+        g->SetActive(false);
+        if (manual) g->AddComponent<frame::ManagerInstanceLoader>(frame::LoadingType::Manual);
+        g->AddComponent<T>();
+        g->SetActive(true);
+    }
+    void Fill(board::Cell& cell, board::ItemId id) {
+        if (board::BaseItem* item = cell.baseItem()) {
+            if (item->itemId() == id) return;
+            item->SelfDestroy();
+        }
+        if (board::BaseItem* item = board::ItemFactory::Instance()->GenerateItem(id)) cell.SetItem(*item, true);
+    }
+
     std::unique_ptr<engine::World> world_;
-    data::DefaultGridData grid_;
 };
 
-BENCHMARK_DEFINE_F(FullBoard, MergeFromDropToSave)(benchmark::State& state) {
-    auto* board = BoardManager::Instance();
-    auto* factory = ItemFactory::Instance();
-    Cell& from = *board->GetCell({4, 2});
-    Cell& to = *board->GetCell({4, 3});
-    const ItemId pair{2, 2};
+void Merge(benchmark::State& state, FullBoard& board) {
     for (auto _ : state) {
         state.PauseTiming();
-        from.baseItem()->SelfDestroy();
-        to.baseItem()->SelfDestroy();
-        from.SetItem(*factory->GenerateItem(pair), true);
-        to.SetItem(*factory->GenerateItem(pair), true);
+        board.Prepare();
         state.ResumeTiming();
-
-        from.baseItem()->SelfDestroy();
-        to.baseItem()->SelfDestroy();
-        BaseItem* merged = board->SpawnItemOnMerge(pair.Next(), to);
-        board->CheckForOpenBox(to);
-        board->OnItemMerge(*merged->baseItemDataSO(), to);
-        board->SaveData();
-
-        state.PauseTiming();
-        // The source cell takes an item again, so the board stays full.
-        from.SetItem(*factory->GenerateItem(pair), true);
-        state.ResumeTiming();
+        board.Drop();
     }
+    if (!board.Merged()) state.SkipWithError("the drop did not merge");
 }
-BENCHMARK_REGISTER_F(FullBoard, MergeFromDropToSave)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_MergeOnFullBoard_MemoryStore(benchmark::State& state) {
+    FullBoard board(std::make_shared<platform::MemoryKeyValueStore>());
+    Merge(state, board);
+}
+
+void BM_MergeOnFullBoard_SqliteStore(benchmark::State& state) {
+    std::string pattern = (fs::temp_directory_path() / "dunmere-bench-XXXXXX").string();
+    const fs::path dir = mkdtemp(pattern.data());
+    {
+        FullBoard board(std::make_shared<platform::SqliteKeyValueStore>(platform::SqliteKeyValueStore::FileIn(dir)));
+        Merge(state, board);
+    }
+    fs::remove_all(dir);
+}
 
 }  // namespace
+
+BENCHMARK(BM_MergeOnFullBoard_MemoryStore)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MergeOnFullBoard_SqliteStore)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
