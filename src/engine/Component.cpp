@@ -57,7 +57,7 @@ void Component::RunDestroy() {
     if (destroyed_) return;
     if (enabledNow_) RunDisable();
     if (World* w = World::Current()) {
-        w->StopRoutinesOf(this);
+        w->DropRoutinesOf(this);
         w->RemoveUpdatable(this);
     }
     destroyed_ = true;

@@ -364,6 +364,18 @@ void World::StopRoutinesOf(const Component* host) {
         if (t->hostKey == host) t->stopped = true;
 }
 
+void World::DropRoutinesOf(const Component* host) {
+    // The frames go now, while the host is still in memory: their locals may touch it on the way out.
+    // The tasks stay in the list (a walk may be over it) until the next sweep.
+    for (auto& t : internals_->tasks) {
+        if (t->hostKey != host) continue;
+        t->stopped = true;
+        if (t->running || !t->root) continue;
+        t->root.destroy();
+        t->root = {};
+    }
+}
+
 size_t World::activeRoutineCount() const {
     size_t n = 0;
     for (auto& t : internals_->tasks)

@@ -113,6 +113,8 @@ public:
     RoutineHandle StartRoutine(Component* host, Routine routine);
     void StopRoutine(RoutineHandle h);
     void StopRoutinesOf(const Component* host);
+    // Stops them and frees their frames at once (a host being destroyed).
+    void DropRoutinesOf(const Component* host);
     size_t activeRoutineCount() const;
     struct Internals;
 

@@ -136,4 +136,40 @@ TEST_F(RoutineFixture, AnInactiveObjectStartsNoRoutineAndWaitUntilIsTestedOncePe
     EXPECT_EQ(log, (std::vector<std::string>{"through"}));
 }
 
+
+// Set in a routine's frame: when the frame goes, it notes whether its host was still in memory, as a
+// local that touches its host on the way out (a guard, a connection) needs.
+struct HostWatch {
+    uint32_t slot, generation;
+    bool* hostInMemory;
+    ~HostWatch() { *hostInMemory = Object::Resolve(slot, generation) != nullptr; }
+};
+
+Routine WatchHost(const Component& host, bool& hostInMemory) {
+    HostWatch watch{host.InstanceSlot(), host.InstanceGeneration(), &hostInMemory};
+    for (;;) co_await NextFrame{};
+}
+
+TEST_F(RoutineFixture, ARoutineFrameGoesBeforeItsDestroyedHostIsFreed) {
+    struct Row {
+        const char* what;
+        std::function<void(GameObject&, Host&)> destroy;
+    };
+    const std::vector<Row> rows = {
+        {"host destroyed", [](GameObject&, Host& h) { h.Destroy(); }},
+        {"host's object destroyed", [](GameObject& g, Host&) { g.Destroy(); }},
+    };
+    for (const Row& row : rows) {
+        GameObject* g = world.PersistentScene().CreateGameObject("watched");
+        Host& h = g->AddComponent<Host>();
+        bool hostInMemory = false;
+        h.StartRoutine(WatchHost(h, hostInMemory));
+        world.Step(0.016);
+        row.destroy(*g, h);
+        world.Step(0.016);
+        EXPECT_TRUE(hostInMemory) << row.what;
+        EXPECT_EQ(world.activeRoutineCount(), 0u) << row.what;
+    }
+}
+
 }  // namespace
