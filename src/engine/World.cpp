@@ -34,6 +34,7 @@ struct RoutineTask {
 };
 
 namespace {
+std::vector<World*> gWorlds;  // in order of making; the last one runs
 World* gCurrent = nullptr;
 RoutineTask* gTask = nullptr;  // the routine being resumed right now
 
@@ -101,7 +102,7 @@ bool ResumeTask(RoutineTask& t) {
 // ------------------------------------------------------------------------------------------------
 
 World::World() : internals_(std::make_unique<Internals>()) {
-    previous_ = gCurrent;
+    gWorlds.push_back(this);
     gCurrent = this;
     Time::Reset();
     persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad");
@@ -109,6 +110,8 @@ World::World() : internals_(std::make_unique<Internals>()) {
 }
 
 World::~World() {
+    // The hooks that run now belong to this World, even when a newer one is running.
+    gCurrent = this;
     // Tear everything down with the normal hooks, children first, scenes in reverse order of loading.
     for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it)
         for (auto& root : (*it)->roots_) root->Destroy();
@@ -121,7 +124,8 @@ World::~World() {
     systems_.clear();
     services_.clear();
     persistent_.reset();
-    gCurrent = previous_;
+    std::erase(gWorlds, this);
+    gCurrent = gWorlds.empty() ? nullptr : gWorlds.back();
 }
 
 World* World::Current() { return gCurrent; }

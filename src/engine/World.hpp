@@ -47,7 +47,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The World that is running (the last one made and not yet destroyed).
+    // The World that is running: the last one made and not yet destroyed (during its teardown, the World
+    // being destroyed).
     static World* Current();
 
     // --- Scenes ---------------------------------------------------------------------------------
@@ -149,7 +150,6 @@ private:
     std::vector<Component*> lateUpdatables_;
     std::unique_ptr<Internals> internals_;
     bool paused_ = false;
-    World* previous_ = nullptr;
 };
 
 }  // namespace dunmere::engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,26 @@ TEST_F(LifecycleTest, SceneLoadCompletesInTheNextFrame) {
     world.Step(0.016);
     EXPECT_EQ(Take(), (Steps{"lvl.OnDisable", "lvl.OnDestroy"}));  // unloads complete before Update
     EXPECT_EQ(world.GetScene("Level"), nullptr);
+}
+
+// Tests and tools keep more than one World in a process; the one torn down first need not be the newest.
+TEST_F(LifecycleTest, AnOlderWorldTornDownFirstLeavesTheNewerOneRunning) {
+    auto older = std::make_unique<World>();
+    older->PersistentScene().CreateGameObject("a")->AddComponent<Recorder>().tag = "old";
+    auto newer = std::make_unique<World>();
+    newer->PersistentScene().CreateGameObject("b")->AddComponent<Recorder>().tag = "new";
+    Take();
+
+    older.reset();
+    EXPECT_EQ(Take(), (Steps{"old.OnDisable", "old.OnDestroy"}));
+    EXPECT_EQ(World::Current(), newer.get());
+    newer->StepFrames(2);
+    EXPECT_EQ(Take(), (Steps{"new.Start", "new.Update", "new.Update"}));
+
+    newer.reset();
+    EXPECT_EQ(World::Current(), nullptr);
+    World next;
+    EXPECT_EQ(World::Current(), &next);
 }
 
 }  // namespace
