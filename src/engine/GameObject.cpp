@@ -127,6 +127,11 @@ Component& GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    if (destroyRequested_) {
+        // Added to a dying object (even from one of its own OnDestroy hooks): it dies with it, unwoken.
+        raw->MarkDestroyRequested();
+        return *raw;
+    }
     if (activeInHierarchy_) {
         raw->RunAwake();
         if (activeInHierarchy_ && raw->enabled_ && !raw->enabledNow_ && !raw->destroyRequested_) raw->RunEnable();
@@ -164,7 +169,8 @@ void GameObject::Destroy() {
 
 void GameObject::RunDestroyHooks() {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->RunDestroyHooks();
-    for (auto& c : components_) c->RunDestroy();
+    // By index: an OnDestroy may add a component to this object.
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->RunDestroy();
     activeInHierarchy_ = false;
 }
 

@@ -147,4 +147,25 @@ TEST_F(LifecycleTest, AnOlderWorldTornDownFirstLeavesTheNewerOneRunning) {
     EXPECT_EQ(World::Current(), &next);
 }
 
+class AddsOnDestroy : public Component {
+public:
+    void OnDestroy() override {
+        Log("adder.OnDestroy");
+        Log(gameObject().AddComponent<Recorder>().Alive() ? "added alive" : "added counts as none");
+    }
+};
+
+TEST_F(LifecycleTest, AComponentAddedToADyingObjectDiesWithItUnwoken) {
+    World world;
+    GameObject* g = world.PersistentScene().CreateGameObject("dying");
+    g->AddComponent<AddsOnDestroy>();
+    world.Step(0.016);
+    g->Destroy();
+    Recorder& late = g->AddComponent<Recorder>();
+    EXPECT_FALSE(late.Alive());
+    EXPECT_EQ(g->GetComponent<Recorder>(), nullptr);
+    world.Step(0.016);
+    EXPECT_EQ(Take(), (Steps{"adder.OnDestroy", "added counts as none"}));
+}
+
 }  // namespace
