@@ -112,7 +112,10 @@ World::World() : internals_(std::make_unique<Internals>()) {
 World::~World() {
     // The hooks that run now belong to this World, even when a newer one is running.
     gCurrent = this;
-    // Tear everything down with the normal hooks, children first, scenes in reverse order of loading.
+    // Tear everything down with the normal hooks, children first, scenes in reverse order of loading. As
+    // with an unload, an object made from an OnDestroy now stays inactive.
+    for (auto& s : scenes_) s->loaded_ = false;
+    persistent_->loaded_ = false;
     for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it)
         for (auto& root : (*it)->roots_) root->Destroy();
     for (auto& root : persistent_->roots_) root->Destroy();
@@ -231,9 +234,11 @@ void World::CompleteSceneOperations() {
 }
 
 void World::DestroyScene(Scene* s) {
+    // Unloaded first: an object made from an OnDestroy of this scene stays inactive, so it never enables
+    // (nor enlists anywhere) before it is freed with the scene.
+    s->loaded_ = false;
     for (auto& root : s->roots_) root->Destroy();
     ProcessDestroyQueue();
-    s->loaded_ = false;
     std::erase_if(scenes_, [&](auto& p) { return p.get() == s; });
 }
 

@@ -168,4 +168,38 @@ TEST_F(LifecycleTest, AComponentAddedToADyingObjectDiesWithItUnwoken) {
     EXPECT_EQ(Take(), (Steps{"adder.OnDestroy", "added counts as none"}));
 }
 
+// An object made while its scene goes would be freed with the scene without its OnDisable and OnDestroy, and
+// whatever it enlisted in (cameras, draw sources) would keep pointing at it.
+class SpawnsOnDestroy : public Component {
+public:
+    void OnDestroy() override { gameObject().scene()->CreateGameObject("spawned")->AddComponent<Recorder>().tag = "late"; }
+};
+
+TEST_F(LifecycleTest, AnObjectMadeWhileItsSceneGoesNeverEnables) {
+    struct Row {
+        const char* what;
+        std::function<void(World*&)> teardown;
+    };
+    const std::vector<Row> rows = {
+        {"scene unloaded", [](World*& w) {
+             w->UnloadSceneAsync("Level");
+             w->Step(0.016);
+         }},
+        {"world destroyed", [](World*& w) {
+             delete w;
+             w = nullptr;
+         }},
+    };
+    for (const Row& row : rows) {
+        auto* world = new World;
+        world->RegisterScene("Level", [](Scene& s) { s.CreateGameObject("spawner")->AddComponent<SpawnsOnDestroy>(); });
+        world->LoadSceneAsync("Level");
+        world->Step(0.016);
+        Take();
+        row.teardown(world);
+        EXPECT_EQ(Take(), Steps{}) << row.what;
+        delete world;
+    }
+}
+
 }  // namespace
