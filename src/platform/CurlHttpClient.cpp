@@ -151,6 +151,7 @@ CurlHttpClient::~CurlHttpClient() {
     }
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
     worker_.join();
+    incoming_.clear();
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
@@ -212,8 +213,11 @@ void CurlHttpClient::Run() {
         // Wakes for network activity, a new request or shutdown; the bound lets cancellations be noticed.
         curl_multi_poll(multi, nullptr, 0, 100, nullptr);
     }
+    // The transfers left are freed by the destructor after the join: a detached request's callback holds
+    // what the game gave it, which must not be let go of on this thread.
     for (auto& t : active) curl_multi_remove_handle(multi, t->easy);
-    active.clear();
+    std::lock_guard lock(mutex_);
+    for (auto& t : active) incoming_.push_back(std::move(t));
 }
 
 }  // namespace dunmere::platform

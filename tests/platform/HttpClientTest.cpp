@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -208,6 +209,28 @@ TEST_F(CurlHttp, ACompletionWhoseOwnerIsGoneNeverRuns) {
     EXPECT_FALSE(cancelledRan);
     EXPECT_FALSE(destroyedRan);
     EXPECT_FALSE(shutdownRan);
+}
+
+// What a callback captured may be the game's own objects: it is let go of on the thread that owns the client,
+// also for a detached request that the shutdown drops.
+TEST_F(CurlHttp, AShutdownLetsGoOfDroppedCallbacksOnTheOwningThread) {
+    struct Witness {
+        std::thread::id* releasedOn;
+        ~Witness() { *releasedOn = std::this_thread::get_id(); }
+    };
+    SilentPeer silent;
+    std::thread::id releasedOn;
+    {
+        CurlHttpClient http;
+        auto witness = std::make_shared<Witness>(&releasedOn);
+        http.Get(silent.Url(), 10s, [witness](const HttpResponse&) {}).Detach();
+        witness.reset();
+        // Requests are taken up in order: once this one is answered, the silent one is in flight.
+        bool answered = false;
+        HttpTicket after = http.Get(Url("/hello"), 2s, [&](const HttpResponse&) { answered = true; });
+        ASSERT_TRUE(PumpUntil([&] { return answered; }));
+    }
+    EXPECT_EQ(releasedOn, std::this_thread::get_id());
 }
 
 TEST(DevelopmentBackEnd, HeadGivesTheServerClockAndPostIsAccepted) {
