@@ -125,7 +125,7 @@ void BoardItemHandler::SellItemFromBoard(BaseItem& baseItem, const engine::Trans
     TakeOffBoard(baseItem);
     auto* prices = GridItemCostManager::Instance();
     auto price = prices ? prices->GetSellingCostData(baseItem.itemId()) : std::nullopt;
-    pendingPrice_ = price.value_or(data::ItemPrice{});
+    pendingPrice_ = price.value_or(economy::CurrencyRewardData{});
     if (price) {
         services::AddCurrency(*price);
         services::OnSellEvent(baseItem.itemId(), *price, false);
@@ -165,7 +165,7 @@ void BoardItemHandler::PutBackOnBoard() {
 void BoardItemHandler::UndoSellItem() {
     BaseItem* item = deletedItem_.Get();
     if (!item || !pendingPrice_) return;
-    const data::ItemPrice price = *pendingPrice_;
+    const economy::CurrencyRewardData price = *pendingPrice_;
     if (price.quantity <= 0) return PutBackOnBoard();
     const ItemId id = item->itemId();
     // The item comes back only when the coins could be taken back (they may have been spent meanwhile).

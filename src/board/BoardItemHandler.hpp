@@ -15,7 +15,7 @@
 
 #include "board/BaseItem.hpp"
 #include "board/BoardIds.hpp"
-#include "data/ItemCostDatas.hpp"
+#include "economy/RewardKinds.hpp"
 #include "frame/Manager.hpp"
 
 namespace dunmere::engine {
@@ -91,7 +91,7 @@ private:
     std::map<ItemType, std::vector<BaseItem*>> boardItems_;
     std::vector<ItemType> kindOrder_;
     engine::Ref<BaseItem> deletedItem_;
-    std::optional<data::ItemPrice> pendingPrice_;
+    std::optional<economy::CurrencyRewardData> pendingPrice_;
     std::string pendingRecord_;
 };
 

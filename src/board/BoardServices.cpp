@@ -8,6 +8,7 @@
 #include "board/input/ItemSelectionHandler.hpp"
 #include "board/items/ItemKindServices.hpp"
 #include "board/rules/RuleManager.hpp"
+#include "economy/RewardKinds.hpp"
 #include "economy/currency/XP.hpp"
 #include "engine/Transform.hpp"
 #include "frame/DataManager.hpp"
@@ -38,11 +39,11 @@ int DisplayedPlayerLevel() {
     return level ? level->DisplayValue() : 1;
 }
 
-void AddCurrency(const data::ItemPrice& price) {
+void AddCurrency(const economy::CurrencyRewardData& price) {
     if (auto* data = frame::DataManager::Instance()) data->AddCurrency(price.currencyId, price.quantity);
 }
 
-void Subtract(const data::ItemPrice& price, std::function<void()> onSuccess, std::function<void()> onFail) {
+void Subtract(const economy::CurrencyRewardData& price, std::function<void()> onSuccess, std::function<void()> onFail) {
     auto* data = frame::DataManager::Instance();
     if (!data || !data->CurrencyById(price.currencyId)) {
         if (onFail) onFail();
@@ -51,8 +52,8 @@ void Subtract(const data::ItemPrice& price, std::function<void()> onSuccess, std
     data->Subtract(price.currencyId, price.quantity, std::move(onSuccess), std::move(onFail));
 }
 
-void PlayPriceAnimation(const data::ItemPrice& /*price*/, const engine::Transform* /*from*/) {
-    // The reward flight belongs to the effects view; the top bar shows the new balance meanwhile.
+void PlayPriceAnimation(const economy::CurrencyRewardData& price, const engine::Transform* from) {
+    price.PlayAnimation(from, false);
 }
 
 void PlayBoardFullSound() {
@@ -128,6 +129,6 @@ void CheckForRuleForBoard(Cell& cell, BaseItem& item) {
 
 void OnSoldBoardItem(ItemId itemId) { spdlog::debug("board: sold {}_{}", itemId.categoryId, itemId.tier); }
 void OnUndoSoldBoardItem(ItemId itemId) { spdlog::debug("board: undid the sale of {}_{}", itemId.categoryId, itemId.tier); }
-void OnSellEvent(ItemId /*itemId*/, const data::ItemPrice& /*price*/, bool /*undone*/) {}
+void OnSellEvent(ItemId /*itemId*/, const economy::CurrencyRewardData& /*price*/, bool /*undone*/) {}
 
 }  // namespace dunmere::board::services

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "board/BoardIds.hpp"
-#include "data/ItemCostDatas.hpp"
 #include "engine/Math.hpp"
 
 namespace dunmere::engine {
@@ -16,6 +15,9 @@ class Transform;
 }
 namespace dunmere::frame {
 struct GameplayData;
+}
+namespace dunmere::economy {
+class CurrencyRewardData;
 }
 
 namespace dunmere::board {
@@ -36,11 +38,11 @@ void AddRewardToRewardStack(ItemId itemId);
 int DisplayedPlayerLevel();
 
 // --- Currencies -----------------------------------------------------------------------------------
-void AddCurrency(const data::ItemPrice& price);
+void AddCurrency(const economy::CurrencyRewardData& price);
 // The currency answers through exactly one of the callbacks (without a DataManager: onFail).
-void Subtract(const data::ItemPrice& price, std::function<void()> onSuccess, std::function<void()> onFail);
+void Subtract(const economy::CurrencyRewardData& price, std::function<void()> onSuccess, std::function<void()> onFail);
 // The price's icons fly from the transform to their counter.
-void PlayPriceAnimation(const data::ItemPrice& price, const engine::Transform* from);
+void PlayPriceAnimation(const economy::CurrencyRewardData& price, const engine::Transform* from);
 
 // --- Feedback -------------------------------------------------------------------------------------
 void PlayBoardFullSound();
@@ -81,6 +83,6 @@ void CheckForRuleForBoard(Cell& cell, BaseItem& item);
 // --- Analytics --------------------------------------------------------------------------------------
 void OnSoldBoardItem(ItemId itemId);
 void OnUndoSoldBoardItem(ItemId itemId);
-void OnSellEvent(ItemId itemId, const data::ItemPrice& price, bool undone);
+void OnSellEvent(ItemId itemId, const economy::CurrencyRewardData& price, bool undone);
 
 }  // namespace dunmere::board::services

@@ -55,27 +55,27 @@ const data::ItemCostDatas* GridItemCostManager::GetCostDatas(int32_t categoryId)
     return it == girdItemCostDatas_.end() ? nullptr : it->second;
 }
 
-std::optional<data::ItemPrice> GridItemCostManager::GetSellingCostData(ItemId itemId) const {
+std::optional<economy::CurrencyRewardData> GridItemCostManager::GetSellingCostData(ItemId itemId) const {
     const auto* table = GetCostDatas(itemId.categoryId);
     if (!table) return std::nullopt;
-    return data::ItemPrice{sellingCurrencyId, table->GetSellingCost(itemId.tier)};
+    return economy::CurrencyRewardData(sellingCurrencyId, table->GetSellingCost(itemId.tier));
 }
 
-std::optional<data::ItemPrice> GridItemCostManager::GetBuyCostData(ItemId itemId) const {
+std::optional<economy::CurrencyRewardData> GridItemCostManager::GetBuyCostData(ItemId itemId) const {
     const auto* table = GetCostDatas(itemId.categoryId);
     if (!table) return std::nullopt;
-    return data::ItemPrice{buyCurrencyId, table->GetBuyCost(itemId.tier)};
+    return economy::CurrencyRewardData(buyCurrencyId, table->GetBuyCost(itemId.tier));
 }
 
-data::ItemPrice GridItemCostManager::GetOrderCost(const std::vector<ItemId>& orderItems) const {
+economy::CurrencyRewardData GridItemCostManager::GetOrderCost(const std::vector<ItemId>& orderItems) const {
     return GetOrderCost(orderItems, services::OrderRewardMultiplier());
 }
 
-data::ItemPrice GridItemCostManager::GetOrderCost(const std::vector<ItemId>& orderItems, float multiplier) const {
+economy::CurrencyRewardData GridItemCostManager::GetOrderCost(const std::vector<ItemId>& orderItems, float multiplier) const {
     int64_t sum = 0;
     for (const ItemId& item : orderItems)
         if (const auto* table = GetCostDatas(item.categoryId)) sum += table->GetOrderCost(item.tier);
-    return data::ItemPrice{orderCurrencyId, static_cast<int32_t>(std::floor(double(sum) * double(multiplier)))};
+    return economy::CurrencyRewardData(orderCurrencyId, static_cast<int32_t>(std::floor(double(sum) * double(multiplier))));
 }
 
 }  // namespace dunmere::board

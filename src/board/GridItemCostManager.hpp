@@ -9,6 +9,7 @@
 
 #include "board/BoardIds.hpp"
 #include "data/ItemCostDatas.hpp"
+#include "economy/RewardKinds.hpp"
 #include "frame/Manager.hpp"
 
 namespace dunmere::board {
@@ -22,12 +23,12 @@ public:
     std::vector<data::ItemCostDatas> itemCostDatas;
     bool loaded = false;
 
-    // None when the category has no price table.
-    std::optional<data::ItemPrice> GetSellingCostData(ItemId itemId) const;
-    std::optional<data::ItemPrice> GetBuyCostData(ItemId itemId) const;
+    // A new price in the selling (buying) currency; none when the category has no price table.
+    std::optional<economy::CurrencyRewardData> GetSellingCostData(ItemId itemId) const;
+    std::optional<economy::CurrencyRewardData> GetBuyCostData(ItemId itemId) const;
     // floor(multiplier x the sum of the items' order amounts); items without a table add 0.
-    data::ItemPrice GetOrderCost(const std::vector<ItemId>& orderItems) const;
-    data::ItemPrice GetOrderCost(const std::vector<ItemId>& orderItems, float multiplier) const;
+    economy::CurrencyRewardData GetOrderCost(const std::vector<ItemId>& orderItems) const;
+    economy::CurrencyRewardData GetOrderCost(const std::vector<ItemId>& orderItems, float multiplier) const;
     const data::ItemCostDatas* GetCostDatas(int32_t categoryId) const;
 
     // Reads the table text into this manager's fields; false (with a log line) when it is bad.

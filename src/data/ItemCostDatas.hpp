@@ -5,15 +5,12 @@
 #include <vector>
 
 #include "board/BoardIds.hpp"
+#include "economy/RewardKinds.hpp"
 
 namespace dunmere::data {
 
-// An amount of one currency (the ids of the currencies: 2 XP, 3 energy, 4 coins, 5 gems).
-struct ItemPrice {
-    int32_t currencyId = 0;
-    int32_t quantity = 0;
-    bool operator==(const ItemPrice&) const = default;
-};
+// A price or a payout of the board: an amount of one currency.
+using ItemPrice = economy::CurrencyRewardData;
 
 class ItemCostDatas {
 public:

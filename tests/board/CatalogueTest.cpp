@@ -8,6 +8,11 @@ using namespace dunmere::board::fakes;
 
 namespace {
 
+// "4x43": the currency id and the amount of a price; "none" without one.
+std::string Text(const std::optional<economy::CurrencyRewardData>& price) {
+    return price ? std::to_string(price->currencyId) + "x" + std::to_string(price->quantity) : "none";
+}
+
 TEST(Catalogue, LooksItemsUpInTheFirstContainerThatHoldsTheirCategory) {
     BoardWorld game;
     auto& catalogue = *ItemDataSOHandler::Instance();
@@ -51,20 +56,20 @@ TEST(Prices, TiersBeyondTheTableTakeItsLastEntry) {
         int tier, selling;
     };
     for (const Row& row : {Row{1, 2}, Row{4, 8}, Row{5, 10}, Row{6, 10}, Row{9, 10}})
-        EXPECT_EQ(prices.GetSellingCostData({1, row.tier}), (data::ItemPrice{4, row.selling})) << row.tier;
-    EXPECT_EQ(prices.GetBuyCostData({1, 7}), (data::ItemPrice{5, 3}));
-    EXPECT_EQ(prices.GetSellingCostData({2, 1}), std::nullopt);
-    EXPECT_EQ(prices.GetBuyCostData({2, 1}), std::nullopt);
+        EXPECT_EQ(Text(prices.GetSellingCostData({1, row.tier})), "4x" + std::to_string(row.selling)) << row.tier;
+    EXPECT_EQ(Text(prices.GetBuyCostData({1, 7})), "5x3");
+    EXPECT_EQ(Text(prices.GetSellingCostData({2, 1})), "none");
+    EXPECT_EQ(Text(prices.GetBuyCostData({2, 1})), "none");
 }
 
 TEST(Prices, AnOrderPaysTheFlooredSumTimesTheMultiplier) {
     BoardWorld game;
     auto& prices = *GridItemCostManager::Instance();
     const std::vector<ItemId> order = {{1, 1}, {1, 2}, {1, 3}, {2, 1}};
-    EXPECT_EQ(prices.GetOrderCost(order, 1.25f), (data::ItemPrice{4, 43}));
-    EXPECT_EQ(prices.GetOrderCost(order), (data::ItemPrice{4, 35}));
+    EXPECT_EQ(Text(prices.GetOrderCost(order, 1.25f)), "4x43");
+    EXPECT_EQ(Text(prices.GetOrderCost(order)), "4x35");
     frame::DataManager::PlayerData().rewardMultiplierData = frame::OrderRewardMultiplierData{1.5f, 1.f};
-    EXPECT_EQ(prices.GetOrderCost(order), (data::ItemPrice{4, 52}));
+    EXPECT_EQ(Text(prices.GetOrderCost(order)), "4x52");
 }
 
 }  // namespace
