@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "board/sources/SimpleSourcePlayerData.hpp"
+#include "board/spawners/SimpleSourceItemSpawner.hpp"
+#include "data/SimpleSourceDataSO.hpp"
+
+using namespace dunmere;
+using namespace dunmere::board;
+using spawners::SimpleSourceItemSpawner;
+
+namespace {
+
+const ItemId A{1, 1}, B{1, 2};
+
+data::SimpleSourceDataSO Bag(int a, int b) {
+    data::SimpleSourceDataSO asset;
+    asset.spawnItemDatas = {{A, a}, {B, b}};
+    return asset;
+}
+
+// What the source does with each draw: the record loses the drawn item.
+std::optional<ItemId> Draw(SimpleSourceItemSpawner& spawner, sources::SimpleSourcePlayerData& record) {
+    auto id = spawner.DecideNextItem();
+    if (id) record.OnItemSpawn(*id, false);
+    return id;
+}
+
+TEST(SourceBag, EveryBagGivesItsItemsOnceBeforeTheNextBegins) {
+    const auto asset = Bag(2, 1);
+    sources::SimpleSourcePlayerData record;
+    record.ResetItemSpawnDatas(asset.spawnItemDatas);
+    SimpleSourceItemSpawner spawner(asset, record);
+    for (int bag = 0; bag < 3; ++bag) {
+        std::vector<ItemId> drawn;
+        for (int i = 0; i < 3; ++i) drawn.push_back(*Draw(spawner, record));
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), A), 2);
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), B), 1);
+        EXPECT_EQ(record.itemSpawnDatas, (std::vector<ItemSpawnData>{{A, 0}, {B, 0}}));
+    }
+}
+
+TEST(SourceBag, ABagRebuiltFromTheRecordContinuesWithExactlyWhatWasLeft) {
+    const auto asset = Bag(2, 1);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        sources::SimpleSourcePlayerData record;
+        record.ResetItemSpawnDatas(asset.spawnItemDatas);
+        std::vector<ItemId> drawn;
+        {
+            SimpleSourceItemSpawner first(asset, record);
+            drawn.push_back(*Draw(first, record));
+        }
+        // The game closes; the source loads its saved record and builds a new spawner.
+        sources::SimpleSourcePlayerData reloaded;
+        ASSERT_TRUE(reloaded.FromText(record.ToText()));
+        SimpleSourceItemSpawner second(asset, reloaded);
+        EXPECT_EQ(second.AvailableItems().size(), 2u);
+        drawn.push_back(*Draw(second, reloaded));
+        drawn.push_back(*Draw(second, reloaded));
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), A), 2);
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), B), 1);
+    }
+}
+
+TEST(SourceBag, AnEmptyBagGivesNothing) {
+    const auto asset = Bag(0, -1);
+    sources::SimpleSourcePlayerData record;
+    record.ResetItemSpawnDatas(asset.spawnItemDatas);
+    SimpleSourceItemSpawner spawner(asset, record);
+    EXPECT_FALSE(spawner.CanDecideNextItem());
+    EXPECT_EQ(spawner.DecideNextItem(), std::nullopt);
+}
+
+}  // namespace
