@@ -4,6 +4,9 @@
 
 #include "board/BaseItem.hpp"
 #include "board/BoardServices.hpp"
+#include "board/animation/ItemAnimationHandler.hpp"
+#include "board/input/ItemSelectionHandler.hpp"
+#include "board/items/ItemKindServices.hpp"
 #include "economy/currency/CurrencyTimeBaseEnergy.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/ui/StyleType.hpp"
@@ -24,9 +27,9 @@ void SpendEnergy(int amount, std::function<void()> onSuccess) {
     energy->Remove(amount, std::move(onSuccess));
 }
 
-bool IsSelectedItem(const BaseItem& /*item*/) {
-    // Nothing is selected until the board's selection is in the game.
-    return false;
+bool IsSelectedItem(const BaseItem& item) {
+    auto* selection = input::ItemSelectionHandler::Instance();
+    return selection && selection->SelectedItem() == &item;
 }
 
 void ShowItemInfo(BaseItem& item) { board::services::ShowItemInfo(item); }
@@ -35,6 +38,7 @@ void ShowRechargeOffer(BaseItem& item, const RechargeOffer& /*offer*/) { board::
 void RefreshRechargeOffer(BaseItem& /*item*/, const RechargeOffer& /*offer*/) {}
 
 void PlayTextAnimation(const std::string& message, engine::Vec3 position) {
+    if (auto* animations = animation::ItemAnimationHandler::Instance()) return animations->PlayTextAnimation(message, position);
     board::services::ShowToast(message, static_cast<int>(frame::ui::StyleType::Default), position, TEXT_SECONDS);
 }
 
@@ -43,7 +47,7 @@ void PlaySpawnFromSourceAnimation(BaseItem& item) { board::services::PlaySpawnFr
 bool IsAdAvailable(economy::AdPlacement /*placement*/) { return true; }
 void OnAdWatched(economy::AdPlacement /*placement*/) {}
 
-void AddToDiscovery(ItemId itemId) { spdlog::debug("source: discovered {}_{}", itemId.categoryId, itemId.tier); }
+void AddToDiscovery(ItemId itemId) { items::services::AddToDiscovery(itemId); }
 
 void StopSourceCooldownTutorial() {
     auto* tutorials = tutorial::TutorialManager::Instance();
