@@ -8,11 +8,13 @@
 #include "economy/AdManager.hpp"
 #include "economy/ads/AppLovinMaxAd.hpp"
 #include "economy/ads/FakeAdNetwork.hpp"
+#include "economy/store/LogCapture.hpp"
 #include "frame/FrameTestWorld.hpp"
 #include "frame/TimeManager.hpp"
 #include "orders/TaskEngine.hpp"
 #include "platform/ads/Ads.hpp"
 #include "platform/store/Store.hpp"
+#include "services/AdjustAnalytics.hpp"
 
 using namespace dunmere;
 using economy::AdManager;
@@ -193,6 +195,26 @@ TEST_F(AdService, RequestsWithoutAReadyVideoHearNoAtOnce) {
     Emit(AdFormat::Rewarded, kRewarded, 'h');
     EXPECT_EQ(answers, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(network->shows.size(), 1u);
+}
+
+// Each paid impression goes to attribution with its placement, and only the eCPM thresholds it passes are
+// reported: 0.02 USD is an eCPM of 2000.
+TEST_F(AdService, PaidImpressionReportsRevenueAndThePassedThresholds) {
+    Boot();
+    std::vector<services::AttributionEvent> attribution;
+    services::AdjustAnalytics::SetRecorder([&](const services::AttributionEvent& e) { attribution.push_back(e); });
+    support::LogCapture log;
+    network->Fill(kRewarded, AdFormat::Rewarded, 0.02);
+    Show(AdPlacement::SourceRecharge);
+    network->Events(AdFormat::Rewarded).revenuePaid.Emit(FakeAdNetwork::Info(kRewarded, AdFormat::Rewarded, 0.02));
+    services::AdjustAnalytics::SetRecorder({});
+    ASSERT_EQ(attribution.size(), 1u);
+    EXPECT_DOUBLE_EQ(attribution[0].amount, 0.02);
+    EXPECT_EQ(attribution[0].source, "Fake Network/rewarded-1/SourceRecharge");
+    for (const char* key : {"CPM_greaterthan_10 ", "CPM_greaterthan_0.001 "})
+        EXPECT_TRUE(log.Has(std::string("analytics: ") + key)) << key;
+    for (const char* key : {"CPM_greaterthan_1000 ", "CPM_greaterthan_500 ", "CPM_greaterthan_100 "})
+        EXPECT_FALSE(log.Has(std::string("analytics: ") + key)) << key;
 }
 
 }  // namespace

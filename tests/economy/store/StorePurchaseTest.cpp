@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
-
 #include "data/ContentFile.hpp"
 #include "data/IAPProductIds.hpp"
 #include "economy/IAPManager.hpp"
+#include "economy/store/LogCapture.hpp"
 #include "economy/store/StoreNeighbours.hpp"
 #include "frame/FrameTestWorld.hpp"
 #include "platform/MemoryKeyValueStore.hpp"
@@ -26,27 +24,11 @@ using platform::store::PendingPurchases;
 using platform::store::ProductCatalogue;
 using platform::store::PurchaseAnswer;
 using services::AttributionEvent;
+using support::LogCapture;
 
 namespace {
 
 const std::string kGems = "com.dunmere.gempack2";
-
-// What the game wrote to its log while a test ran.
-class LogCapture {
-public:
-    LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(512)) {
-        spdlog::default_logger()->sinks().push_back(sink_);
-    }
-    ~LogCapture() { std::erase(spdlog::default_logger()->sinks(), sink_); }
-    std::string Text() const {
-        std::string all;
-        for (const auto& line : sink_->last_formatted()) all += line;
-        return all;
-    }
-
-private:
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
-};
 
 // One launch of the game with its store: the local store over the kept key-value store, answering by
 // `answer`, and IAPManager started on it.
