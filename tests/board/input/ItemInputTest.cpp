@@ -61,6 +61,11 @@ TEST(ItemInput, TapsSelectArmAndRunTheTapAction) {
         EXPECT_EQ(n.taps, c.tapsOfN);
         const BaseItem* selected = c.selected == 'A' ? &a : &n;
         EXPECT_EQ(play.selection().SelectedItem(), selected);
+        // The frame sits on the selected item's cell.
+        const engine::GameObject* frame = play.selection().itemSelectionFrame.Get();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->activeSelf());
+        EXPECT_EQ(frame->transform().position(), selected->MyCell()->transform().position());
     }
 }
 
@@ -80,6 +85,7 @@ TEST(ItemInput, ADragGlowsOnlyOverATwinAndAReleaseOverNothingSendsTheItemBack) {
     auto e = at(0, 0);
     input.OnPointerDown(e);
     input.OnBeginDrag(e);
+    EXPECT_FALSE(play.selection().itemSelectionFrame->activeSelf());  // no frame while dragging
     const struct {
         engine::Vec2 point;
         const BaseItem* hovered;
