@@ -14,6 +14,7 @@ namespace dunmere::board::items {
 namespace {
 constexpr double REVEAL_DELAY_SECONDS = 0.25;
 constexpr double LEAVE_DELAY_SECONDS = 1.0;
+const engine::Color BOX_BASE = engine::Color::FromHex("#C9A36B");
 }  // namespace
 
 void BoxItem::AfterInit() {
@@ -31,6 +32,8 @@ void BoxItem::SetSprite() {
     for (auto* renderer : {spriteRenderer.Get(), maskSpriteRenderer.Get(), baseSpriteRenderer.Get()})
         if (renderer) renderer->color = engine::Color::White();
     SetItemPicture();
+    // A box stands on a crate-coloured base, whatever the tier of what it holds.
+    if (auto* base = baseSpriteRenderer.Get()) base->color = BOX_BASE;
     if (auto* tick = maxTick.Get()) tick->SetActive(false);
     auto* cover = maskSpriteRenderer.Get();
     if (!cover || maskSprites.empty()) return;

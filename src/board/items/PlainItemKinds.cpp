@@ -20,8 +20,12 @@ namespace dunmere::board::items {
 namespace {
 // The box covers, in the order a saved spriteIndex picks them.
 const std::vector<std::string> BOX_COVERS = {"emoji:📦", "emoji:🎁", "emoji:🧺"};
-constexpr float COVER_SIZE = 0.8f;
+// The cover sits in a corner so that the player sees what the box holds.
+constexpr float COVER_SIZE = 0.46f;
+const engine::Vec3 COVER_AT{0.2f, -0.2f, 0};
 constexpr float GREEN_TICK_SIZE = 0.28f;
+constexpr float RIBBON_SIZE = 0.4f;
+const engine::Vec3 RIBBON_AT{0, 0.3f, 0};
 
 engine::world2d::SpriteRenderer& AddSprite(engine::GameObject& object, const char* name, const std::string& sprite,
                                            float size, int order, engine::Vec3 at = {}) {
@@ -47,10 +51,15 @@ BaseItem& BuildBox(engine::GameObject& object) {
     auto& box = static_cast<BoxItem&>(BuildItemObject<BoxItem>(object));
     box.CanMove = false;
     box.maskSprites = BOX_COVERS;
-    box.maskSpriteRenderer = &AddSprite(object, "Cover", BOX_COVERS.front(), COVER_SIZE, 4);
+    box.maskSpriteRenderer = &AddSprite(object, "Cover", BOX_COVERS.front(), COVER_SIZE, 4, COVER_AT);
     box.baseSpriteRenderer = box.tileRenderer;
     box._emptyBoxUnlockAnimation = &object.AddComponent<animation::EmptyBoxUnlockAnimation>();
     return box;
+}
+BaseItem& BuildWrapped(engine::GameObject& object) {
+    BaseItem& item = BuildItemObject<WrappedItem>(object);
+    AddSprite(object, "Ribbon", "emoji:🎀", RIBBON_SIZE, 3, RIBBON_AT);
+    return item;
 }
 }  // namespace
 
@@ -61,7 +70,7 @@ void RegisterPlainItemKinds() {
     data::ItemDataSOKinds::Register<BalloonItemDataSO>(ItemType::Balloon);
     ItemFactory::RegisterTemplate(ItemType::SimpleItem, BuildItemObject<SimpleItem>);
     ItemFactory::RegisterTemplate(ItemType::ServableItem, BuildServable);
-    ItemFactory::RegisterTemplate(ItemType::Wrapped, BuildItemObject<WrappedItem>);
+    ItemFactory::RegisterTemplate(ItemType::Wrapped, BuildWrapped);
     ItemFactory::RegisterTemplate(ItemType::Collectible, BuildItemObject<CollectibleItem>);
     ItemFactory::RegisterTemplate(ItemType::Balloon, BuildItemObject<BalloonItem>);
     ItemFactory::RegisterTemplate(ItemType::BoxItem, BuildBox);
