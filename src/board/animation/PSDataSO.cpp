@@ -65,7 +65,8 @@ engine::world2d::ParticleSystem* PSDataSO::Instantiate(const ParticleTemplate& l
     ps.simulationSpace = ParticleSimulationSpace::World;
     ps.sizeOverLifetimeEnabled = true;
     ps.sizeOverLifetime = engine::motion::AnimationCurve::Linear(0, 1, 1, 0.2f);
-    ps.sortingLayerID = SortingLayers::Add(ITEM_SORTING_LAYER);
+    EnsureBoardSortingLayers();
+    ps.sortingLayerID = SortingLayers::NameToId(ITEM_SORTING_LAYER);
     ps.sortingOrder = EFFECT_SORTING_ORDER;
     // One-shot effects clean up after themselves; nothing else keeps them.
     ps.stopAction = look.loop ? ParticleStopAction::None : ParticleStopAction::Destroy;
