@@ -28,11 +28,6 @@ constexpr int PUNCH_VIBRATO = 10;
 constexpr float PUNCH_ELASTICITY = 1;
 constexpr float SETTLE_SECONDS = 0.1f;
 
-bool IsOnBoard(BaseItem& item) {
-    Cell* cell = item.MyCell();
-    return cell && cell->baseItem() == &item;
-}
-
 bool IsRegistered(BaseItem& item) {
     auto* registry = BoardItemHandler::Instance();
     if (!registry) return false;
@@ -91,7 +86,7 @@ void ItemAnimationHandler::OnItemSpawnFromRewardStack(BaseItem& item) {
         if (!handler || !landed) return;
         handler->SnapAndSpark(*landed);
         // The player may have sold or merged it meanwhile; only an item still on the board is selected.
-        if (IsOnBoard(*landed)) items::services::SelectAndArm(*landed);
+        items::services::SelectAndArm(*landed);
     };
     if (auto* flights = itemInAnimation.Get()) return flights->PlayItemAnimationWithAction(item, std::move(land));
     land();

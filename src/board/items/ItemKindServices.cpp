@@ -6,6 +6,7 @@
 
 #include "board/BaseItem.hpp"
 #include "board/BoardServices.hpp"
+#include "board/input/ItemSelectionHandler.hpp"
 #include "engine/Object.hpp"
 #include "tutorial/TutorialManager.hpp"
 
@@ -58,7 +59,12 @@ void PlayTokenCollectAnimation(int /*quantity*/, engine::Vec3 /*from*/, std::fun
     if (onEnd) onEnd();
 }
 
-void SelectAndArm(BaseItem& /*item*/) {}
+void SelectAndArm(BaseItem& item) {
+    auto* selection = input::ItemSelectionHandler::Instance();
+    if (!selection || !input::ItemSelectionHandler::IsOnBoard(&item)) return;
+    selection->SetFrame(item);
+    selection->SetLastSelectedItem();
+}
 
 void OnCollectibleSpawn(ItemId itemId) { spdlog::debug("board: collectible {}_{} spawned", itemId.categoryId, itemId.tier); }
 

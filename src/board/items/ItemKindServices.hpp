@@ -40,7 +40,7 @@ void OnBalloonTokensCollected(int quantity);
 void PlayTokenCollectAnimation(int quantity, engine::Vec3 from, std::function<void()> onEnd);
 
 // --- Selection ------------------------------------------------------------------------------------------
-// Selects the item (frame and info panel) and arms its second tap.
+// Selects the item (frame and info panel) and arms its second tap; an item no longer on the board is left alone.
 void SelectAndArm(BaseItem& item);
 
 // --- Analytics --------------------------------------------------------------------------------------------

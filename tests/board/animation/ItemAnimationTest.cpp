@@ -198,3 +198,20 @@ TEST_F(ItemAnimations, ABlinkLoopRepeatsUntilStoppedAndLeavesItsTransformAtRest)
     EXPECT_FLOAT_EQ(item.transform().localScale.x, 0.75f);
     EXPECT_FLOAT_EQ(item.transform().localRotation, 0.f);
 }
+
+TEST_F(ItemAnimations, AnItemLandingFromTheRewardStackIsSelectedAndArmedOnlyIfStillOnTheBoard) {
+    auto& selection = *input::ItemSelectionHandler::Instance();
+    BaseItem& kept = Spawned();
+    handler().OnItemSpawnFromRewardStack(kept);
+    board.StepSeconds(1);
+    EXPECT_EQ(selection.SelectedItem(), &kept);
+    EXPECT_EQ(selection.LastSelectedItem(), &kept);
+
+    selection.ResetFrame(true);
+    BaseItem& sold = board->Place({1, 1}, 1, 1);
+    handler().OnItemSpawnFromRewardStack(sold);
+    board->registry().SellItemFromBoard(sold, nullptr);
+    board.StepSeconds(1);
+    EXPECT_EQ(selection.SelectedItem(), nullptr);
+    EXPECT_EQ(selection.LastSelectedItem(), nullptr);
+}

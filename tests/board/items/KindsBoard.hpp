@@ -7,6 +7,7 @@
 #include "board/BoardWorld.hpp"
 #include "board/animation/ItemAnimationHandler.hpp"
 #include "board/animation/ItemAnimationScene.hpp"
+#include "board/input/ItemSelectionHandler.hpp"
 #include "board/items/PlainItemKinds.hpp"
 #include "tutorial/TutorialManager.hpp"
 
@@ -59,7 +60,10 @@ private:
         options.catalogues = {KINDS_CATALOGUE};
         if (o.animations) {
             auto tuning = o.animationTuning;
-            options.buildScene = [tuning](engine::Scene& scene) { animation::BuildItemAnimations(scene, tuning); };
+            options.buildScene = [tuning](engine::Scene& scene) {
+                animation::BuildItemAnimations(scene, tuning);
+                scene.CreateGameObject("ItemSelectionHandler")->AddComponent<input::ItemSelectionHandler>();
+            };
         }
         return options;
     }
