@@ -143,7 +143,12 @@ std::shared_ptr<SceneOperation> World::LoadSceneAsync(const std::string& name, s
         return nullptr;
     }
     if (mode == LoadSceneMode::Single)
-        for (auto& s : scenes_) UnloadSceneAsync(s->name());
+        for (auto& s : scenes_) {
+            // Each scene itself, not by name: a name finds only one of two copies of a scene.
+            auto unload = std::make_shared<SceneOperation>();
+            unload->sceneName = s->name();
+            pendingScenes_.push_back({s.get(), false, std::move(unload), {}, {}, Time::frameCount + 1});
+        }
     auto op = std::make_shared<SceneOperation>();
     op->sceneName = name;
     scenes_.push_back(std::make_unique<Scene>(*this, name));

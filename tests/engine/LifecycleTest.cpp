@@ -202,4 +202,20 @@ TEST_F(LifecycleTest, AnObjectMadeWhileItsSceneGoesNeverEnables) {
     }
 }
 
+TEST_F(LifecycleTest, ASingleLoadUnloadsEveryCopyOfEveryScene) {
+    World world;
+    world.RegisterScene("Level", [](Scene& s) { s.CreateGameObject("root")->AddComponent<Recorder>().tag = "lvl"; });
+    world.RegisterScene("Menu", [](Scene& s) { s.CreateGameObject("root"); });
+    world.LoadSceneAsync("Level");
+    world.LoadSceneAsync("Level");  // a second copy, as engines give
+    world.Step(0.016);
+    Take();
+    world.LoadSceneAsync("Menu", {}, LoadSceneMode::Single);
+    world.Step(0.016);
+    EXPECT_EQ(Take(), (Steps{"lvl.OnDisable", "lvl.OnDestroy", "lvl.OnDisable", "lvl.OnDestroy"}));
+    std::vector<std::string> left;
+    for (Scene* s : world.LoadedScenes()) left.push_back(s->name());
+    EXPECT_EQ(left, std::vector<std::string>{"Menu"});
+}
+
 }  // namespace
