@@ -19,7 +19,10 @@ void Renderer::RemoveSource(DrawSource* s) { std::erase(Sources(), s); }
 
 void Renderer::BuildFrame(DrawList& out) {
     out.Clear();
-    auto sources = Sources();
+    // A copy, as a source may leave while another collects; kept from frame to frame so that it allocates
+    // nothing once warmed up.
+    static std::vector<DrawSource*> sources;
+    sources = Sources();
     std::stable_sort(sources.begin(), sources.end(), [](DrawSource* a, DrawSource* b) { return a->drawOrder() < b->drawOrder(); });
     for (DrawSource* s : sources) s->Collect(out);
 }
