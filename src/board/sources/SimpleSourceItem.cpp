@@ -135,6 +135,9 @@ void SimpleSourceItem::SpawnItem() {
     Cell* own = MyCell();
     auto* board = BoardManager::Instance();
     if (!own || !board || !itemSpawnAI) return;
+    // A cut cooldown is spawnable before its tick has refilled the charges; the tap ends it first, so it
+    // spends a charge of the new stack instead of starting another cooldown.
+    if (itemPlayerData->itemSpawnRemain <= 0 && !(TimeManager::Now() < itemPlayerData->cooldownEndTime)) FinishCoolDown();
     if (!itemSpawnAI->CanDecideNextItem()) {
         spdlog::warn("source {}_{}: its bag holds no items; the tap gives nothing", itemId().categoryId, itemId().tier);
         return;

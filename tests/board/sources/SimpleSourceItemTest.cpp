@@ -207,7 +207,7 @@ TEST(TappedSource, FreeTapsGiveItemsWhileCoolingAndLeaveTheCooldownAlone) {
 }
 
 TEST(TappedSource, RechargesAndCooldownCutsEndTheCooldown) {
-    SourceWorld w;
+    SourceWorld w({.rows = 5, .columns = 5});
     w.LoadBoard();
     auto& gems = w.PlaceSource(CRATE, 0, 0);
     auto& cut = w.PlaceSource(CRATE, 2, 2);
@@ -228,6 +228,14 @@ TEST(TappedSource, RechargesAndCooldownCutsEndTheCooldown) {
     EXPECT_EQ(cut.record()->itemSpawnRemain, 2);
     w.world().StepFrames(120);
     EXPECT_FALSE(ClockShown(cut));
+
+    // A tap between the cut and its tick spends a charge of the refilled stack.
+    TapUntilCooling(cut);
+    cut.ReduceCoolDown(1000);
+    cut.OnPointerSecondClick();
+    EXPECT_TRUE(cut.CanSpawn());
+    EXPECT_EQ(cut.record()->itemSpawnRemain, 1);
+    EXPECT_EQ(cut.record()->stackIndex, 3);
 }
 
 TEST(TappedSource, ASourceLeavingTheBoardDropsItsTicks) {
