@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace dunmere::engine {
@@ -95,14 +96,47 @@ struct WaitRealtime {
 };
 
 // Tested once a frame (first test in the next frame unless already true).
-struct WaitUntil {
-    std::function<bool()> predicate;
-    bool await_ready() const { return predicate(); }
-    void await_suspend(std::coroutine_handle<> h) const;
+//
+// g++ 12 may destroy the temporaries of a co_await expression twice. So that this can never free
+// anything twice, the awaiter is trivially destructible (its predicate lives on the heap and passes to the
+// routine's bookkeeping when the routine suspends), and a callable written inside the co_await
+// expression must be trivially destructible too: capture by reference or plain values, as in
+//   co_await WaitUntil{[&] { return ready; }};
+// A predicate that owns something (a shared_ptr, a string, a std::function) is made outside the co_await
+// expression with WaitUntil::Owning, e.g. `auto loaded = WaitUntil::Owning([op] { ... }); co_await loaded;`
+// or returned from a function. Move-only; an awaiter that is made but never awaited leaks its predicate.
+class WaitUntil {
+public:
+    template <typename F, typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, WaitUntil>>>
+    explicit WaitUntil(F&& predicate) : predicate_(new std::function<bool()>(std::forward<F>(predicate))) {
+        static_assert(std::is_trivially_destructible_v<std::decay_t<F>>,
+                      "a predicate that owns state must be made with WaitUntil::Owning outside co_await");
+    }
+    static WaitUntil Owning(std::function<bool()> predicate) { return WaitUntil(new std::function<bool()>(std::move(predicate))); }
+
+    WaitUntil(WaitUntil&& o) noexcept : predicate_(std::exchange(o.predicate_, nullptr)) {}
+    WaitUntil& operator=(WaitUntil&&) = delete;
+    WaitUntil(const WaitUntil&) = delete;
+    WaitUntil& operator=(const WaitUntil&) = delete;
+    ~WaitUntil() = default;
+
+    bool await_ready();
+    void await_suspend(std::coroutine_handle<> h);
     void await_resume() const noexcept {}
+
+private:
+    explicit WaitUntil(std::function<bool()>* owned) : predicate_(owned) {}
+    std::function<bool()>* predicate_;
 };
 
-// Resumes when WaitUntil's opposite holds.
-inline WaitUntil WaitWhile(std::function<bool()> p) { return WaitUntil{[p = std::move(p)] { return !p(); }}; }
+// Resumes when WaitUntil's opposite holds (the same rule for the callable applies).
+template <typename F> WaitUntil WaitWhile(F&& predicate) {
+    static_assert(std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "a predicate that owns state must be made with WaitUntil::Owning outside co_await");
+    return WaitUntil::Owning([p = std::forward<F>(predicate)] { return !p(); });
+}
+
+static_assert(std::is_trivially_destructible_v<WaitUntil>,
+              "awaiters must survive being destroyed twice as co_await temporaries");
 
 }  // namespace dunmere::engine

@@ -81,7 +81,18 @@ void WaitSeconds::await_suspend(std::coroutine_handle<> h) const { Suspend(h, Wa
 void WaitRealtime::await_suspend(std::coroutine_handle<> h) const {
     Suspend(h, WaitKind::Realtime, Time::unscaledTime + seconds);
 }
-void WaitUntil::await_suspend(std::coroutine_handle<> h) const { Suspend(h, WaitKind::Until, 0, predicate); }
+bool WaitUntil::await_ready() {
+    if (!predicate_) return true;
+    if (!(*predicate_)()) return false;
+    delete std::exchange(predicate_, nullptr);
+    return true;
+}
+
+void WaitUntil::await_suspend(std::coroutine_handle<> h) {
+    std::function<bool()>* owned = std::exchange(predicate_, nullptr);
+    Suspend(h, WaitKind::Until, 0, owned ? std::move(*owned) : std::function<bool()>([] { return true; }));
+    delete owned;
+}
 
 namespace {
 // Resumes the task's innermost routine; returns true when the whole routine has ended.

@@ -77,7 +77,7 @@ engine::Routine InternetManager::HttpCheck(std::function<void(bool)> done) {
         netCheckURL, std::chrono::milliseconds(static_cast<int64_t>(CHECK_TIMEOUT_SECONDS * 1000)),
         [answer](const HttpResponse& r) { *answer = r; });
     // A named awaiter: g++ 12 destroys a temporary with captures in a co_await expression twice.
-    engine::WaitUntil arrived{[answer] { return answer->has_value(); }};
+    auto arrived = engine::WaitUntil::Owning([answer] { return answer->has_value(); });
     co_await arrived;
     const Verdict verdict = Judge(**answer);
     if (verdict.anchor) {

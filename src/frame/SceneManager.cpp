@@ -14,7 +14,7 @@ namespace {
 engine::Routine WaitForOperation(std::shared_ptr<engine::SceneOperation> op, std::function<void()> done) {
     if (op) {
         // A named awaiter: g++ 12 destroys a temporary one twice inside a conditional co_await.
-        engine::WaitUntil loaded{[op] { return op->isDone; }};
+        auto loaded = engine::WaitUntil::Owning([op] { return op->isDone; });
         co_await loaded;
     }
     if (done) done();

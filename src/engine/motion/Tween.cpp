@@ -344,7 +344,7 @@ void Tween::Kill(bool complete) {
 float Tween::Elapsed() const { return core_ ? float(std::max(0.0, core_->position - core_->delay)) : 0.f; }
 
 WaitUntil Tween::AsAwaitable() const {
-    return WaitUntil{[core = core_] { return !core || core->done || core->completed; }};
+    return WaitUntil::Owning([core = core_] { return !core || core->done || core->completed; });
 }
 
 }  // namespace dunmere::engine::motion
