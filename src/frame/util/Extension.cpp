@@ -1,5 +1,11 @@
 #include "frame/util/Extension.hpp"
 
+#include "engine/Screen.hpp"
+#include "engine/Transform.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/RectTransformUtility.hpp"
+
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -175,6 +181,23 @@ std::pair<DateTime, DateTime> Extension::EventDatesAt(DateTime now, DateTime ref
         spdlog::warn("CalculateEventDates: {} is out of the calendar: {}", referenceDate.ToIsoString(), e.what());
         return {referenceDate, referenceDate};
     }
+}
+
+engine::Vec2 Extension::GetGameViewSize() { return {engine::Screen::safeArea.width, engine::Screen::safeArea.height}; }
+
+void Extension::SetPosition(engine::ui::RectTransform& rectTransform, engine::Vec2 targetPosition,
+                            engine::ui::RectTransform& parentRectTransform, const engine::ui::Canvas& parentCanvas,
+                            float padding) {
+    engine::Vec2 local;
+    engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(parentRectTransform, targetPosition,
+                                                                        parentCanvas.eventCamera(), local);
+    const float scale = parentCanvas.scaleFactor() > 0 ? parentCanvas.scaleFactor() : 1.f;
+    const engine::Vec2 area = GetGameViewSize() / scale;
+    const engine::Rect panel = rectTransform.rect();
+    const auto clamp = [](float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); };
+    const float x = clamp(local.x, panel.width / 2 - area.x / 2 + padding, area.x / 2 - panel.width / 2 - padding);
+    const float y = clamp(local.y, panel.height / 2 - area.y / 2 + padding, area.y / 2 - panel.height / 2 - padding);
+    rectTransform.transform().localPosition = engine::Vec3(x, y, 0);
 }
 
 }  // namespace dunmere::frame

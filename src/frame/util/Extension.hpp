@@ -11,12 +11,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Math.hpp"
 #include "platform/DateTime.hpp"
+
+namespace dunmere::engine::ui {
+class Canvas;
+class RectTransform;
+}  // namespace dunmere::engine::ui
 
 namespace dunmere::frame {
 
 class Extension {
 public:
+    // Places a panel at a screen point, kept inside the safe area with `padding` around it. The bounds
+    // are taken in the parent's local units (the safe area divided by the canvas scale), so the panel
+    // and the bounds are measured alike.
+    static void SetPosition(engine::ui::RectTransform& rectTransform, engine::Vec2 targetPosition,
+                            engine::ui::RectTransform& parentRectTransform, const engine::ui::Canvas& parentCanvas,
+                            float padding);
+    // The safe area's width and height in screen pixels.
+    static engine::Vec2 GetGameViewSize();
+
     // "2d 5h 3m", "5h 3m", "3m 9s" or "9s" (no padding; a negative span reads as negative seconds).
     static std::string FormatString(platform::TimeSpan span);
     // "hh:mm:ss" with the days folded into the hours (49:00:00); each part at least two digits.
