@@ -1,0 +1,68 @@
+#include "board/spawners/SpawnerDraws.hpp"
+
+#include "board/spawners/SpawnerRandom.hpp"
+#include "frame/util/Extension.hpp"
+#include "frame/util/ProbabilityCalculator.hpp"
+
+namespace dunmere::board::spawners {
+
+void FillBag(std::vector<ItemId>& bag, const std::vector<ItemSpawnData>& counts) {
+    for (const auto& entry : counts)
+        for (int32_t i = 0; i < entry.count; ++i) bag.push_back(entry.itemId);
+    frame::Extension::Shuffle(bag);
+}
+
+std::optional<ItemId> TakeAtRandom(std::vector<ItemId>& bag) {
+    if (bag.empty()) return std::nullopt;
+    const int index = RandomIndex(static_cast<int>(bag.size()));
+    const ItemId next = bag[static_cast<size_t>(index)];
+    bag.erase(bag.begin() + index);
+    return next;
+}
+
+std::optional<ItemId> PickByWeight(const std::vector<data::SpawnItemData>& weighted) {
+    std::vector<float> weights;
+    weights.reserve(weighted.size());
+    for (const auto& entry : weighted) weights.push_back(static_cast<float>(entry.value));
+    const auto index = frame::ProbabilityCalculator::Calculate(weights);
+    if (!index || *index < 0 || static_cast<size_t>(*index) >= weighted.size()) return std::nullopt;
+    return weighted[static_cast<size_t>(*index)].itemId;
+}
+
+void ChestQuantities::Fill(const std::vector<ItemSpawnData>& saved) {
+    entries.clear();
+    for (const auto& entry : saved) {
+        bool merged = false;
+        for (auto& [id, quantity] : entries)
+            if (id == entry.itemId) {
+                quantity += entry.count;
+                merged = true;
+            }
+        if (!merged) entries.emplace_back(entry.itemId, entry.count);
+    }
+}
+
+std::vector<ItemId> ChestQuantities::AvailableItems() const {
+    std::vector<ItemId> ids;
+    for (const auto& [id, quantity] : entries)
+        if (quantity > 0) ids.push_back(id);
+    return ids;
+}
+
+int ChestQuantities::AvailableQuantity() const {
+    int sum = 0;
+    for (const auto& [id, quantity] : entries)
+        if (quantity > 0) sum += quantity;
+    return sum;
+}
+
+std::optional<ItemId> ChestQuantities::Take() {
+    const auto ids = AvailableItems();
+    if (ids.empty()) return std::nullopt;
+    const ItemId next = ids[static_cast<size_t>(RandomIndex(static_cast<int>(ids.size())))];
+    for (auto& [id, quantity] : entries)
+        if (id == next) --quantity;
+    return next;
+}
+
+}  // namespace dunmere::board::spawners

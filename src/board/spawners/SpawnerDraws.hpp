@@ -1,0 +1,35 @@
+// The draws the spawners share: bags built from saved counts, taking a random entry, weighted picks and chest
+// quantities.
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "board/BaseItemPlayerData.hpp"
+#include "data/BaseItemDataSO.hpp"
+
+namespace dunmere::board::spawners {
+
+// Appends each entry's id count times (nothing for a count of 0 or less), then shuffles the bag.
+void FillBag(std::vector<ItemId>& bag, const std::vector<ItemSpawnData>& counts);
+// Takes the entry at a random index out of the bag; none when the bag is empty.
+std::optional<ItemId> TakeAtRandom(std::vector<ItemId>& bag);
+// The id of an entry picked by weight; none when no entry has a positive weight.
+std::optional<ItemId> PickByWeight(const std::vector<data::SpawnItemData>& weighted);
+
+// Quantities left per id, in the order the ids were first added; an id added again adds to its entry.
+class ChestQuantities {
+public:
+    void Fill(const std::vector<ItemSpawnData>& saved);
+    // The ids whose quantity is above 0, in order.
+    std::vector<ItemId> AvailableItems() const;
+    int AvailableQuantity() const;
+    // A uniform pick among the ids with quantity left, whose quantity then falls by one; none when empty.
+    std::optional<ItemId> Take();
+
+private:
+    std::vector<std::pair<ItemId, int>> entries;
+};
+
+}  // namespace dunmere::board::spawners

@@ -1,0 +1,90 @@
+// The designer data and saved records that the spawners of automatic and breakable sources and of chests
+// read: plain structs, owned by the items that will hold them.
+#pragma once
+
+#include <vector>
+
+#include "board/BaseItemPlayerData.hpp"
+#include "data/BaseItemDataSO.hpp"
+
+namespace dunmere::data {
+
+using board::ItemSpawnData;
+
+// The saved bag becomes one entry per configured entry, in order, its value as the count.
+inline void ResetSpawnCounts(std::vector<ItemSpawnData>& saved,
+                             const std::vector<SpawnItemData>& configured) {
+    saved.clear();
+    for (const auto& entry : configured) saved.push_back({entry.itemId, entry.value});
+}
+
+// An automatic source's bag: id and how many of it one bag holds, in designer order.
+struct AutomaticSourceDataSO {
+    std::vector<SpawnItemData> spawnItems;
+};
+
+// What is left of an automatic source's current bag.
+struct AutoSpawnItemSourcePlayerData {
+    std::vector<ItemSpawnData> itemSpawnDatas;
+    void ResetItemSpawnDatas(const std::vector<SpawnItemData>& spawnItems) {
+        ResetSpawnCounts(itemSpawnDatas, spawnItems);
+    }
+};
+
+// A breakable source's items: id and weight, in designer order.
+struct BreakableSourceDataSO {
+    std::vector<SpawnItemData> spawnItems;
+    // The ids of spawnItems in the same order.
+    std::vector<ItemId> GetSpwanItemList() const {
+        std::vector<ItemId> ids;
+        for (const auto& entry : spawnItems) ids.push_back(entry.itemId);
+        return ids;
+    }
+};
+
+// What is left of a breakable source that gives a fixed list of items.
+struct BreakableFixSourcePlayerData {
+    std::vector<ItemSpawnData> itemSpawnDatas;
+};
+
+// How many more items a weighted breakable source gives before it breaks.
+struct BreakableSourcePlayerData {
+    int32_t remainingSpawnCount = 0;
+};
+
+// A dynamic chest's items: id and weight, in designer order.
+struct DynamicChestDataSO {
+    std::vector<SpawnItemData> spawnDatas;
+};
+
+// How many more items a dynamic chest gives.
+struct DynamicChestPlayerData {
+    int32_t remainingItemToSpawn = 0;
+};
+
+// A static chest's contents: id and quantity, each id once.
+struct StaticChestDataSO {
+    std::vector<SpawnItemData> spawnDatas;
+};
+
+// What is left in a static chest.
+struct StaticChestPlayerData {
+    std::vector<ItemSpawnData> spawnedItems;
+};
+
+// A hero chest's contents: id and quantity, each id once.
+struct HeroChestDataSO {
+    std::vector<SpawnItemData> spawnDatas;
+};
+
+// What is left in a hero chest.
+struct HeroChestPlayerData {
+    std::vector<ItemSpawnData> spawnedItems;
+};
+
+// The items a material chest still gives, front first.
+struct MaterialChestPlayerData {
+    std::vector<ItemId> remaningToSpawn;
+};
+
+}  // namespace dunmere::data
