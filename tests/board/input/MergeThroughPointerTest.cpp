@@ -16,6 +16,7 @@
 #include "frame/util/EventSystemHelper.hpp"
 #include "orders/TaskEngine.hpp"
 #include "support/GameHarness.hpp"
+#include "board/BoardProbe.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -33,18 +34,8 @@ void EnsureServablePool() {
     pool.InitializeItemPool(factory->transform());
 }
 
-engine::Vec2 ScreenPointOf(const Cell& cell) {
-    const engine::Vec3 p = frame::CameraRefHolder::Instance()->GameCamera()->WorldToScreenPoint(cell.transform().position());
-    return {p.x, p.y};
-}
-
-std::string SavedRecord(support::GameHarness& game, CellId id) {
-    auto saved = frame::PlayerData::FromJson(game.store().GetString(frame::PrefsConstant::PlayerData));
-    if (!saved || !saved->gameplayData.boardPlayerData) return "-";
-    for (const auto& cell : saved->gameplayData.boardPlayerData->gridData)
-        if (cell.cellId == id) return cell.data.itemData;
-    return "-";
-}
+using probe::ScreenPointOf;
+using probe::SavedRecord;
 
 // Boots the game into the sample board and waits until its items have landed and the fade is over.
 bool BootToSampleBoard(support::GameHarness& game, CellId loaded) {

@@ -10,24 +10,15 @@
 #include "frame/PlayerData.hpp"
 #include "frame/util/Constants.hpp"
 #include "support/GameHarness.hpp"
+#include "board/BoardProbe.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
 
 namespace {
 
-engine::Vec2 ScreenPointOf(const Cell& cell) {
-    const engine::Vec3 p = frame::CameraRefHolder::Instance()->GameCamera()->WorldToScreenPoint(cell.transform().position());
-    return {p.x, p.y};
-}
-
-std::string SavedRecord(support::GameHarness& game, CellId id) {
-    auto saved = frame::PlayerData::FromJson(game.store().GetString(frame::PrefsConstant::PlayerData));
-    if (!saved || !saved->gameplayData.boardPlayerData) return "-";
-    for (const auto& cell : saved->gameplayData.boardPlayerData->gridData)
-        if (cell.cellId == id) return cell.data.itemData;
-    return "-";
-}
+using probe::ScreenPointOf;
+using probe::SavedRecord;
 
 }  // namespace
 
