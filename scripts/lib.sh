@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev libspdlog-dev libcpp-httplib-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev ccache
   fonts-dejavu-core fonts-noto-color-emoji
 )
 
@@ -34,8 +34,16 @@ ensure_packages() {
 configure_and_build() {
   local preset="$1"; shift
   cd "$ROOT"
+  local launcher=()
+  if command -v ccache >/dev/null 2>&1; then
+    # Paths inside the tree are hashed relative to it, so clones and worktrees share one cache.
+    export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
   if [ ! -f "build/$preset/build.ninja" ]; then
-    cmake --preset "$preset" >/dev/null
+    cmake --preset "$preset" "${launcher[@]}" >/dev/null
+  elif [ ${#launcher[@]} -gt 0 ] && ! grep -q '^CMAKE_CXX_COMPILER_LAUNCHER' "build/$preset/CMakeCache.txt"; then
+    cmake --preset "$preset" "${launcher[@]}" >/dev/null
   fi
   cmake --build --preset "$preset" -j "$(nproc)" "$@"
 }
