@@ -54,11 +54,10 @@ economy::RewardPtr ReadReward(const Json& j, std::string* error) {
         return r;
     }
     if (type == "CurrencyChestRewardData") {
-        auto r = std::make_shared<economy::CurrencyChestRewardData>();
-        if (!Int(j, "quantity", r->quantity, error) ||
-            !Pair(j, "chestId", "chestId", r->chestId.chestId, r->chestId.tier, error))
-            return nullptr;
-        return r;
+        // No chest has contents in this build: a chest reward would be handed out as nothing, so the
+        // designers hear of it when the content loads instead of the player finding an empty gift.
+        if (error) *error = "chest rewards cannot be given yet (no reward chests in the game)";
+        return nullptr;
     }
     if (error) *error = "unknown reward kind \"" + type + "\"";
     return nullptr;

@@ -37,6 +37,10 @@ void BasePurchaseButton::OnPurchaseSuccess() { pressAnswer_(true); }
 void BasePurchaseButton::OnPurchaseFail() { pressAnswer_(false); }
 
 void BasePurchaseButton::Press() {
+    if (pressAnswer_.Pending()) {
+        spdlog::info("{}: pressed again while its purchase is unanswered; ignored", gameObject().name());
+        return;
+    }
     pressAnswer_ = PurchaseAnswer(callBack);
     OnButtonPress();
 }

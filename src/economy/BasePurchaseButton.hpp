@@ -1,7 +1,7 @@
 // BasePurchaseButton is the base of the buttons that take a payment for a feature. Set up with a purchase
 // and a callback, it shows the price; each press pays and answers the caller that set it up before that
-// press, yes (paid) or no, exactly once. Setting it up again forgets the earlier caller, so a later press
-// never answers a feature that has moved on.
+// press, yes (paid) or no, exactly once, and presses while one is unanswered are ignored. Setting it up
+// again forgets the earlier caller, so a later press never answers a feature that has moved on.
 //
 // Life cycle: Awake (when its object is first active) binds the click of `_button` (or of the button on
 // the same object) to Press.
@@ -24,6 +24,8 @@ public:
     explicit PurchaseAnswer(Callback callback);
     // True when this call delivered the answer.
     bool operator()(bool paid) const;
+    // A press was made and has not been answered yet.
+    bool Pending() const { return state_ && !state_->answered; }
 
 private:
     struct State {
@@ -53,7 +55,9 @@ public:
     virtual void OnPurchaseFail();
     virtual void OnButtonPress() {}
 
-    // What the click calls: starts one purchase answered to the current caller.
+    // What the click calls: starts one purchase answered to the current caller. A press while this button's
+    // earlier press is still unanswered (a video playing, a store sheet open) is ignored: paying twice for one
+    // action, or a "no" followed by a "yes", is never what the player meant.
     void Press();
     // Drops the purchase and the callback: a later press answers nobody.
     virtual void Forget();

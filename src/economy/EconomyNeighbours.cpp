@@ -44,7 +44,10 @@ void EconomyNeighbours::AddMaterial(const MaterialRewardData& reward) {
 }
 
 void EconomyNeighbours::GiveChestReward(board::ChestId chestId, int quantity) {
-    spdlog::info("chest {} tier {} x{} has no contents yet", chestId.chestId, chestId.tier, quantity);
+    // Content cannot name chest rewards yet (they are refused at load); one that still arrives, from a saved
+    // record, is a gift lost and must be seen.
+    spdlog::error("chest {} tier {} x{} not given: reward chests are not in the game yet", chestId.chestId, chestId.tier,
+                  quantity);
 }
 
 void EconomyNeighbours::PlayCurrencyAnimation(const CurrencyRewardData& reward, engine::Vec3, bool) {

@@ -30,7 +30,7 @@ struct EconomyNeighbours {
     // --- Giving ---
     // The material inventory gains the amount (never below 0) and the player data is saved.
     static void AddMaterial(const MaterialRewardData& reward);
-    // Opens the chest `quantity` times; a chest without contents gives nothing.
+    // Opens the chest `quantity` times. No chest has contents yet: nothing is given, with an error line.
     static void GiveChestReward(board::ChestId chestId, int quantity);
 
     // --- Showing a gain ---

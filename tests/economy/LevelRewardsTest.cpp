@@ -6,6 +6,7 @@
 #include "board/SpriteManager.hpp"
 #include "economy/EconomyTestWorld.hpp"
 #include "economy/RewardResources.hpp"
+#include "economy/store/LogCapture.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "platform/Platform.hpp"
@@ -58,6 +59,22 @@ TEST(LevelRewards, AMissingLevelPaysTheLastEntryInTheDesignersOrder) {
     EXPECT_EQ(table.GetUnlockReward(0).rewards[0]->Quantity(), 20);
     EXPECT_EQ(table.GetUnlockReward(9).rewards[0]->Quantity(), 20);
     EXPECT_TRUE(data::XPLevelUpRewards::Parse("{}").GetUnlockReward(1).rewards.empty());
+}
+
+// The game has no reward chests yet: a chest in the designers' table would be given as nothing, so it is
+// refused when the table loads, with an error line, and the rest of the set is kept.
+TEST(LevelRewards, AChestRewardIsAContentErrorAtLoad) {
+    support::LogCapture log;
+    std::vector<std::string> errors;
+    const auto table = data::XPLevelUpRewards::Parse(R"({"levelUpRewards": {"4": {"rewards": [
+        {"type": "CurrencyRewardData", "currencyId": 4, "quantity": 10},
+        {"type": "CurrencyChestRewardData", "quantity": 1, "chestId": {"chestId": 110, "tier": 2}}]}}})", &errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("level 4: reward [1]: chest rewards cannot be given"), std::string::npos) << errors[0];
+    EXPECT_TRUE(log.Has("[error] level rewards: level 4: reward [1]: chest rewards")) << log.Text();
+    const auto& set = table.GetUnlockReward(4).rewards;
+    ASSERT_EQ(set.size(), 1u);
+    EXPECT_EQ(set[0]->RewardType(), economy::RewardType::Currency);
 }
 
 TEST(LevelRewards, ASetGivesEveryRewardInOrderAndAnimatesEachFromItsWidget) {

@@ -50,8 +50,10 @@ class FakeIAPManager : public IAPManager {
 public:
     std::function<void()> success, fail;
     std::string product;
+    int purchases = 0;
 
     void PurchaseProduct(const std::string& productId, std::function<void()> onSuccess, std::function<void()> onFail) override {
+        ++purchases;
         product = productId;
         success = std::move(onSuccess);
         fail = std::move(onFail);
@@ -220,6 +222,42 @@ TEST_F(PurchaseButtons, OnlyTheCurrentCallerIsAnswered) {
     EXPECT_EQ(second, std::vector<bool>{false});
 }
 
+// A tap while the button's own purchase is unanswered (the video still playing, the store's sheet still
+// open) is ignored: the feature hears one answer for the one purchase, and the button takes taps again once
+// it has been answered.
+TEST_F(PurchaseButtons, TapsWhileThePurchaseIsUnansweredAreIgnored) {
+    struct Row {
+        const char* what;
+        PurchasePtr purchase;
+        PurchaseType kind;
+        std::function<size_t(PurchaseButtons&)> asked;  // how often the service was asked to take a payment
+        std::function<void(PurchaseButtons&)> pay;
+    };
+    const std::vector<Row> rows = {
+        {"video playing", Ad(AdPlacement::SourceRecharge), PurchaseType::Ad,
+         [](PurchaseButtons& t) { return t.ads->shown.size(); }, [](PurchaseButtons& t) { t.ads->Close(0, 30, true); }},
+        {"store sheet open", std::make_shared<IAPPurchase>("com.dunmere.gempack2"), PurchaseType::IAP,
+         [](PurchaseButtons& t) { return size_t(t.store->purchases); }, [](PurchaseButtons& t) { t.store->success(); }},
+    };
+    ads->ready = true;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::vector<bool> answers;
+        controller->ResetButton();
+        controller->SetButton(r.purchase, Recorder(answers));
+        const size_t before = r.asked(*this);
+        Tap(r.kind);
+        Tap(r.kind);
+        Tap(r.kind);
+        EXPECT_EQ(r.asked(*this), before + 1);
+        EXPECT_EQ(answers, std::vector<bool>{});
+        r.pay(*this);
+        EXPECT_EQ(answers, std::vector<bool>{true});
+        Tap(r.kind);
+        EXPECT_EQ(r.asked(*this), before + 2);
+    }
+}
+
 TEST_F(PurchaseButtons, ForcedAdWaitsUpToFiveSecondsForAVideo) {
     auto& forced = ui::PurchaseButtonViews::Build(*view, data::PurchaseButtonFaces{}, {}, true);
     auto& button = *forced._buttons[PurchaseType::Ad].Get();
@@ -230,6 +268,7 @@ TEST_F(PurchaseButtons, ForcedAdWaitsUpToFiveSecondsForAVideo) {
     EXPECT_TRUE(button.gameObject().activeSelf());
     button.Press();
     w.StepSeconds(2);
+    button.Press();  // still waiting: ignored
     ads->ready = true;
     w.StepSeconds(1.5);
     ASSERT_EQ(ads->shown.size(), 1u);
