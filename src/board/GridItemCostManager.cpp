@@ -1,6 +1,8 @@
 #include "board/GridItemCostManager.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
@@ -75,7 +77,19 @@ economy::CurrencyRewardData GridItemCostManager::GetOrderCost(const std::vector<
     int64_t sum = 0;
     for (const ItemId& item : orderItems)
         if (const auto* table = GetCostDatas(item.categoryId)) sum += table->GetOrderCost(item.tier);
-    return economy::CurrencyRewardData(orderCurrencyId, static_cast<int32_t>(std::floor(double(sum) * double(multiplier))));
+    // The catalogue's rule multiplies in single precision: an order worth 10 at 0.7 pays 7, where the same
+    // product in double precision falls just below 7. The sum and the floored product are held inside the
+    // reward's range before each conversion (the top bound as a float is 2^31, itself out of range).
+    constexpr int32_t lowest = std::numeric_limits<int32_t>::min(), highest = std::numeric_limits<int32_t>::max();
+    const float product = std::floor(static_cast<float>(std::clamp<int64_t>(sum, lowest, highest)) * multiplier);
+    int32_t reward = 0;
+    if (product >= static_cast<float>(highest))
+        reward = highest;
+    else if (product <= static_cast<float>(lowest))
+        reward = lowest;
+    else if (!std::isnan(product))
+        reward = static_cast<int32_t>(product);
+    return economy::CurrencyRewardData(orderCurrencyId, reward);
 }
 
 }  // namespace dunmere::board

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "BoardWorld.hpp"
@@ -70,6 +72,28 @@ TEST(Prices, AnOrderPaysTheFlooredSumTimesTheMultiplier) {
     EXPECT_EQ(Text(prices.GetOrderCost(order)), "4x35");
     frame::DataManager::PlayerData().rewardMultiplierData = frame::OrderRewardMultiplierData{1.5f, 1.f};
     EXPECT_EQ(Text(prices.GetOrderCost(order)), "4x52");
+}
+
+TEST(Prices, AnOrderMultipliesInSinglePrecisionBeforeTheFloor) {
+    BoardWorld game;
+    auto& prices = *GridItemCostManager::Instance();
+    struct Row {
+        std::vector<ItemId> order;
+        float multiplier;
+        int reward;
+    };
+    const std::vector<ItemId> all = {{1, 1}, {1, 2}, {1, 3}};
+    const Row rows[] = {
+        // 0.7 is just below 7/10 as a float; the product rounds back to 7 in single precision.
+        {{{1, 1}}, 0.7f, 7},
+        {{{1, 2}}, 0.7f, 14},
+        {all, 0.1f, 3},
+        // A product beyond the reward's range is held at its top rather than wrapping.
+        {all, 1e12f, std::numeric_limits<int32_t>::max()},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Text(prices.GetOrderCost(row.order, row.multiplier)), "4x" + std::to_string(row.reward))
+            << row.order.size() << " items at " << row.multiplier;
 }
 
 }  // namespace

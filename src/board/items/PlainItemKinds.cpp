@@ -58,6 +58,8 @@ BaseItem& BuildBox(engine::GameObject& object) {
 }
 BaseItem& BuildWrapped(engine::GameObject& object) {
     BaseItem& item = BuildItemObject<WrappedItem>(object);
+    // Like a box it stays where it was made: only its twin dropped onto it unwraps it.
+    item.CanMove = false;
     AddSprite(object, "Ribbon", "emoji:🎀", RIBBON_SIZE, 3, RIBBON_AT);
     return item;
 }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "PlayBoard.hpp"
+#include "board/items/PlainItemKinds.hpp"
 #include "engine/Transform.hpp"
 #include "engine/world2d/Collider2D.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
+using dunmere::board::fakes::BoardWorld;
 
 namespace {
 
@@ -131,5 +133,34 @@ TEST(ItemInput, AViewOpeningMidDragBringsTheItemBackUnlessItLeftTheBoard) {
             EXPECT_EQ(dragged.transform().position(), play.At(0, 0).transform().position());
             EXPECT_EQ(play.selection().SelectedItem(), &dragged);
         }
+    }
+}
+
+TEST(ItemInput, WrappedItemsAndBoxesCannotBePickedUp) {
+    items::RegisterPlainItemKinds();
+    BoardWorld::Options options;
+    for (ItemType type : {ItemType::Wrapped, ItemType::BoxItem}) options.templates[type] = *ItemFactory::FindTemplate(type);
+    for (ItemType kind : {ItemType::Wrapped, ItemType::BoxItem}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        fakes::PlayBoard play(options);
+        BaseItem* item = play.world().factory().GenerateItem(TOOLS2, kind);
+        ASSERT_NE(item, nullptr);
+        play.At(0, 0).SetItem(*item, true);
+        play.Place(TOOLS2, 1, 1);
+
+        auto& input = *input::GridInputManager::Instance();
+        engine::ui::PointerEventData e;
+        input.OnPointerDown(e);
+        input.OnBeginDrag(e);
+        e.position = {1, -1};
+        input.OnDrag(e);
+        // Nothing follows the finger and nothing glows; the press still selects it.
+        EXPECT_EQ(play.mover().pickedItem(), nullptr);
+        EXPECT_EQ(play.mover().hoveredItem(), nullptr);
+        EXPECT_EQ(item->transform().position(), play.At(0, 0).transform().position());
+        EXPECT_EQ(play.selection().SelectedItem(), item);
+        input.OnPointerUp(e);
+        input.OnEndDrag(e);
+        EXPECT_EQ(play.At(0, 0).baseItem(), item);
     }
 }
