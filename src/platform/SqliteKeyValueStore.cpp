@@ -3,10 +3,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 #include <spdlog/spdlog.h>
 
@@ -35,15 +37,37 @@ bool Exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// How long one attempt waits on a lock (SQLite's busy handler), and the pauses between attempts to open a
+// file that another process holds: with the waits inside the attempts, about 14 s in all, long enough for
+// a backup or someone with the sqlite3 tool to let go of the player's save.
+constexpr int kBusyMilliseconds = 2000;
+constexpr int kOpenBackOffMilliseconds[] = {100, 250, 500, 1000, 2000};
+
+int PrimaryCode(sqlite3* db) {
+    return db ? sqlite3_errcode(db) & 0xff : SQLITE_CANTOPEN;
+}
+
+// The only answers that say the file itself is damaged; anything else leaves the player's save alone.
+bool IsDamaged(int code) {
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+bool IsBusy(int code) {
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
 // quick_check reads every page once; a store holds a few hundred kilobytes, so this costs milliseconds at
-// start-up and finds a damaged file before the game reads half of its save from it.
-bool QuickCheckPasses(sqlite3* db) {
+// start-up and finds a damaged file before the game reads half of its save from it. SQLITE_CORRUPT when it
+// finds damage, otherwise what reading the file answered.
+int QuickCheck(sqlite3* db) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK) return false;
-    bool ok = sqlite3_step(stmt) == SQLITE_ROW &&
-              std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK) return PrimaryCode(db);
+    int code = sqlite3_step(stmt) & 0xff;
+    if (code == SQLITE_ROW)
+        code = std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok" ? SQLITE_OK
+                                                                                                   : SQLITE_CORRUPT;
     sqlite3_finalize(stmt);
-    return ok;
+    return code;
 }
 
 }  // namespace
@@ -51,48 +75,86 @@ bool QuickCheckPasses(sqlite3* db) {
 SqliteKeyValueStore::SqliteKeyValueStore(fs::path file) : file_(std::move(file)) {
     std::error_code ec;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
-    if (TryOpen(file_.string())) return;
-    const std::string reason = db_ ? sqlite3_errmsg(db_) : "cannot open";
-    // Moved aside while still open: closing first would let SQLite delete what it takes for a stale -wal
-    // file, which may hold the newest part of the player's save.
-    if (fs::exists(file_, ec)) KeepAside();
-    Close();
-    if (!keptAside_.empty()) {
-        spdlog::warn("key-value store {} is unusable ({}); kept aside as {} and started a fresh store",
-                     file_.string(), reason, keptAside_.string());
-        if (TryOpen(file_.string())) return;
+    const int code = OpenFile();
+    if (code == SQLITE_OK) return;
+    std::string reason = sqlite3_errstr(code);
+    if (IsDamaged(code)) {
+        // Moved aside while still open: closing first would let SQLite delete what it takes for a stale -wal
+        // file, which may hold the newest part of the player's save.
+        if (fs::exists(file_, ec)) KeepAside();
         Close();
+        if (keptAside_.empty()) {
+            reason += "; it cannot be moved aside";
+        } else {
+            spdlog::warn("key-value store {} is damaged ({}); kept aside as {} and started a fresh store",
+                         file_.string(), reason, keptAside_.string());
+            if (TryOpen(file_.string()) == SQLITE_OK) return;
+            reason = "the fresh store cannot be made either";
+        }
     }
-    spdlog::error("key-value store {} cannot be opened ({}); this run keeps its values in memory only",
-                  file_.string(), reason);
-    persistent_ = false;
-    TryOpen(":memory:");
+    Close();
+    OpenInMemory(reason, !IsBusy(code) && !IsDamaged(code));
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
     Close();
 }
 
-bool SqliteKeyValueStore::TryOpen(const std::string& target) {
-    if (sqlite3_open_v2(target.c_str(), &db_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+int SqliteKeyValueStore::OpenFile() {
+    int code = TryOpen(file_.string());
+    for (int pause : kOpenBackOffMilliseconds) {
+        if (!IsBusy(code)) break;
+        Close();
+        spdlog::warn("key-value store {} is locked by another process; trying again in {} ms", file_.string(), pause);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        code = TryOpen(file_.string());
+    }
+    return code;
+}
+
+int SqliteKeyValueStore::TryOpen(const std::string& target) {
+    if (sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK)
-        return false;
-    // The sqlite3 tool may hold a read lock for a moment while someone inspects a save.
-    sqlite3_busy_timeout(db_, 2000);
+        return PrimaryCode(db_);
+    return Prepare();
+}
+
+int SqliteKeyValueStore::Prepare() {
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
     // synchronous=NORMAL: in WAL mode every commit is written into the -wal file with write() before
     // sqlite3_step returns, so the operating system holds it even if our process dies the next instant; that
-    // is the durability the game needs. FULL would add an fsync to every set only to also survive a power cut
-    // or a kernel crash, which costs milliseconds per write on phone storage.
-    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=NORMAL") ||
-        !QuickCheckPasses(db_) ||
-        !Exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)"))
-        return false;
+    // is the durability the game needs. FULL would add an fsync to every commit only to also survive a power
+    // cut or a kernel crash, which costs milliseconds per write on phone storage.
+    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=NORMAL")) return PrimaryCode(db_);
+    if (sqlite3_db_readonly(db_, "main") == 1) return SQLITE_READONLY;
+    if (const int check = QuickCheck(db_); check != SQLITE_OK) return check;
+    if (!Exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)")) return PrimaryCode(db_);
     for (int i = 0; i < StatementCount; ++i)
-        if (sqlite3_prepare_v3(db_, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i],
-                               nullptr) != SQLITE_OK)
-            return false;
-    return true;
+        if (sqlite3_prepare_v3(db_, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i], nullptr) !=
+            SQLITE_OK)
+            return PrimaryCode(db_);
+    return SQLITE_OK;
+}
+
+void SqliteKeyValueStore::OpenInMemory(const std::string& reason, bool copyTheFile) {
+    persistent_ = false;
+    bool copied = false;
+    sqlite3* source = nullptr;
+    std::error_code ec;
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+        copyTheFile && fs::exists(file_, ec) &&
+        sqlite3_open_v2(file_.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(source, kBusyMilliseconds);
+        if (sqlite3_backup* copy = sqlite3_backup_init(db_, "main", source, "main")) {
+            copied = sqlite3_backup_step(copy, -1) == SQLITE_DONE;
+            sqlite3_backup_finish(copy);
+        }
+    }
+    if (source) sqlite3_close_v2(source);
+    Prepare();
+    spdlog::error("key-value store {} cannot be used for saving ({}); this run keeps its values in memory only, {}, "
+                  "and leaves the file as it is",
+                  file_.string(), reason, copied ? "starting from the values the file holds" : "starting empty");
 }
 
 void SqliteKeyValueStore::Close() {

@@ -12,9 +12,13 @@ struct sqlite3_stmt;
 namespace dunmere::platform {
 
 // Table prefs(key TEXT PRIMARY KEY, kind TEXT, value), WAL journal, one committed transaction per set: when a
-// Set* returns true the value survives a crash of the process. A file SQLite cannot use is moved aside as
-// "<file>.corrupt-<UTC time>" (with its -wal and -shm files), logged, and a fresh store takes its place; if
-// no file can be created at all the store keeps its values in memory for this run and logs an error.
+// Set* returns true the value survives a crash of the process.
+//
+// Opening: a file that SQLite calls damaged (corrupt, not a database) is moved aside as
+// "<file>.corrupt-<UTC time>" (with its -wal and -shm files), logged, and a fresh store takes its place. A
+// file that another process holds locked is tried again with growing pauses. A file that stays locked, is
+// read-only or cannot be opened at all is never touched: the store keeps its values in memory for this run,
+// starting from a copy of what the file holds when it can be read, and says so in one error line.
 class SqliteKeyValueStore : public KeyValueStore {
 public:
     static constexpr const char* FILE_NAME = "prefs.db";
@@ -42,13 +46,17 @@ public:
     const std::filesystem::path& File() const { return file_; }
     // Where an unusable file was moved at opening; empty when the file was fine.
     const std::filesystem::path& KeptAsideAs() const { return keptAside_; }
-    // False when the store fell back to memory because no file could be opened.
+    // False when the store keeps this run's values in memory because its file cannot be used for saving.
     bool IsPersistent() const { return persistent_; }
 
 private:
     enum Statement { Select, Upsert, Delete, DeleteEverything, StatementCount };
 
-    bool TryOpen(const std::string& target);
+    // Each answers SQLite's primary result code: SQLITE_OK, or why the file cannot be used.
+    int OpenFile();  // the store's file, waiting out another process's lock
+    int TryOpen(const std::string& target);
+    int Prepare();  // journal, check, table and statements of the open connection
+    void OpenInMemory(const std::string& reason, bool copyTheFile);
     void Close();
     void KeepAside();
     template <typename Bind>

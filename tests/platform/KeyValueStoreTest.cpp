@@ -13,6 +13,7 @@
 
 #include "platform/MemoryKeyValueStore.hpp"
 #include "platform/SqliteKeyValueStore.hpp"
+#include "economy/store/LogCapture.hpp"
 #include "support/TempDir.hpp"
 
 using namespace dunmere::platform;
@@ -172,6 +173,129 @@ TEST(SqliteKeyValueStore, AnUnreadableFileIsKeptAsideAndAFreshStoreStarts) {
     EXPECT_TRUE(store.SetInt("Coins", 5));
     EXPECT_EQ(SqliteKeyValueStore(file).GetInt("Coins"), 5);
 }
+
+// What SQLite answers when it opens a healthy save decides what becomes of it: only a file SQLite calls
+// damaged is moved aside; a lock held by another process is waited out, and a file that cannot be written
+// is played from memory with the save it holds, and left as it is.
+struct OpenCase {
+    const char* name;
+    // Does to the healthy save what the case is about; what it returns is released after the store opened.
+    std::shared_ptr<void> (*fault)(const fs::path& file);
+    bool keptAside;
+    bool keepsTheSave;
+    bool persistent;
+};
+
+std::shared_ptr<void> Garbage(const fs::path& file) {
+    std::ofstream(file, std::ios::trunc) << std::string(5000, 'G');
+    return nullptr;
+}
+
+// A b-tree page with a nonsense page type: the file still opens, the quick check finds it.
+std::shared_ptr<void> DamagedPage(const fs::path& file) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(4096);
+    f << std::string(64, '\xff');
+    return nullptr;
+}
+
+// Another process (the sqlite3 tool, a backup) holds the file locked for longer than one busy wait.
+std::shared_ptr<void> LockedByAnotherProcess(const fs::path& file) {
+    int fds[2];
+    if (pipe(fds) != 0) return nullptr;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        if (sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM prefs;", nullptr,
+                         nullptr, nullptr) != SQLITE_OK)
+            _exit(3);
+        const char ready = 1;
+        if (write(fds[1], &ready, 1) != 1) _exit(4);
+        usleep(2'300'000);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        _exit(0);
+    }
+    close(fds[1]);
+    char ready = 0;
+    const bool locked = read(fds[0], &ready, 1) == 1;
+    close(fds[0]);
+    EXPECT_TRUE(locked) << "the other process could not lock the file";
+    return std::shared_ptr<void>(nullptr, [child](void*) {
+        int status = 0;
+        waitpid(child, &status, 0);
+    });
+}
+
+// Every main database file opens read-only, as on a read-only mount (the tests run as root, whom file modes
+// do not stop). Wraps SQLite's default file system and stays the default until released.
+std::shared_ptr<void> ReadOnlyFile(const fs::path&) {
+    static sqlite3_vfs* real = nullptr;
+    static sqlite3_vfs wrapper;
+    real = sqlite3_vfs_find(nullptr);
+    wrapper = *real;  // the same pAppData, so the real methods find what they keep there
+    wrapper.zName = "dunmere-read-only";
+    wrapper.xOpen = [](sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+        if (flags & SQLITE_OPEN_MAIN_DB)
+            flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+        return real->xOpen(real, name, f, flags, outFlags);
+    };
+    sqlite3_vfs_register(&wrapper, 1);
+    return std::shared_ptr<void>(nullptr, [](void*) {
+        sqlite3_vfs_unregister(&wrapper);
+        sqlite3_vfs_register(real, 1);
+    });
+}
+
+class OpeningASave : public testing::TestWithParam<OpenCase> {};
+
+TEST_P(OpeningASave, MovesTheFileAsideOnlyWhenSqliteSaysItIsDamaged) {
+    const OpenCase& c = GetParam();
+    TempDir dir;
+    const fs::path file = SqliteKeyValueStore::FileIn(dir.Path());
+    const std::string save(20000, 's');  // several pages, so that damage to one leaves a file that opens
+    {
+        SqliteKeyValueStore healthy(file);
+        healthy.SetInt("Coins", 250);
+        healthy.SetString("DunmerePlayerData", save);
+    }
+    std::string errors;
+    {
+        dunmere::support::LogCapture log;
+        std::shared_ptr<void> fault = c.fault(file);
+        SqliteKeyValueStore store(file);
+        EXPECT_EQ(!store.KeptAsideAs().empty(), c.keptAside);
+        EXPECT_EQ(store.IsPersistent(), c.persistent);
+        EXPECT_EQ(store.GetInt("Coins", -1), c.keepsTheSave ? 250 : -1);
+        EXPECT_EQ(store.GetString("DunmerePlayerData") == save, c.keepsTheSave);
+        // The game plays on: writes are taken and read back, whether they reach the file or not.
+        for (int coins = 1; coins <= 3; ++coins) EXPECT_TRUE(store.SetInt("Coins", coins));
+        EXPECT_EQ(store.GetInt("Coins"), 3);
+        errors = log.Text();
+        fault.reset();
+    }
+    if (!c.persistent) {
+        size_t lines = 0;
+        for (size_t at = errors.find("[error]"); at != std::string::npos; at = errors.find("[error]", at + 1)) ++lines;
+        EXPECT_EQ(lines, 1u) << errors;
+    }
+    // What the next run finds: the file itself unless it was damaged, with this run's writes if they could
+    // be kept.
+    SqliteKeyValueStore next(file);
+    EXPECT_TRUE(next.KeptAsideAs().empty());
+    EXPECT_EQ(next.GetInt("Coins", -1), c.persistent ? 3 : 250);
+    EXPECT_EQ(next.GetString("DunmerePlayerData") == save, !c.keptAside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, OpeningASave,
+    testing::Values(OpenCase{"NotADatabase", &Garbage, true, false, true},
+                    OpenCase{"CorruptPage", &DamagedPage, true, false, true},
+                    OpenCase{"Busy", &LockedByAnotherProcess, false, true, true},
+                    OpenCase{"ReadOnly", &ReadOnlyFile, false, true, false}),
+    [](const testing::TestParamInfo<OpenCase>& row) { return std::string(row.param.name); });
 
 TEST(SqliteKeyValueStore, FallsBackToMemoryWhenNoFileCanBeMade) {
     TempDir dir;
