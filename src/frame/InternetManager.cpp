@@ -38,6 +38,9 @@ void InternetManager::CheckNetConnection(std::function<void()> onInternetRestore
     }));
 }
 
+DateTime InternetManager::EarliestServerDate() { return DateTime(2000, 1, 1, platform::DateTimeKind::Utc); }
+DateTime InternetManager::LatestServerDate() { return DateTime(2200, 1, 1, platform::DateTimeKind::Utc); }
+
 InternetManager::Verdict InternetManager::Judge(const HttpResponse& response) {
     Verdict v;
     if (!response.Arrived()) {
@@ -63,6 +66,10 @@ InternetManager::Verdict InternetManager::Judge(const HttpResponse& response) {
             return v;
         }
         *date = date->AddSeconds(static_cast<double>(seconds));
+    }
+    if (*date < EarliestServerDate() || *date >= LatestServerDate()) {
+        v.reason = "implausible server time " + date->ToIsoString();
+        return v;
     }
     v.anchor = date;
     v.online = response.status == 200;

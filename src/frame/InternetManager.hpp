@@ -5,7 +5,9 @@
 // shows the view again whenever the device loses its network.
 //
 // An answer counts as online only when it is 200 and carries a readable Date (plus a numeric, non-negative
-// Age when present). Any other successful answer with a readable Date still anchors the clock.
+// Age when present) inside [EarliestServerDate, LatestServerDate). Any other successful answer with such a
+// Date still anchors the clock; a Date outside that window anchors nothing (a clock set decades away would
+// end every timer at once, or none ever).
 #pragma once
 
 #include <functional>
@@ -46,6 +48,9 @@ public:
         std::string reason;  // for the log when offline
     };
     static Verdict Judge(const platform::HttpResponse& response);
+    // The window of server times the clock may be anchored at.
+    static platform::DateTime EarliestServerDate();
+    static platform::DateTime LatestServerDate();
 
     // Whether the no-internet view is up; the view is GlobalUIManager's NoInternetView when the scene has
     // one (tests without views see only this flag).

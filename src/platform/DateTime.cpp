@@ -1,5 +1,6 @@
 #include "platform/DateTime.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -355,12 +356,29 @@ int DateTime::DayOfYear() const {
     return static_cast<int>(days - DaysFromCivil(CivilFromDays(days).year, 1, 1)) + 1;
 }
 
-DateTime DateTime::Add(TimeSpan span) const {
-    return AddTicks(span.Ticks());
+DateTime DateTime::Clamped(int64_t ticks) const {
+    return DateTime(std::clamp<int64_t>(ticks, 0, MaxTicks), kind_);
 }
 
 DateTime DateTime::AddTicks(int64_t ticks) const {
-    return DateTime(CheckedAdd(ticks_, ticks, "DateTime out of range"), kind_);
+    // ticks_ lies in [0, MaxTicks], so only a positive step can overflow, and then it is past the end.
+    int64_t r = 0;
+    if (__builtin_add_overflow(ticks_, ticks, &r)) return Clamped(MaxTicks);
+    return Clamped(r);
+}
+
+DateTime DateTime::Subtract(TimeSpan span) const {
+    int64_t r = 0;
+    if (__builtin_sub_overflow(ticks_, span.Ticks(), &r)) return Clamped(MaxTicks);
+    return Clamped(r);
+}
+
+DateTime DateTime::AddScaled(double value, int64_t ticksPerUnit) const {
+    const double ticks = std::round(value * static_cast<double>(ticksPerUnit));
+    if (std::isnan(ticks)) return *this;
+    // Any step longer than the whole calendar lands on one of its ends.
+    constexpr double span = static_cast<double>(MaxTicks);
+    return AddTicks(static_cast<int64_t>(std::clamp(ticks, -span, span)));
 }
 
 DateTime DateTime::AddMonths(int months) const {
@@ -368,7 +386,8 @@ DateTime DateTime::AddMonths(int months) const {
     const int64_t index = static_cast<int64_t>(c.year) * 12 + (c.month - 1) + months;
     const int64_t year = index / 12;
     const int month = static_cast<int>(index % 12) + 1;
-    if (index < 0 || year < 1 || year > 9999) throw std::out_of_range("DateTime out of range");
+    if (index < 12) return Clamped(0);
+    if (year > 9999) return Clamped(MaxTicks);
     const int day = std::min(c.day, DaysInMonth(static_cast<int>(year), month));
     return DateTime(DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay + ticks_ % TimeSpan::TicksPerDay,
                     kind_);

@@ -2,6 +2,7 @@
 // text.
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <cstdint>
 #include <iosfwd>
@@ -79,7 +80,9 @@ enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Sat
 
 // A date and time of day from 0001-01-01 00:00:00 (the zero date) to 9999-12-31 23:59:59.9999999 on the
 // proleptic Gregorian calendar. The kind is a label: comparisons and differences look at the ticks only.
-// Building an impossible date or leaving the range throws std::out_of_range; parsing text never throws.
+// Building an impossible date throws std::out_of_range; arithmetic that would leave the range stops at
+// MinValue or MaxValue instead (a date read from outside, such as a server's, must not abort the game
+// when a day is added to it); parsing text never throws.
 class DateTime {
 public:
     static constexpr int64_t MaxTicks = 3'652'059LL * TimeSpan::TicksPerDay - 1;
@@ -117,19 +120,20 @@ public:
     int DayOfYear() const;  // 1..366
     int64_t ToUnixMilliseconds() const;
 
-    DateTime Add(TimeSpan span) const;
+    // Each step stops at MinValue or MaxValue rather than leave the calendar.
+    DateTime Add(TimeSpan span) const { return AddTicks(span.Ticks()); }
     DateTime AddTicks(int64_t ticks) const;
-    // The fractional forms round to the nearest tick.
-    DateTime AddMilliseconds(double value) const { return Add(TimeSpan::FromMilliseconds(value)); }
-    DateTime AddSeconds(double value) const { return Add(TimeSpan::FromSeconds(value)); }
-    DateTime AddMinutes(double value) const { return Add(TimeSpan::FromMinutes(value)); }
-    DateTime AddHours(double value) const { return Add(TimeSpan::FromHours(value)); }
-    DateTime AddDays(double value) const { return Add(TimeSpan::FromDays(value)); }
+    // The fractional forms round to the nearest tick; NaN adds nothing.
+    DateTime AddMilliseconds(double value) const { return AddScaled(value, TimeSpan::TicksPerMillisecond); }
+    DateTime AddSeconds(double value) const { return AddScaled(value, TimeSpan::TicksPerSecond); }
+    DateTime AddMinutes(double value) const { return AddScaled(value, TimeSpan::TicksPerMinute); }
+    DateTime AddHours(double value) const { return AddScaled(value, TimeSpan::TicksPerHour); }
+    DateTime AddDays(double value) const { return AddScaled(value, TimeSpan::TicksPerDay); }
     // Calendar steps: the day is clamped to the length of the target month (31 Jan + 1 month = 28/29 Feb).
     DateTime AddMonths(int months) const;
-    DateTime AddYears(int years) const { return AddMonths(years * 12); }
+    DateTime AddYears(int years) const { return AddMonths(static_cast<int>(std::clamp<int64_t>(int64_t{years} * 12, INT32_MIN, INT32_MAX))); }
     TimeSpan Subtract(DateTime other) const { return TimeSpan(ticks_ - other.ticks_); }
-    DateTime Subtract(TimeSpan span) const { return Add(-span); }
+    DateTime Subtract(TimeSpan span) const;
 
     DateTime operator+(TimeSpan span) const { return Add(span); }
     DateTime operator-(TimeSpan span) const { return Subtract(span); }
@@ -163,6 +167,10 @@ public:
                                              DateTimeKind kind = DateTimeKind::Unspecified);
 
 private:
+    DateTime AddScaled(double value, int64_t ticksPerUnit) const;
+    // The ticks held to the calendar's range, with this date's kind.
+    DateTime Clamped(int64_t ticks) const;
+
     int64_t ticks_ = 0;
     DateTimeKind kind_ = DateTimeKind::Unspecified;
 };

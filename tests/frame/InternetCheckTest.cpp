@@ -57,6 +57,10 @@ TEST_F(InternetCheck, AnswersTable) {
         {"200 with an unreadable Date", 200, HttpError::None, {{"Date", "yesterday"}}, false, std::nullopt},
         {"200 with a negative Age", 200, HttpError::None, {{"Date", kDate}, {"Age", "-5"}}, false, std::nullopt},
         {"200 with a non-numeric Age", 200, HttpError::None, {{"Date", kDate}, {"Age", "old"}}, false, std::nullopt},
+        // A clock anchored decades away would end every timer at once, or none for ever.
+        {"200 with a Date in year 9999", 200, HttpError::None, {{"Date", "Fri, 31 Dec 9999 23:59:59 GMT"}}, false, std::nullopt},
+        {"200 with a Date in 1999", 200, HttpError::None, {{"Date", "Fri, 31 Dec 1999 23:59:59 GMT"}}, false, std::nullopt},
+        {"200 whose Age carries it past 2200", 200, HttpError::None, {{"Date", "Wed, 31 Dec 2199 23:59:00 GMT"}, {"Age", "3600"}}, false, std::nullopt},
         {"204 anchors but is offline", 204, HttpError::None, {{"Date", kDate}}, false, ten},
         {"404 is offline and moves nothing", 404, HttpError::None, {{"Date", kDate}}, false, std::nullopt},
         {"time-out", 0, HttpError::Timeout, {}, false, std::nullopt},
@@ -149,6 +153,25 @@ TEST_F(InternetCheck, DevelopmentBackEndAnchorsTheClockAndTheTickRuns) {
     EXPECT_GT(ticks.back(), ticks.front());
 }
 
+
+TEST(InternetCheckInTheGame, ServerDateAtTheEndOfTheCalendarHoldsStartUpOfflineInsteadOfAborting) {
+    support::GameHarness game;
+    game.http().Respond(InternetManager::defaultNetCheckURL, 200, {{"Date", "Fri, 31 Dec 9999 23:59:59 GMT"}});
+    game.Boot();
+    game.Step(30);
+    auto* view = frame::ui::GlobalUIManager::Instance()->GetView<frame::ui::NoInternetView>();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->IsActive());
+    EXPECT_EQ(TimeManager::StartTime(), DateTime());
+
+    game.http().Respond(InternetManager::defaultNetCheckURL, 200, {{"Date", game.clock().UtcNow().ToHttpDate()}});
+    InternetManager::Instance()->OnNoInternetRetry();
+    EXPECT_TRUE(game.StepUntil([] {
+        auto* loader = frame::GameplayLoader::Instance();
+        return loader && loader->IsLoaded();
+    }));
+    EXPECT_LT((TimeManager::StartTime() - game.clock().UtcNow()).Duration(), platform::TimeSpan(0, 1, 0));
+}
 
 TEST(InternetCheckInTheGame, StartUpWaitsBehindTheNoInternetViewUntilARetrySucceeds) {
     support::GameHarness game;

@@ -136,6 +136,8 @@ TEST(RefreshSlots, NextRefreshTimeTable) {
         {DateTime(2026, 6, 1, 15, 45, 10), 1440, DateTime(2026, 6, 2, 0, 0, 0)},
         {DateTime(2026, 6, 1, 7, 59, 59), 240, DateTime(2026, 6, 1, 8, 0, 0)},
         {DateTime(2026, 12, 31, 23, 59, 0), 30, DateTime(2027, 1, 1, 0, 0, 0)},
+        // The calendar's last day has no next midnight: the slot stops at the calendar's end.
+        {DateTime(9999, 12, 31, 23, 30, 0), 60, DateTime::MaxValue},
         // Periods that cannot cut a day fall back to the designers' period (here a day).
         {DateTime(2026, 6, 1, 10, 20, 0), 0, DateTime(2026, 6, 2, 0, 0, 0)},
         {DateTime(2026, 6, 1, 10, 20, 0), -60, DateTime(2026, 6, 2, 0, 0, 0)},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/DateTime.hpp"
@@ -67,13 +69,41 @@ TEST(DateTime, Arithmetic) {
     EXPECT_LT(noon, noon.AddTicks(1));
     EXPECT_GT(noon, DateTime::MinValue);
 
-    EXPECT_THROW(DateTime::MaxValue.AddTicks(1), std::out_of_range);
-    EXPECT_THROW(DateTime::MinValue.AddTicks(-1), std::out_of_range);
     EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
     EXPECT_THROW(TimeSpan::MaxValue + TimeSpan(1), std::out_of_range);
     EXPECT_FALSE(DateTime::TryCreate(2024, 4, 31));
     EXPECT_FALSE(DateTime::TryCreate(2024, 1, 1, 24));
     EXPECT_FALSE(DateTime::TryCreate(10000, 1, 1));
+}
+
+TEST(DateTime, ArithmeticStopsAtTheEndsOfTheCalendar) {
+    const DateTime lastDay(9999, 12, 31, 23, 30, 0, DateTimeKind::Utc);
+    const DateTime firstDay(1, 1, 1, 0, 30, 0);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        DateTime got;
+        DateTime expected;
+    };
+    const Case cases[] = {
+        {"a tick past the end", DateTime::MaxValue.AddTicks(1), DateTime::MaxValue},
+        {"a tick before the start", DateTime::MinValue.AddTicks(-1), DateTime::MinValue},
+        {"a day past the end", lastDay + TimeSpan(1, 0, 0, 0), DateTime::MaxValue},
+        {"an hour before the start", firstDay - TimeSpan(1, 0, 0), DateTime::MinValue},
+        {"the longest span", firstDay + TimeSpan::MaxValue, DateTime::MaxValue},
+        {"the most negative span", lastDay + TimeSpan::MinValue, DateTime::MinValue},
+        {"less the most negative span", firstDay - TimeSpan::MinValue, DateTime::MaxValue},
+        {"1e300 days", lastDay.AddDays(1e300), DateTime::MaxValue},
+        {"minus infinite seconds", lastDay.AddSeconds(-inf), DateTime::MinValue},
+        {"NaN hours", lastDay.AddHours(nan), lastDay},
+        {"a month past the end", lastDay.AddMonths(1), DateTime::MaxValue},
+        {"the most months back", lastDay.AddMonths(INT_MIN), DateTime::MinValue},
+        {"the most years ahead", firstDay.AddYears(INT_MAX), DateTime::MaxValue},
+        {"a year before the start", firstDay.AddYears(-1), DateTime::MinValue},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+    EXPECT_EQ(lastDay.AddDays(1).Kind(), DateTimeKind::Utc);
 }
 
 TEST(DateTime, IsoText) {
