@@ -23,7 +23,7 @@ public:
     // The first unit, replaced by each later loaded unit of strictly higher revenue; null without units.
     FullScreenAdUnit* GetHigherRevenueAd() const;
     bool IsAnyLoaded() const;
-    // Loads every unit that is neither loading nor loaded.
+    // Loads every unit that is neither loading, loaded nor on screen.
     void ReloadAds();
     // The reload loop's pass: ReloadAds once the game has run longer than loadAdAfterSeconds.
     void ReloadPass(double secondsSinceStart);

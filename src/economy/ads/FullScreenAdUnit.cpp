@@ -27,7 +27,9 @@ void FullScreenAdUnit::Initialize() {
         if (Mine(i)) OnDisplayed();
     }));
     subscriptions_.push_back(events.displayFailed.Subscribe([this](const AdInfo& i, const AdError& e) {
-        if (Mine(i)) OnDisplayFailed(e);
+        if (!Mine(i)) return;
+        isAdShowing = false;
+        OnDisplayFailed(e);
     }));
     subscriptions_.push_back(events.clicked.Subscribe([this](const AdInfo& i) {
         if (Mine(i)) OnClicked();
@@ -38,14 +40,19 @@ void FullScreenAdUnit::Initialize() {
     subscriptions_.push_back(events.revenuePaid.Subscribe([this](const AdInfo& i) {
         if (Mine(i)) OnRevenuePaid(i);
     }));
+    // Off screen before the answer: the reload that follows the answer must find the unit free to load.
     subscriptions_.push_back(events.hidden.Subscribe([this](const AdInfo& i) {
-        if (Mine(i)) OnHidden();
+        if (!Mine(i)) return;
+        isAdShowing = false;
+        OnHidden();
     }));
     Load();
 }
 
 void FullScreenAdUnit::Load() {
-    if (isAdInLoading) return;
+    // The network ignores a load of the unit on screen; marking it loading then would keep it from ever
+    // loading again, so the load waits for the close, which starts it.
+    if (isAdInLoading || isAdShowing) return;
     revenue = 0;
     isAdInLoading = true;
     platform::ads::Ads::Network().Load(adUnitId_, format_);
@@ -67,6 +74,7 @@ void FullScreenAdUnit::Show(AdPlacement placement, Answer answer) {
         Settle(false);
         return;
     }
+    isAdShowing = true;
     platform::ads::Ads::Network().Show(adUnitId_, PlacementName(placement));
 }
 

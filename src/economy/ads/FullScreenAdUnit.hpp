@@ -25,7 +25,8 @@ public:
     FullScreenAdUnit& operator=(const FullScreenAdUnit&) = delete;
 
     void Initialize();
-    // Starts a load unless one runs: the promised revenue goes back to 0 until the network answers.
+    // Starts a load unless one runs or the unit is on screen (its close loads it): the promised revenue goes
+    // back to 0 until the network answers.
     void Load();
     // Shows the unit for a placement; not loaded, or another show of it still waiting for its answer: false at
     // once.
@@ -35,6 +36,8 @@ public:
     double Revenue() const { return revenue; }
     bool IsAdLoaded() const;
     bool IsAdInLoading() const { return isAdInLoading; }
+    // Handed to the network to show, until it is closed or fails to display.
+    bool IsAdShowing() const { return isAdShowing; }
     bool IsWaitingForAnswer() const { return bool(adAction); }
 
 protected:
@@ -60,6 +63,7 @@ protected:
     platform::ads::AdFormat format_;
     double revenue = 0;
     bool isAdInLoading = false;
+    bool isAdShowing = false;
     AdPlacement adPlacement = AdPlacement::None;
     Answer adAction;
 
