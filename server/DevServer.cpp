@@ -1,6 +1,10 @@
 #include "DevServer.hpp"
 
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <exception>
 #include <fstream>
 #include <optional>
@@ -25,6 +29,55 @@ constexpr const char* HOST = "127.0.0.1";
 // The address written into content files; the server puts its own address in its place when serving.
 constexpr std::string_view CONTENT_BASE_URL = "http://127.0.0.1:8787";
 constexpr std::size_t MAX_BODY_BYTES = 1 << 20;
+// Reports are a few levels deep; the JSON writer recurses, so a deeper one could exhaust a thread's stack.
+constexpr int MAX_REPORT_DEPTH = 64;
+// Each stalled client holds a worker until its read times out, and the game's internet check gives up
+// after five seconds: many workers and a short read timeout keep /time answering behind slow clients.
+constexpr std::size_t WORKER_THREADS = 128;
+constexpr time_t READ_TIMEOUT_SECONDS = 1;
+constexpr int LISTEN_BACKLOG = 1024;
+
+// The packaged library listens with a queue of 5, which drops connections from a few hundred clients
+// arriving at once; a listening socket takes a new queue length when told to listen again.
+class Listener : public httplib::Server {
+public:
+    bool WidenQueue(int backlog) { return ::listen(svr_sock_, backlog) == 0; }
+};
+
+enum class BodyRead { Complete, TooLarge, Broken };
+
+// The library bounds only bodies that declare their length, so the bound is applied here for every
+// transfer encoding, and a declared length over it is refused before anything is read.
+BodyRead ReadBoundedBody(const httplib::Request& req, const httplib::ContentReader& reader,
+                         std::string& body) {
+    if (req.get_header_value<std::uint64_t>("Content-Length") > MAX_BODY_BYTES) return BodyRead::TooLarge;
+    bool tooLarge = false;
+    const bool read = reader([&](const char* data, std::size_t length) {
+        if (length > MAX_BODY_BYTES - body.size()) {
+            tooLarge = true;
+            return false;
+        }
+        body.append(data, length);
+        return true;
+    });
+    if (tooLarge) return BodyRead::TooLarge;
+    return read ? BodyRead::Complete : BodyRead::Broken;
+}
+
+// Parses a report, refusing one nested deeper than MAX_REPORT_DEPTH (discarded, as a parse error is).
+Json ParseReport(const std::string& body) {
+    bool tooDeep = false;
+    Json report = Json::parse(
+        body,
+        [&tooDeep](int depth, Json::parse_event_t event, Json&) {
+            const bool opens =
+                event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+            if (opens && depth >= MAX_REPORT_DEPTH) tooDeep = true;
+            return !tooDeep;
+        },
+        false);
+    return tooDeep ? Json(Json::value_t::discarded) : report;
+}
 
 std::string Now() { return FormatIsoUtc(std::chrono::system_clock::now()); }
 
@@ -71,22 +124,57 @@ bool DevServer::Start(int port) {
         return false;
     }
 
-    http_ = std::make_unique<httplib::Server>();
+    auto listener = std::make_unique<Listener>();
+    Listener& http = *listener;
+    http_ = std::move(listener);
     // Short keep-alive so that Stop does not wait long on a client that keeps its connection open.
-    http_->set_keep_alive_timeout(1);
-    http_->set_payload_max_length(MAX_BODY_BYTES);
+    http.set_keep_alive_timeout(1);
+    // The library writes a response's head and body apart; without this a kept-alive client waits out the
+    // delayed acknowledgement (about 40 ms) on every answer with a body.
+    http.set_tcp_nodelay(true);
+    http.set_read_timeout(READ_TIMEOUT_SECONDS, 0);
+    http.set_payload_max_length(MAX_BODY_BYTES);
+    http.new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
+    // The library would read the body of a method it has no handler for, without bound, before refusing it.
+    http.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        static constexpr std::string_view SERVED[] = {"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE",
+                                                      "OPTIONS"};
+        if (std::find(std::begin(SERVED), std::end(SERVED), req.method) != std::end(SERVED)) {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        res.set_header("Connection", "close");
+        Fail(res, 501, "method not implemented");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     // Every method lands in one dispatcher, so that a known path with the wrong method can say 405.
-    const auto dispatch = [this](const httplib::Request& req, httplib::Response& res) { Dispatch(req, res); };
-    http_->Get(".*", dispatch);
-    http_->Post(".*", dispatch);
-    http_->Put(".*", dispatch);
-    http_->Patch(".*", dispatch);
-    http_->Delete(".*", dispatch);
-    http_->Options(".*", dispatch);
-    http_->set_post_routing_handler([](const httplib::Request&, httplib::Response& res) {
+    const auto dispatch = [this](const httplib::Request& req, httplib::Response& res) {
+        Dispatch(req, std::string(), res);
+    };
+    const auto dispatchWithBody = [this](const httplib::Request& req, httplib::Response& res,
+                                         const httplib::ContentReader& reader) {
+        std::string body;
+        switch (ReadBoundedBody(req, reader, body)) {
+            case BodyRead::Complete:
+                return Dispatch(req, body, res);
+            case BodyRead::TooLarge:
+                // The rest of the body is still on its way and must not be read as the next request.
+                res.set_header("Connection", "close");
+                return Fail(res, 413, "the body is over 1 MiB");
+            case BodyRead::Broken:
+                res.set_header("Connection", "close");
+                return Fail(res, 400, "the body could not be read");
+        }
+    };
+    http.Get(".*", dispatch);
+    http.Post(".*", dispatchWithBody);
+    http.Put(".*", dispatchWithBody);
+    http.Patch(".*", dispatchWithBody);
+    http.Delete(".*", dispatchWithBody);
+    http.Options(".*", dispatch);
+    http.set_post_routing_handler([](const httplib::Request&, httplib::Response& res) {
         if (!res.has_header("Date")) res.set_header("Date", FormatHttpDate(std::chrono::system_clock::now()));
     });
-    http_->set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr error) {
+    http.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr error) {
         std::string what = "unknown error";
         try {
             std::rethrow_exception(error);
@@ -97,14 +185,15 @@ bool DevServer::Start(int port) {
         spdlog::error("{} {} failed: {}", req.method, req.path, what);
         Fail(res, 500, "internal error");
     });
-    http_->set_logger([this](const httplib::Request& req, const httplib::Response& res) { LogRequest(req, res); });
+    http.set_logger([this](const httplib::Request& req, const httplib::Response& res) { LogRequest(req, res); });
 
-    const int bound = port == 0 ? http_->bind_to_any_port(HOST) : (http_->bind_to_port(HOST, port) ? port : -1);
+    const int bound = port == 0 ? http.bind_to_any_port(HOST) : (http.bind_to_port(HOST, port) ? port : -1);
     if (bound <= 0) {
         spdlog::error("cannot listen on {}:{}", HOST, port);
         http_.reset();
         return false;
     }
+    if (!http.WidenQueue(LISTEN_BACKLOG)) spdlog::warn("the listen queue keeps the library's length of 5");
     port_ = bound;
     thread_ = std::thread([this] { http_->listen_after_bind(); });
     // The socket already queues connections; waiting for the accept loop makes a quick Stop reliable,
@@ -122,7 +211,7 @@ void DevServer::Stop() {
     http_.reset();
 }
 
-void DevServer::Dispatch(const httplib::Request& req, httplib::Response& res) {
+void DevServer::Dispatch(const httplib::Request& req, const std::string& body, httplib::Response& res) {
     const std::string& path = req.path;
     const bool readOnly = req.method == "GET" || req.method == "HEAD";
     const auto allowOnly = [&res](const char* methods) {
@@ -138,7 +227,7 @@ void DevServer::Dispatch(const httplib::Request& req, httplib::Response& res) {
     } else if (path.size() > AREAS.size() && path.compare(0, AREAS.size(), AREAS) == 0) {
         readOnly ? ServeArea(path.substr(AREAS.size()), res) : allowOnly("GET, HEAD");
     } else if (path == "/purchase-report") {
-        req.method == "POST" ? AcceptPurchaseReport(req, res) : allowOnly("POST");
+        req.method == "POST" ? AcceptPurchaseReport(body, res) : allowOnly("POST");
     } else {
         Fail(res, 404, "not found");
     }
@@ -173,9 +262,11 @@ void DevServer::ServeArea(const std::string& name, httplib::Response& res) {
     res.set_content(std::move(*bytes), "application/octet-stream");
 }
 
-void DevServer::AcceptPurchaseReport(const httplib::Request& req, httplib::Response& res) {
-    Json report = Json::parse(req.body, nullptr, false);
-    if (report.is_discarded() || !report.is_object()) return Fail(res, 400, "the report must be a JSON object");
+void DevServer::AcceptPurchaseReport(const std::string& body, httplib::Response& res) {
+    Json report = ParseReport(body);
+    if (report.is_discarded() || !report.is_object()) {
+        return Fail(res, 400, "the report must be a JSON object nested at most 64 levels deep");
+    }
     Json line;
     line["at"] = Now();
     line["kind"] = "purchase-report";

@@ -12,9 +12,12 @@
 //                              `X-Content-SHA256` (lower-case hex SHA-256 of the body); HEAD gives the size
 //                              and checksum without the body. <name> is 1 to 128 of [A-Za-z0-9_.-], starts
 //                              with a letter or digit and holds no "..": anything else is 400; missing 404.
-//   POST     /purchase-report  the body must be a JSON object (400 otherwise); it is appended to the log
-//                              and answered 200 {"accepted":true}.
-// Unknown paths get 404, a known path with another method 405 (with `Allow`), bodies over 1 MiB 413.
+//   POST     /purchase-report  the body must be a JSON object nested at most 64 levels deep (400 otherwise);
+//                              it is appended to the log and answered 200 {"accepted":true}.
+// Unknown paths get 404, a known path with another method 405 (with `Allow`), a method the server has no
+// use for (CONNECT, TRACE, PRI) 501 before any body is read, and bodies over 1 MiB 413 whatever their
+// transfer encoding, read no further than the limit. A request whose next bytes take more than a second
+// to arrive is dropped, so stalled clients cannot keep the workers from answering others.
 //
 // The log file holds one JSON object per line, flushed as written:
 //   {"at":"2026-12-29T06:00:00Z","kind":"request","method":"GET","path":"/time","status":200}
@@ -59,11 +62,11 @@ public:
     std::string baseUrl() const;  // "http://127.0.0.1:PORT"
 
 private:
-    void Dispatch(const httplib::Request& req, httplib::Response& res);
+    void Dispatch(const httplib::Request& req, const std::string& body, httplib::Response& res);
     void ServeTime(const httplib::Request& req, httplib::Response& res);
     void ServeConfig(httplib::Response& res);
     void ServeArea(const std::string& name, httplib::Response& res);
-    void AcceptPurchaseReport(const httplib::Request& req, httplib::Response& res);
+    void AcceptPurchaseReport(const std::string& body, httplib::Response& res);
     void LogRequest(const httplib::Request& req, const httplib::Response& res);
 
     Options options_;

@@ -11,16 +11,38 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "RawConnection.hpp"
 #include "support/DevServer.hpp"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+using dunmere::server::testing::RawConnection;
 using dunmere::support::DevServer;
+
+constexpr std::size_t MIB = 1 << 20;
+
+// A purchase report of about `size` bytes: a valid object, so only its size can make the server refuse it.
+std::string PaddedReport(std::size_t size) {
+    return R"({"token":"T-pad","pad":")" + std::string(size, 'x') + "\"}";
+}
+
+// The same bytes in the chunked transfer encoding, in pieces of `piece` bytes.
+std::string Chunked(const std::string& body, std::size_t piece) {
+    std::string out;
+    char size[32];
+    for (std::size_t at = 0; at < body.size(); at += piece) {
+        const std::string part = body.substr(at, piece);
+        std::snprintf(size, sizeof size, "%zx\r\n", part.size());
+        out += size + part + "\r\n";
+    }
+    return out + "0\r\n\r\n";
+}
 
 // Reads an IMF-fixdate the way a client would, independently of the server's formatter.
 std::chrono::system_clock::time_point ParseHttpDate(const std::string& text) {
@@ -146,6 +168,100 @@ TEST_F(DevServerProcess, RequestsAreLoggedWithTheirStatus) {
     EXPECT_EQ(lines.back().at("method"), "GET");
     EXPECT_EQ(lines.back().at("path"), "/no-such-page");
     EXPECT_EQ(lines.back().at("status"), 404);
+}
+
+TEST_F(DevServerProcess, DeeplyNestedReportsAreRefusedAndTheServerLivesOn) {
+    struct Case {
+        int depth;
+        int status;
+    };
+    // 100,000 levels once took the whole server down while it wrote the report to its log.
+    const Case cases[] = {{8, 200}, {100000, 400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depth);
+        const std::size_t before = server_->LogLines("purchase-report").size();
+        const std::string report =
+            R"({"token":"T-deep","nested":)" + std::string(c.depth, '[') + std::string(c.depth, ']') + "}";
+        const httplib::Result res = Client().Post("/purchase-report", report, "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.status);
+        EXPECT_EQ(server_->LogLines("purchase-report").size(), before + (c.status == 200 ? 1 : 0));
+        const httplib::Result time = Client().Head("/time");
+        ASSERT_TRUE(time) << "the server no longer answers";
+        EXPECT_EQ(time->status, 200);
+    }
+}
+
+TEST_F(DevServerProcess, BodiesAreBoundedWhateverTheTransferEncoding) {
+    struct Case {
+        const char* name;
+        const char* method;
+        bool chunked;
+        std::size_t size;
+        int status;
+    };
+    const Case cases[] = {
+        {"chunked within the limit", "POST", true, 200 * 1024, 200},
+        {"chunked past the limit", "POST", true, 2 * MIB, 413},
+        {"declared length past the limit", "POST", false, 2 * MIB, 413},
+        {"chunked past the limit with a method the path refuses", "PUT", true, 2 * MIB, 413},
+        // A method the server does not serve at all must not have its body read either.
+        {"chunked past the limit with an unserved method", "PRI", true, 2 * MIB, 501},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t reportsBefore = server_->LogLines("purchase-report").size();
+        const auto logBefore = std::filesystem::file_size(server_->logPath());
+        const std::string body = PaddedReport(c.size);
+        std::string request = std::string(c.method) + " /purchase-report HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                              "Content-Type: application/json\r\nConnection: close\r\n";
+        request += c.chunked ? "Transfer-Encoding: chunked\r\n\r\n" + Chunked(body, 64 * 1024)
+                             : "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+
+        RawConnection connection(server_->port());
+        ASSERT_TRUE(connection.IsOpen());
+        // The server may answer before it has read everything, so the request goes out on its own thread.
+        std::thread sender([&] { connection.Send(request); });
+        const std::string answer = connection.ReceiveUntilClosed();
+        sender.join();
+        EXPECT_EQ(RawConnection::Status(answer), c.status) << answer.substr(0, 200);
+
+        const bool accepted = c.status == 200;
+        EXPECT_EQ(server_->LogLines("purchase-report").size(), reportsBefore + (accepted ? 1 : 0));
+        if (!accepted) {
+            EXPECT_LT(std::filesystem::file_size(server_->logPath()) - logBefore, 64 * 1024u);
+        }
+        const httplib::Result time = Client().Head("/time");
+        ASSERT_TRUE(time) << "the server no longer answers";
+        EXPECT_EQ(time->status, 200);
+    }
+}
+
+TEST_F(DevServerProcess, HalfSentRequestsDoNotHoldUpTheClock) {
+    // Far more stalled clients than one worker per core, half of them stopping inside the headers and
+    // half inside the body.
+    std::vector<std::unique_ptr<RawConnection>> stalled;
+    for (int i = 0; i < 100; ++i) {
+        auto connection = std::make_unique<RawConnection>(server_->port());
+        ASSERT_TRUE(connection->IsOpen()) << i;
+        connection->Send(i % 2 == 0 ? "GET /time HTTP/1.1\r\nHost: 127.0.0"
+                                    : "POST /purchase-report HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                      "Content-Type: application/json\r\nContent-Length: 100\r\n\r\n{\"to");
+        stalled.push_back(std::move(connection));
+    }
+
+    // The game gives its internet check five seconds.
+    auto client = Client();
+    client.set_connection_timeout(std::chrono::seconds(5));
+    client.set_read_timeout(std::chrono::seconds(5));
+    const httplib::Result time = client.Head("/time");
+    ASSERT_TRUE(time) << httplib::to_string(time.error());
+    EXPECT_EQ(time->status, 200);
+
+    // The stalled requests are given up by the server, not left waiting for the client to go away.
+    for (const auto& connection : stalled) {
+        EXPECT_TRUE(connection->ClosedByPeer(std::chrono::seconds(30)));
+    }
 }
 
 TEST(DevServerProgram, StopsCleanlyOnSigterm) {

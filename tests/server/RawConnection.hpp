@@ -1,0 +1,35 @@
+// A bare loopback TCP connection for requests an HTTP client library would refuse to send: cut off
+// halfway, or too big to finish before the server answers.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace dunmere::server::testing {
+
+class RawConnection {
+public:
+    // Connects to 127.0.0.1:port; check IsOpen(). Sends and receives give up after 30 seconds of silence.
+    explicit RawConnection(int port);
+    ~RawConnection();
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+
+    // Sends as much of `bytes` as the peer takes; stops quietly when it closes or resets the connection.
+    void Send(std::string_view bytes);
+    // Everything the peer sends until it closes (or resets) the connection or stays silent too long.
+    std::string ReceiveUntilClosed();
+    // True when the peer closes or resets the connection within `patience`, whatever it sent first.
+    bool ClosedByPeer(std::chrono::seconds patience);
+
+    // The status code of an HTTP response's first line, or 0 when there is none.
+    static int Status(const std::string& response);
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace dunmere::server::testing
