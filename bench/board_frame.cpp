@@ -87,7 +87,7 @@ public:
         world_->LoadSceneAsync("Board");
         world_->StepFrames(2);
         // Every cell holds an item of one of the sample board's servable chains.
-        const int chains[] = {1, 2, 3, 5, 6};
+        const int chains[] = {16, 17, 18, 21, 22};
         for (Cell* cell : BoardManager::Instance()->Cells()) {
             const int chain = chains[(cell->cellId.row * COLUMNS + cell->cellId.column) % 5];
             cell->SetItem(*factory.GenerateItem(ItemId{chain, 2 + cell->cellId.column % 4}), true);

@@ -40,8 +40,8 @@ namespace {
 using namespace dunmere;
 namespace fs = std::filesystem;
 
-constexpr board::ItemId WHEAT{1, 1};
-constexpr board::ItemId FILLER{3, 3};
+constexpr board::ItemId WHEAT{16, 1};
+constexpr board::ItemId FILLER{18, 3};
 const board::CellId FROM{5, 1}, TO{5, 2};
 
 class FullBoard {
@@ -90,7 +90,7 @@ public:
         Mover().OnBeginDrag(from.transform().position());
     }
     void Drop() { Mover().OnEndDrag(Board().GetCell(TO)->transform().position()); }
-    bool Merged() { return Board().GetCell(TO)->baseItem()->itemId() == board::ItemId{1, 2}; }
+    bool Merged() { return Board().GetCell(TO)->baseItem()->itemId() == board::ItemId{16, 2}; }
 
 private:
     template <typename T> void Manager(const std::string& name, bool manual = false) {

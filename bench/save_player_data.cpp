@@ -27,8 +27,8 @@ using platform::Json;
 // What a tapped source keeps in its cell: its item, kind, spawn list and cooldown dates.
 std::string SourceRecord(int row, int column) {
     Json spawn = Json::array();
-    for (int i = 0; i < 6; ++i) spawn.push_back({{"itemId", {{"categoryId", 10 + i}, {"tier", 1 + (i % 3)}}}, {"count", 4 + i}});
-    Json record = {{"itemId", {{"categoryId", 100 + row}, {"tier", 1 + column}}},
+    for (int i = 0; i < 6; ++i) spawn.push_back({{"itemId", {{"categoryId", 16 + i}, {"tier", 1 + (i % 3)}}}, {"count", 4 + i}});
+    Json record = {{"itemId", {{"categoryId", 51 + row}, {"tier", 1 + column}}},
                    {"itemtype", 12},
                    {"spawnItems", spawn},
                    {"remainingTaps", 17},

@@ -1,6 +1,6 @@
 // Rewards in the designers' data: each reward is an object naming its kind under "type"
 // ("CurrencyRewardData", "ItemRewardData", "MaterialRewardData"; "CurrencyChestRewardData" is refused) beside its
-// fields, e.g. {"type": "ItemRewardData", "itemID": {"categoryId": 20, "tier": 1}, "quantity": 2}.
+// fields, e.g. {"type": "ItemRewardData", "itemID": {"categoryId": 23, "tier": 1}, "quantity": 2}.
 #pragma once
 
 #include <string>

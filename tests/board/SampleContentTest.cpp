@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "board/BaseItemPlayerData.hpp"
+#include "board/BoardManager.hpp"
 #include "board/BoardScene.hpp"
 #include "board/GridItemCostManager.hpp"
 #include "board/ItemDataSOHandler.hpp"
@@ -14,7 +20,10 @@
 #include "data/DefaultGridData.hpp"
 #include "data/InfoFixedTextDataSO.hpp"
 #include "engine/World.hpp"
+#include "frame/PlayerData.hpp"
 #include "frame/data/BoardPlayerData.hpp"
+#include "frame/util/Constants.hpp"
+#include "support/GameHarness.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -23,7 +32,7 @@ namespace {
 
 // The designers' board data, checked the way a build check would: every name it uses exists.
 class SampleContent : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         container = ItemDataSOHandler::LoadContainer(ItemDataSOHandler::CATALOGUE_FILES.front());
         ASSERT_NE(container, nullptr);
@@ -94,6 +103,178 @@ TEST_F(SampleContent, TheStartLayoutFillsTheBoardWithKnownItems) {
     EXPECT_EQ(wrapped, 1);
     EXPECT_GT(boxes, 0);
     for (const ItemId& id : grid->DefaultRewardStackData()) EXPECT_TRUE(Exists(id));
+}
+
+// The game's id ranges, inclusive: each kind of id keeps to its own numbers, so an id met anywhere (a
+// reward, a saved record, a picture table) names one thing only.
+struct IdRange {
+    int first = 0, last = 0;
+    bool Holds(int id) const { return id >= first && id <= last; }
+};
+constexpr IdRange CURRENCIES{1, 5}, ITEM_CHAINS{16, 28}, SOURCES{51, 59}, CHESTS{106, 110}, MATERIALS{201, 204};
+
+// The range a category of the kind must lie in; none for a kind that has no range yet.
+std::optional<IdRange> RangeOfKind(ItemType kind) {
+    switch (kind) {
+        case ItemType::SimpleItem:
+        case ItemType::ServableItem:
+        case ItemType::Collectible: return ITEM_CHAINS;
+        case ItemType::SimpleSource:
+        case ItemType::AutomaticSource:
+        case ItemType::BreakableSource:
+        case ItemType::FixBreakableSource: return SOURCES;
+        case ItemType::StaticChestItem:
+        case ItemType::DynamicChestItem:
+        case ItemType::ItemChestItem:
+        case ItemType::MaterialChest: return CHESTS;
+        case ItemType::TimerSkipBooster: return IdRange{141, 141};
+        case ItemType::TapPlusBooster: return IdRange{142, 142};
+        case ItemType::Balloon: return IdRange{176, 176};
+        case ItemType::MaterialItem: return MATERIALS;
+        case ItemType::HeroChestItem:
+        case ItemType::BuildingHeroChest: return IdRange{211, 215};
+        default: return std::nullopt;
+    }
+}
+
+using Json = nlohmann::ordered_json;
+
+// A JSON text carried inside a string (a saved cell's record, a remote document) is parsed in place, so
+// the ids it names are seen as well.
+void ParseEmbedded(Json& j) {
+    if (j.is_string()) {
+        const std::string& text = j.get_ref<const std::string&>();
+        if (!text.empty() && (text.front() == '{' || text.front() == '[') && Json::accept(text)) j = Json::parse(text);
+        return;
+    }
+    if (j.is_structured())
+        for (auto& child : j) ParseEmbedded(child);
+}
+
+// Every JSON file of the content folder by its name inside it.
+std::vector<std::pair<std::string, Json>> ContentFolder() {
+    std::vector<std::pair<std::string, Json>> files;
+    const std::filesystem::path root = data::ContentPath("");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        Json j = Json::parse(in, nullptr, false);
+        const std::string name = std::filesystem::relative(entry.path(), root).generic_string();
+        EXPECT_FALSE(j.is_discarded()) << name << " is not JSON";
+        ParseEmbedded(j);
+        files.emplace_back(name, std::move(j));
+    }
+    return files;
+}
+
+// Calls visit(owner, value) for the value of every member named `key` anywhere in the tree.
+void VisitMember(const Json& j, const std::string& key, const std::function<void(const Json&, const Json&)>& visit) {
+    if (!j.is_structured()) return;
+    if (j.is_object() && j.contains(key)) visit(j, j.at(key));
+    for (const auto& child : j) VisitMember(child, key, visit);
+}
+
+// One kind of id the content names: the members that hold it and what makes one sound.
+struct IdRule {
+    const char* name;
+    std::vector<std::string> members;
+    // The member is a table keyed by the ids (a picture table) rather than holding one id.
+    bool idsAreKeys;
+    // What is wrong with the id named in `owner`; empty when nothing.
+    std::function<std::string(const SampleContent&, const Json& owner, int id)> problem;
+};
+
+class ContentIds : public SampleContent, public ::testing::WithParamInterface<IdRule> {};
+
+TEST_P(ContentIds, EveryIdTheContentNamesIsKnownAndInItsRange) {
+    const IdRule& rule = GetParam();
+    int named = 0;
+    for (const auto& [file, json] : ContentFolder())
+        for (const std::string& member : rule.members)
+            VisitMember(json, member, [&](const Json& owner, const Json& value) {
+                std::vector<int> ids;
+                if (rule.idsAreKeys && value.is_object()) {
+                    for (const auto& [key, picture] : value.items()) ids.push_back(std::stoi(key));
+                } else if (!rule.idsAreKeys) {
+                    ASSERT_TRUE(value.is_number_integer()) << file << ": " << member << " " << value.dump();
+                    ids.push_back(value.get<int>());
+                }
+                for (int id : ids) {
+                    ++named;
+                    EXPECT_EQ(rule.problem(*this, owner, id), "") << file << ": " << member << " " << id;
+                }
+            });
+    EXPECT_GT(named, 0) << "no content file names any";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ContentIds,
+    ::testing::Values(
+        IdRule{"ItemIds", {"categoryId"}, false,
+               [](const SampleContent& c, const Json& owner, int id) -> std::string {
+                   const data::CategoryDataSO* category = nullptr;
+                   if (!c.container->TryGetCategoryDataSO(id, category) || !category) return "not in the catalogue";
+                   if (owner.contains("tier") && !category->GetBaseItemDataSO(owner["tier"].get<int>()))
+                       return "no such tier in its chain";
+                   return "";
+               }},
+        IdRule{"CategoryRanges", {"categoryId"}, false,
+               [](const SampleContent& c, const Json&, int id) -> std::string {
+                   const data::CategoryDataSO* category = nullptr;
+                   if (!c.container->TryGetCategoryDataSO(id, category) || !category) return "";  // ItemIds says so
+                   for (const auto& asset : category->itemDatas) {
+                       const auto range = RangeOfKind(asset->Itemtype);
+                       if (!range) return "kind " + std::to_string(int(asset->Itemtype)) + " has no id range";
+                       if (!range->Holds(id)) return asset->itemName + " lies outside its kind's range";
+                   }
+                   return "";
+               }},
+        IdRule{"Currencies", {"currencyId", "sellingCurrencyId", "buyCurrencyId", "orderCurrencyId"}, false,
+               [](const SampleContent&, const Json&, int id) -> std::string {
+                   return CURRENCIES.Holds(id) ? "" : "not a currency";
+               }},
+        IdRule{"CurrencyPictures", {"currencies"}, true,
+               [](const SampleContent&, const Json&, int id) -> std::string {
+                   return CURRENCIES.Holds(id) ? "" : "not a currency";
+               }},
+        IdRule{"Materials", {"materialId"}, false,
+               [](const SampleContent& c, const Json&, int id) -> std::string {
+                   if (!MATERIALS.Holds(id)) return "not a material";
+                   return c.sprites->GetMaterialSprite(id).empty() ? "a material without a picture" : "";
+               }},
+        IdRule{"MaterialPictures", {"materials"}, true,
+               [](const SampleContent&, const Json&, int id) -> std::string {
+                   return MATERIALS.Holds(id) ? "" : "not a material";
+               }}),
+    [](const ::testing::TestParamInfo<IdRule>& p) { return std::string(p.param.name); });
+
+// Boards saved while the chains had their earlier numbers (chains 1-6, the coin purse 20, sources
+// 30-32) name nothing the catalogue knows now: every such cell loads empty, none as another item.
+TEST(SampleContentSaves, ABoardSavedWithTheEarlierNumbersLoadsEmpty) {
+    const std::map<std::pair<int, int>, std::string> earlier = {
+        {{0, 0}, R"({"itemId":{"categoryId":5,"tier":3},"itemtype":8,"spriteIndex":0,"spawnItemType":14})"},
+        {{2, 3}, R"({"itemId":{"categoryId":1,"tier":3},"itemtype":4})"},
+        {{4, 2}, R"({"itemId":{"categoryId":30,"tier":1},"itemtype":12,"canSpawn":true,"stackIndex":1,"itemSpawnRemain":10})"},
+        {{5, 1}, R"({"itemId":{"categoryId":1,"tier":1},"itemtype":14})"},
+        {{7, 5}, R"({"itemId":{"categoryId":3,"tier":1},"itemtype":14})"},
+        {{8, 3}, R"({"itemId":{"categoryId":20,"tier":1},"itemtype":5})"},
+    };
+    frame::BoardPlayerData board;
+    for (int row = 0; row < 9; ++row)
+        for (int column = 0; column < 7; ++column) {
+            auto old = earlier.find({row, column});
+            board.gridData.push_back({CellId(row, column), {old == earlier.end() ? "" : old->second}});
+        }
+    frame::PlayerData saved;
+    saved.gameplayData.boardPlayerData = board;
+    support::GameHarness game;
+    game.store().SetString(frame::PrefsConstant::PlayerData, saved.ToJson());
+
+    ASSERT_TRUE(game.BootToBoard());
+    ASSERT_TRUE(game.StepUntil([] { return BoardManager::Instance() != nullptr; }));
+    game.Step(2);
+    for (const auto& [cell, record] : earlier)
+        EXPECT_TRUE(BoardManager::Instance()->GetCell(CellId(cell.first, cell.second))->IsEmpty()) << record;
 }
 
 TEST_F(SampleContent, TheInfoPanelHasEveryFixedText) {

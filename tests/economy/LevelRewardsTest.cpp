@@ -84,13 +84,13 @@ TEST(LevelRewards, ASetGivesEveryRewardInOrderAndAnimatesEachFromItsWidget) {
     frame::DataManager::Coin()->RegisterOnCurrencyChangeEvent(owner, "seen", [&](int v) { coinsSeen.push_back(v); });
     RewardResources::SetLevelUpRewards(data::XPLevelUpRewards::Parse(R"({"levelUpRewards": {"1": {"rewards": [
         {"type": "CurrencyRewardData", "currencyId": 4, "quantity": 50},
-        {"type": "ItemRewardData", "itemID": {"categoryId": 20, "tier": 1}, "quantity": 2},
+        {"type": "ItemRewardData", "itemID": {"categoryId": 23, "tier": 1}, "quantity": 2},
         {"type": "CurrencyRewardData", "currencyId": 4, "quantity": 25}]}}})"));
     const auto& set = RewardResources::GetLevelUpRewards(1);
     set.GiveReward();
     EXPECT_EQ(coinsSeen, (std::vector<int>{150, 175}));
     EXPECT_EQ(frame::DataManager::GameplayData().rewardStackData,
-              (std::vector<board::ItemId>{{20, 1}, {20, 1}}));
+              (std::vector<board::ItemId>{{23, 1}, {23, 1}}));
     // Fewer widgets than rewards: the rewards without one are not animated, nothing breaks.
     set.PlayAnimaion({&owner->transform()});
     RewardResources::SetLevelUpRewards({});

@@ -66,7 +66,7 @@ void DragTo(support::GameHarness& game, engine::Vec2 a, engine::Vec2 b) {
 
 TEST(MergeThroughPointer, DraggingWheatOntoWheatMakesTheNextTierThereSavedAndAnnounced) {
     const CellId FROM{5, 1}, TO{5, 5};
-    constexpr ItemId WHEAT{1, 1}, FLOUR{1, 2};
+    constexpr ItemId WHEAT{16, 1}, FLOUR{16, 2};
     support::GameHarness game;
     ASSERT_TRUE(BootToSampleBoard(game, FROM));
     std::vector<ItemId> merges;
@@ -137,7 +137,7 @@ TEST(MergeThroughPointer, ASecondFingerDuringADragChangesNothing) {
 
     EXPECT_TRUE(from.IsEmpty());
     ASSERT_NE(to.baseItem(), nullptr);
-    EXPECT_EQ(to.baseItem()->itemId(), (ItemId{1, 2}));
+    EXPECT_EQ(to.baseItem()->itemId(), (ItemId{16, 2}));
     EXPECT_EQ(other.baseItem(), otherItem);
     EXPECT_EQ(otherItem->transform().position(), other.transform().position());
 }
