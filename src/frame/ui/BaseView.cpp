@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "board/input/GridInputManager.hpp"
 #include "engine/GameObject.hpp"
 #include "economy/ui/TopbarView.hpp"
+#include "frame/GameManager.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/util/EventSystemHelper.hpp"
 #include "tutorial/NudgeManager.hpp"
@@ -86,6 +88,7 @@ void BaseView::Show(std::function<void()> callback) {
     if (blockRayCast && !Contains(blockView(), this)) blockView().emplace_back(this);
     gameObject().SetActive(true);
     if (!alreadyOpening) SetTopBarLayers();
+    DropBoardDragBackToCell();
     OnShowStart();
     engine::Ref<BaseView> self(this);
     if (BaseUiAnimation* anim = viewAnimation.Get())
@@ -150,7 +153,12 @@ void BaseView::DisableInputSystem() {
     if (isUseEventSystem) EventSystemHelper::DisableInput();
 }
 
-void BaseView::OnShowStart() {}
+void BaseView::DropBoardDragBackToCell() {
+    // The view takes the touches from now on: an item under the finger would be left in mid-air.
+    auto* game = GameManager::Instance();
+    if (!game || !game->IsGameplayRunning()) return;
+    if (auto* boardInput = board::input::GridInputManager::Instance()) boardInput->ForceFullyDropToOldPosition();
+}
 
 void BaseView::SetTopBarLayers() {
     if (!showTopbar) return;

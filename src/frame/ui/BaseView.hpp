@@ -77,11 +77,12 @@ public:
 
 protected:
     // Hooks, in the order they run around an opening and a closing:
-    //   OnShowStart     the view has been activated and entered the lists (base: a board drag drops back)
+    //   OnShowStart     the view has been activated and entered the lists, and an item being dragged on
+    //                   the board has been sent back to its cell (by Show itself, so no override skips it)
     //   OnViewShowDone  the show animation has completed
     //   OnHideStart     the view has left openView, before its hide animation
     //   OnViewHideDone  the view is inactive again (base: restores the top-bar layers)
-    virtual void OnShowStart();
+    virtual void OnShowStart() {}
     virtual void OnViewShowDone() {}
     virtual void OnHideStart() {}
     virtual void OnViewHideDone() { RestoreTopBarLayers(); }
@@ -94,6 +95,7 @@ protected:
 
 private:
     void Awake() final { OnViewAwake(); }
+    void DropBoardDragBackToCell();
     void OnDestroy() final;
 
     bool inLists_ = false;  // entered the lists by a Show and not yet hidden
