@@ -1,5 +1,5 @@
-// Cost of one committed write to the SQLite key-value store (goal for a 64 KB save record: under 1 ms
-// median).
+// Cost of one frame's committed write to the SQLite key-value store: the set and the commit at the end of
+// the frame (goal for a 64 KB save record: under 1 ms median).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -36,6 +36,7 @@ BENCHMARK_DEFINE_F(StoreFixture, WriteString64KB)(benchmark::State& state) {
         record[n % record.size()] = static_cast<char>('a' + n % 26);  // each write stores new bytes
         ++n;
         benchmark::DoNotOptimize(store_->SetString("DunmerePlayerData", record));
+        store_->Commit();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(record.size()));
 }
@@ -43,7 +44,10 @@ BENCHMARK_REGISTER_F(StoreFixture, WriteString64KB)->Unit(benchmark::kMicrosecon
 
 BENCHMARK_DEFINE_F(StoreFixture, WriteInt)(benchmark::State& state) {
     int n = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(store_->SetInt("Coins", ++n));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store_->SetInt("Coins", ++n));
+        store_->Commit();
+    }
 }
 BENCHMARK_REGISTER_F(StoreFixture, WriteInt)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 

@@ -16,6 +16,7 @@
 #include "frame/ManagerInstanceLoader.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/TimeManager.hpp"
+#include "platform/FrameCommit.hpp"
 #include "platform/Platform.hpp"
 #include "platform/SqliteKeyValueStore.hpp"
 
@@ -94,6 +95,7 @@ BENCHMARK_DEFINE_F(SaveFixture, SavePlayerData)(benchmark::State& state) {
     for (auto _ : state) {
         frame::DataManager::PlayerData().userName = "Ilse" + std::to_string(n++ % 10);  // a real change each time
         data_->SavePlayerData();
+        platform::FrameCommit::Run();  // the end of the frame: the write is committed
     }
     state.counters["bytes"] = static_cast<double>(frame::DataManager::PlayerData().ToJson().size());
 }

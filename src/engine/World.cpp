@@ -8,6 +8,7 @@
 #include "engine/Component.hpp"
 #include "engine/Input.hpp"
 #include "engine/Time.hpp"
+#include "platform/FrameCommit.hpp"
 #include "platform/MainThreadQueue.hpp"
 
 namespace dunmere::engine {
@@ -140,6 +141,7 @@ World::~World() {
     persistent_.reset();
     std::erase(gWorlds, this);
     gCurrent = gWorlds.empty() ? nullptr : gWorlds.back();
+    platform::FrameCommit::Run();  // what the teardown saved (the game quits)
 }
 
 World* World::Current() { return gCurrent; }
@@ -294,6 +296,7 @@ void World::Step(double unscaledDelta) {
     StepSystems(FramePhase::LateUpdate);
     ProcessDestroyQueue();
     SweepRoutines();
+    platform::FrameCommit::Run();
 }
 
 void World::StepFrames(int n, double step) {
@@ -493,6 +496,7 @@ void World::SetApplicationPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     ForEachActiveComponent(AllScenes(), [&](Component& c) { c.OnApplicationPause(paused); });
+    if (paused) platform::FrameCommit::Run();  // a paused phone app may be killed without another frame
 }
 
 void World::SetApplicationFocus(bool focused) {

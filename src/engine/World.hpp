@@ -11,6 +11,7 @@
 //   7. systems of the AfterUpdate phase (tweens, delayed calls)
 //   8. LateUpdate
 //   9. deferred destruction: OnDisable and OnDestroy, children first, then memory is freed
+//  10. the frame's saving ends: its writes are committed to the store as one (platform::FrameCommit)
 // Walks iterate a snapshot; removal during a walk marks, never erases.
 #pragma once
 

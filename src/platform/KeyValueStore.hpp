@@ -13,7 +13,8 @@ enum class ValueKind { Int, Float, String };
 
 // One value per key: setting a key replaces its value and its kind. A read with the wrong kind answers the
 // default, as it does for a missing key. Set* returns false only when the value could not be stored (logged).
-// Main thread only, like everything the game calls on the platform.
+// Reads see every write at once; a store on disk keeps the writes since its last Commit together, so that a
+// crash keeps all of them or none. Main thread only, like everything the game calls on the platform.
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
@@ -34,6 +35,9 @@ public:
     // none. Answers what `writes` answered; on false nothing of it is kept. A store without commits runs them
     // one after another.
     virtual bool WriteTogether(const std::function<bool()>& writes) { return writes(); }
+    // Makes every write since the last commit durable as one. The game commits at the end of each frame, at
+    // pause and at quit (platform::FrameCommit); a store in memory has nothing to do.
+    virtual void Commit() {}
 };
 
 // The names stored in the kind column ("int", "float", "string").

@@ -38,6 +38,8 @@ KeyValueStore& Platform::KeyValues() {
     return *s.keyValues;
 }
 
+KeyValueStore* Platform::KeyValuesIfMade() { return TheServices().keyValues.get(); }
+
 platform::Clock& Platform::Clock() {
     auto& s = TheServices();
     if (!s.clock) s.clock = std::make_shared<SystemClock>();

@@ -18,6 +18,8 @@ namespace dunmere::platform {
 class Platform {
 public:
     static KeyValueStore& KeyValues();
+    // The store when it is made or set, without making one.
+    static KeyValueStore* KeyValuesIfMade();
     static platform::Clock& Clock();
     static AppPaths& Paths();
     static HttpClient& Http();

@@ -97,6 +97,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(fs::path file) : file_(std::move(file))
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
+    Commit();
     Close();
 }
 
@@ -178,9 +179,25 @@ void SqliteKeyValueStore::KeepAside() {
     keptAside_ = *aside;
 }
 
+bool SqliteKeyValueStore::InTransaction() {
+    if (!sqlite3_get_autocommit(db_)) return true;
+    if (Exec(db_, "BEGIN IMMEDIATE")) return true;
+    spdlog::error("key-value store: starting the writes of this frame failed: {}", sqlite3_errmsg(db_));
+    return false;
+}
+
+void SqliteKeyValueStore::Commit() {
+    std::lock_guard lock(mutex_);
+    if (!db_ || sqlite3_get_autocommit(db_)) return;
+    // A commit that fails (the file is busy) leaves the transaction open, so the next frame's commit takes
+    // these writes along.
+    if (!Exec(db_, "COMMIT")) spdlog::error("key-value store: committing the writes of this frame failed: {}", sqlite3_errmsg(db_));
+}
+
 template <typename Bind>
 bool SqliteKeyValueStore::Write(std::string_view key, ValueKind kind, Bind&& bind) {
     std::lock_guard lock(mutex_);
+    if (!InTransaction()) return false;
     sqlite3_stmt* stmt = statements_[Upsert];
     const std::string_view kindName = ValueKindName(kind);
     sqlite3_bind_text(stmt, 1, TextOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -273,21 +290,24 @@ std::optional<ValueKind> SqliteKeyValueStore::KindOf(std::string_view key) const
 bool SqliteKeyValueStore::WriteTogether(const std::function<bool()>& writes) {
     {
         std::lock_guard lock(mutex_);
-        if (!Exec(db_, "BEGIN IMMEDIATE")) {
+        if (!InTransaction() || !Exec(db_, "SAVEPOINT joint")) {
             spdlog::error("key-value store: starting a joint write failed: {}", sqlite3_errmsg(db_));
             return false;
         }
     }
     const bool ok = writes();
     std::lock_guard lock(mutex_);
-    if (ok && Exec(db_, "COMMIT")) return true;
-    if (ok) spdlog::error("key-value store: committing a joint write failed: {}", sqlite3_errmsg(db_));
-    Exec(db_, "ROLLBACK");
+    if (ok && Exec(db_, "RELEASE joint")) return true;
+    if (ok) spdlog::error("key-value store: ending a joint write failed: {}", sqlite3_errmsg(db_));
+    // Undoes the joint writes alone; what the frame wrote before them stays.
+    Exec(db_, "ROLLBACK TO joint");
+    Exec(db_, "RELEASE joint");
     return false;
 }
 
 void SqliteKeyValueStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(mutex_);
+    if (!InTransaction()) return;
     sqlite3_stmt* stmt = statements_[Delete];
     sqlite3_bind_text(stmt, 1, TextOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
     if (sqlite3_step(stmt) != SQLITE_DONE)
@@ -298,6 +318,7 @@ void SqliteKeyValueStore::DeleteKey(std::string_view key) {
 
 void SqliteKeyValueStore::DeleteAll() {
     std::lock_guard lock(mutex_);
+    if (!InTransaction()) return;
     if (sqlite3_step(statements_[DeleteEverything]) != SQLITE_DONE)
         spdlog::error("key-value store: deleting all keys failed: {}", sqlite3_errmsg(db_));
     sqlite3_reset(statements_[DeleteEverything]);

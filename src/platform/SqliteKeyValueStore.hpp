@@ -11,8 +11,10 @@ struct sqlite3_stmt;
 
 namespace dunmere::platform {
 
-// Table prefs(key TEXT PRIMARY KEY, kind TEXT, value), WAL journal, one committed transaction per set: when a
-// Set* returns true the value survives a crash of the process.
+// Table prefs(key TEXT PRIMARY KEY, kind TEXT, value), WAL journal. The first write after a commit opens a
+// transaction that takes every write up to the next Commit (the end of the frame): once Commit returns, those
+// writes survive a crash of the process together; a crash before it loses them together. Reads on this store
+// see them at once; another connection (the sqlite3 tool) sees them after the commit. The destructor commits.
 //
 // Opening: a file that SQLite calls damaged (corrupt, not a database) is moved aside as
 // "<file>.corrupt-<UTC time>" (with its -wal and -shm files), logged, and a fresh store takes its place. A
@@ -42,6 +44,7 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool WriteTogether(const std::function<bool()>& writes) override;
+    void Commit() override;
 
     const std::filesystem::path& File() const { return file_; }
     // Where an unusable file was moved at opening; empty when the file was fine.
@@ -57,6 +60,9 @@ private:
     int TryOpen(const std::string& target);
     int Prepare();  // journal, check, table and statements of the open connection
     void OpenInMemory(const std::string& reason, bool copyTheFile);
+    // Opens the transaction of the writes up to the next commit unless it is open; false (logged) when it
+    // cannot be. Called with the mutex held.
+    bool InTransaction();
     void Close();
     void KeepAside();
     template <typename Bind>

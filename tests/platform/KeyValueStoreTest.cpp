@@ -9,9 +9,11 @@
 #include <functional>
 #include <memory>
 #include <random>
-#include <set>
 
+#include "engine/World.hpp"
+#include "platform/FrameCommit.hpp"
 #include "platform/MemoryKeyValueStore.hpp"
+#include "platform/Platform.hpp"
 #include "platform/SqliteKeyValueStore.hpp"
 #include "economy/store/LogCapture.hpp"
 #include "support/TempDir.hpp"
@@ -112,10 +114,75 @@ TEST(SqliteKeyValueStore, SurvivesReopenAndReadsWithTheSqliteTool) {
     EXPECT_EQ(again.GetString("UserTimeZoneOffset"), "-04:00:00");
 }
 
-// A child process writes keys until it is killed at a random moment; every write it saw return must be there.
-TEST(SqliteKeyValueStore, EveryReturnedWriteSurvivesAKilledProcess) {
+TEST(SqliteKeyValueStore, OtherReadersSeeTheWritesUpToACommitTogether) {
     TempDir dir;
     const fs::path file = SqliteKeyValueStore::FileIn(dir.Path());
+    SqliteKeyValueStore store(file);
+    store.SetInt("Coins", 40);
+    EXPECT_TRUE(store.WriteTogether([&] { return store.SetInt("Energy", 3) && store.SetString("Energy_Time", "t"); }));
+    // A joint write that fails takes back its own writes only.
+    EXPECT_FALSE(store.WriteTogether([&] { return store.SetInt("Gems", 9) && false; }));
+    store.DeleteKey("Coins");
+    store.SetInt("Coins", 41);
+    EXPECT_EQ(store.GetInt("Coins"), 41);
+    EXPECT_EQ(store.GetInt("Energy"), 3);
+    EXPECT_FALSE(store.HasKey("Gems"));
+    EXPECT_EQ(RowsOf(file), std::vector<std::string>{});
+
+    store.Commit();
+    const std::vector<std::string> committed{"Coins|int|integer|41", "Energy|int|integer|3", "Energy_Time|string|text|t"};
+    EXPECT_EQ(RowsOf(file), committed);
+    store.Commit();  // nothing new
+    store.SetInt("Coins", 42);
+    EXPECT_EQ(RowsOf(file), committed);
+}
+
+// The moments when the game's writes reach the file: the end of each frame, a pause of the application, and
+// the World's teardown when the game quits. Writers that gather a record's saves run first.
+struct SaveMoment {
+    const char* name;
+    void (*reach)(std::unique_ptr<dunmere::engine::World>& world);
+};
+
+class WritesReachTheFile : public testing::TestWithParam<SaveMoment> {};
+
+TEST_P(WritesReachTheFile, AtTheMomentTogetherWithWhatTheWritersGathered) {
+    TempDir dir;
+    const fs::path file = SqliteKeyValueStore::FileIn(dir.Path());
+    auto store = std::make_shared<SqliteKeyValueStore>(file);
+    Platform::Reset();
+    Platform::SetKeyValues(store);
+    auto world = std::make_unique<dunmere::engine::World>();
+    int gathered = 0;
+    FrameCommit::SetWriter("record", [&] { store->SetString("Record", "gathered " + std::to_string(++gathered)); });
+
+    store->SetInt("Coins", 7);
+    EXPECT_EQ(RowsOf(file), std::vector<std::string>{});
+    GetParam().reach(world);
+    EXPECT_EQ(RowsOf(file), (std::vector<std::string>{"Coins|int|integer|7", "Record|string|text|gathered 1"}));
+
+    FrameCommit::RemoveWriter("record");
+    world.reset();
+    Platform::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, WritesReachTheFile,
+    testing::Values(SaveMoment{"FrameEnd", [](std::unique_ptr<dunmere::engine::World>& w) { w->Step(1.0 / 60); }},
+                    SaveMoment{"Pause", [](std::unique_ptr<dunmere::engine::World>& w) { w->SetApplicationPaused(true); }},
+                    SaveMoment{"Quit", [](std::unique_ptr<dunmere::engine::World>& w) { w.reset(); }}),
+    [](const testing::TestParamInfo<SaveMoment>& row) { return std::string(row.param.name); });
+
+// A child process writes frames of keys, committing each, until it is killed at a random moment: every frame
+// whose commit it saw return is there, and every frame is there whole or not at all.
+TEST(SqliteKeyValueStore, EveryCommittedFrameSurvivesAKilledProcessWholeOrNotAtAll) {
+    TempDir dir;
+    const fs::path file = SqliteKeyValueStore::FileIn(dir.Path());
+    auto keyOf = [](int round, int frame, int k) {
+        return "round" + std::to_string(round) + "." + std::to_string(frame) + "." + std::to_string(k);
+    };
+    auto valueOf = [](int frame, int k) { return std::string(100 + (frame * 7 + k) % 5000, char('a' + (frame + k) % 26)); };
+    auto writesIn = [](int frame) { return 1 + frame % 7; };
     std::mt19937 random(std::random_device{}());
     for (int round = 0; round < 3; ++round) {
         int fds[2];
@@ -125,31 +192,40 @@ TEST(SqliteKeyValueStore, EveryReturnedWriteSurvivesAKilledProcess) {
         if (child == 0) {
             close(fds[0]);
             SqliteKeyValueStore store(file);
-            for (int i = 0;; ++i) {
-                const std::string key = "round" + std::to_string(round) + "." + std::to_string(i);
-                if (!store.SetString(key, std::string(100 + i % 5000, 'a' + i % 26))) _exit(3);
-                if (write(fds[1], &i, sizeof i) != sizeof i) _exit(4);
+            for (int frame = 0;; ++frame) {
+                for (int k = 0; k < writesIn(frame); ++k)
+                    if (!store.SetString(keyOf(round, frame, k), valueOf(frame, k))) _exit(3);
+                store.Commit();
+                if (write(fds[1], &frame, sizeof frame) != sizeof frame) _exit(4);
             }
         }
         close(fds[1]);
         const int killAfter = std::uniform_int_distribution<int>(20, 400)(random);
-        std::set<int> reported;
-        int i = 0;
-        while (static_cast<int>(reported.size()) < killAfter && read(fds[0], &i, sizeof i) == sizeof i)
-            reported.insert(i);
+        int lastReported = -1;
+        int frame = 0;
+        for (int n = 0; n < killAfter && read(fds[0], &frame, sizeof frame) == sizeof frame; ++n) lastReported = frame;
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own with status " << status;
         // Reports written before the kill landed are valid too.
-        while (read(fds[0], &i, sizeof i) == sizeof i) reported.insert(i);
+        while (read(fds[0], &frame, sizeof frame) == sizeof frame) lastReported = frame;
         close(fds[0]);
 
         SqliteKeyValueStore store(file);
         ASSERT_TRUE(store.KeptAsideAs().empty());
-        for (int n : reported) {
-            const std::string key = "round" + std::to_string(round) + "." + std::to_string(n);
-            ASSERT_EQ(store.GetString(key), std::string(100 + n % 5000, 'a' + n % 26)) << key;
+        for (int f = 0; f <= lastReported + 20; ++f) {
+            int present = 0;
+            for (int k = 0; k < writesIn(f); ++k) {
+                const std::string value = store.GetString(keyOf(round, f, k), "");
+                if (value.empty()) continue;
+                ASSERT_EQ(value, valueOf(f, k)) << keyOf(round, f, k);
+                ++present;
+            }
+            if (f <= lastReported) {
+                ASSERT_EQ(present, writesIn(f)) << "committed frame " << f << " of round " << round;
+            }
+            ASSERT_TRUE(present == 0 || present == writesIn(f)) << "half of frame " << f << " of round " << round;
         }
     }
 }
@@ -171,6 +247,7 @@ TEST(SqliteKeyValueStore, AnUnreadableFileIsKeptAsideAndAFreshStoreStarts) {
 
     EXPECT_FALSE(store.HasKey("Coins"));
     EXPECT_TRUE(store.SetInt("Coins", 5));
+    store.Commit();
     EXPECT_EQ(SqliteKeyValueStore(file).GetInt("Coins"), 5);
 }
 
@@ -272,6 +349,7 @@ TEST_P(OpeningASave, MovesTheFileAsideOnlyWhenSqliteSaysItIsDamaged) {
         EXPECT_EQ(store.GetString("DunmerePlayerData") == save, c.keepsTheSave);
         // The game plays on: writes are taken and read back, whether they reach the file or not.
         for (int coins = 1; coins <= 3; ++coins) EXPECT_TRUE(store.SetInt("Coins", coins));
+        store.Commit();
         EXPECT_EQ(store.GetInt("Coins"), 3);
         errors = log.Text();
         fault.reset();
