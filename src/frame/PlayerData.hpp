@@ -4,7 +4,9 @@
 //
 // JSON form (platform/JsonRecord.hpp): members named as the fields in this order, enumerations as numbers,
 // enumeration map keys by name, maps in insertion order, no indentation. A member missing from a stored
-// text keeps the fresh record's default; a member the record does not know is ignored.
+// text keeps the fresh record's default; a member the record does not know is ignored. A stored member that
+// does not read keeps its default with a log line, and the rest of the record is kept; tutorial entries
+// under names this build does not know are kept as they are and written back.
 #pragma once
 
 #include <optional>
@@ -47,12 +49,13 @@ struct PlayerData {
     GameplayData gameplayData;
     std::optional<Json> areasPlayerData;  // the town makes it
     Json materialsPlayerData = Json::object();
-    OrderedMap<tutorial::TutorialType, TutorialPlayerData> tutorialPlayerDatas;
+    platform::OrderedMapKeepingUnknown<tutorial::TutorialType, TutorialPlayerData> tutorialPlayerDatas;
     OrderedMap<int, OrderedMap<int, bool>> discoveries;
     bool operator==(const PlayerData&) const = default;
 
     std::string ToJson() const { return platform::ToJsonText(*this); }
-    // A fresh record for the empty text; none when the text is not JSON of this record.
+    // A fresh record for the empty text; none when the text is not JSON or not an object. Members that do not
+    // read are logged and keep their defaults.
     static std::optional<PlayerData> FromJson(const std::string& text, std::string* error = nullptr);
 };
 DUNMERE_RECORD(PlayerData, userName, userId, rewardMultiplierData, gameplayData, areasPlayerData,

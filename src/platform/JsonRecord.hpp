@@ -19,9 +19,17 @@
 //   std::optional<WalletData> back = platform::FromJsonText<WalletData>(text, &error);
 //
 // Reading: a member missing from the text (or null) keeps the fresh record's default, a member the record
-// does not know is ignored, an enum-keyed map entry with an unknown name is skipped. Text that is not JSON,
-// or a value of the wrong type, makes the whole read fail with a message naming the member; nothing throws
-// through.
+// does not know is ignored, an enum-keyed map entry with an unknown name is skipped (an
+// OrderedMapKeepingUnknown keeps it instead). Nothing throws through. Two ways:
+// - strict (ReadJson, FromJsonText): text that is not JSON, or a value of the wrong type anywhere, makes the
+//   whole read fail with a message naming the member;
+// - tolerant (ReadJsonTolerant, FromJsonTextTolerant): each member, list element and map entry that does not
+//   read is left out (a member keeps its value) and listed in a JsonReadReport; only a document that is not
+//   JSON, or whose root is not of the record's form, fails the read.
+//
+//   platform::JsonReadReport report;
+//   auto wallet = platform::FromJsonTextTolerant<WalletData>(text, report, &error);
+//   for (const auto& skipped : report.Skipped()) spdlog::error("wallet: {}", skipped.Text());
 #pragma once
 
 #include <array>
@@ -80,12 +88,52 @@ public:
         return JsonRecordError(message_, std::move(path));
     }
     const std::string& Path() const { return path_; }
+    const std::string& Message() const { return message_; }
     const char* what() const noexcept override { return text_.c_str(); }
 
 private:
     std::string path_;
     std::string message_;
     std::string text_;
+};
+
+// What a tolerant read left out, in reading order. While the read runs it also tracks where it is, so that
+// each entry names the whole way to the value ("gameplayData.rewardStackData[1]").
+class JsonReadReport {
+public:
+    struct Skip {
+        std::string path;     // the value left out
+        std::string message;  // why it did not read
+        std::string value;    // the JSON it held, cut short when long
+        std::string Text() const { return (path.empty() ? message : path + ": " + message) + " (was " + value + ")"; }
+    };
+    const std::vector<Skip>& Skipped() const { return skipped_; }
+    bool Empty() const { return skipped_.empty(); }
+
+    // Used by the reader while it walks the document.
+    void Enter(std::string_view segment) { path_.emplace_back(segment); }
+    void Leave() { path_.pop_back(); }
+    void Note(const JsonRecordError& error, const Json& value) {
+        JsonRecordError whole = error;
+        for (auto it = path_.rbegin(); it != path_.rend(); ++it) whole = whole.Within(*it);
+        constexpr size_t LONGEST_VALUE = 120;
+        std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        if (text.size() > LONGEST_VALUE) text = text.substr(0, LONGEST_VALUE) + "...";
+        skipped_.push_back({whole.Path(), whole.Message(), std::move(text)});
+    }
+
+private:
+    std::vector<std::string> path_;
+    std::vector<Skip> skipped_;
+};
+
+// An ordered map keyed by a named enum that also keeps the entries whose names this build does not know, as
+// the JSON they held, and writes them back after the known ones: a record written by a newer build loses
+// nothing when an older one reads and saves it.
+template <typename Key, typename Value>
+struct OrderedMapKeepingUnknown : nlohmann::ordered_map<Key, Value> {
+    nlohmann::ordered_map<std::string, Json> unknownEntries;
+    bool operator==(const OrderedMapKeepingUnknown&) const = default;
 };
 
 namespace json_detail {
@@ -172,8 +220,38 @@ std::optional<K> KeyFromText(const std::string& text) {
 
 template <typename T>
 void Write(Json& out, const T& value);
+// With a report the read is tolerant (see the file's head); without one, the first bad value throws.
 template <typename T>
-void Read(const Json& in, T& value);
+void Read(const Json& in, T& value, JsonReadReport* report = nullptr);
+
+// Reads one part of a value (a member, an element, an entry) named by `segment`. Strict: an error comes out
+// naming the part. Tolerant: the error goes into the report and false comes back, the part unread.
+template <typename F>
+bool ReadPart(const Json& in, std::string_view segment, JsonReadReport* report, F&& read) {
+    if (!report) {
+        try {
+            read();
+        } catch (const JsonRecordError& e) {
+            throw e.Within(segment);
+        } catch (const nlohmann::json::exception& e) {
+            throw JsonRecordError(e.what(), std::string(segment));
+        }
+        return true;
+    }
+    report->Enter(segment);
+    bool whole = true;
+    try {
+        read();
+    } catch (const JsonRecordError& e) {
+        report->Note(e, in);
+        whole = false;
+    } catch (const std::exception& e) {  // a type with its own mapping may throw anything
+        report->Note(JsonRecordError(e.what()), in);
+        whole = false;
+    }
+    report->Leave();
+    return whole;
+}
 
 template <typename T>
 void Write(Json& out, const T& value) {
@@ -209,6 +287,10 @@ void Write(Json& out, const T& value) {
         Json inner;
         Write(inner, value.value);
         out = inner.dump(-1, ' ', false, Json::error_handler_t::replace);
+    } else if constexpr (kIs<T, OrderedMapKeepingUnknown>) {
+        out = Json::object();
+        for (const auto& [k, v] : value) Write(out[KeyText(k)], v);
+        for (const auto& [k, v] : value.unknownEntries) out[k] = v;
     } else if constexpr (kIsMap<T>) {
         out = Json::object();
         for (const auto& [k, v] : value) Write(out[KeyText(k)], v);
@@ -252,7 +334,7 @@ void ReadInteger(const Json& in, T& value) {
 }
 
 template <typename T>
-void Read(const Json& in, T& value) {
+void Read(const Json& in, T& value, JsonReadReport* report) {
     if constexpr (std::is_same_v<T, Json>) {
         value = in;
     } else if constexpr (kIs<T, std::optional>) {
@@ -260,14 +342,14 @@ void Read(const Json& in, T& value) {
             value.reset();
         } else {
             typename T::value_type inner{};
-            Read(in, inner);
+            Read(in, inner, report);
             value = std::move(inner);
         }
     } else if (in.is_null()) {
         return;  // null reads as missing: the default stays
     } else if constexpr (Record<T>) {
         ExpectObject(in);
-        DunmereRecordRead(in, value);
+        DunmereRecordRead(in, value, report);
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!in.is_boolean()) Fail("expected true or false");
         value = in.get<bool>();
@@ -304,40 +386,44 @@ void Read(const Json& in, T& value) {
         value = *span;
     } else if constexpr (kIs<T, JsonInString>) {
         if (!in.is_string()) {
-            Read(in, value.value);  // also accept the document itself
+            Read(in, value.value, report);  // also accept the document itself
             return;
         }
         const auto& text = in.get_ref<const std::string&>();
         if (text.empty()) return;
         const Json inner = Json::parse(text, nullptr, false);
         if (inner.is_discarded()) Fail("the text inside the string is not JSON");
-        Read(inner, value.value);
-    } else if constexpr (kIsMap<T>) {
+        Read(inner, value.value, report);
+    } else if constexpr (kIsMap<T> || kIs<T, OrderedMapKeepingUnknown>) {
         if (!in.is_object()) Fail("expected an object");
-        value.clear();
+        T result;
         for (const auto& [k, v] : in.items()) {
-            auto key = KeyFromText<typename T::key_type>(k);
-            if (!key) continue;
-            typename T::mapped_type mapped{};
-            try {
-                Read(v, mapped);
-            } catch (const JsonRecordError& e) {
-                throw e.Within(k);
+            std::optional<typename T::key_type> key;
+            if (!report) {
+                key = KeyFromText<typename T::key_type>(k);
+            } else if (!ReadPart(v, k, report, [&] {
+                           key = KeyFromText<typename T::key_type>(k);
+                           if (!key && !kIs<T, OrderedMapKeepingUnknown>) Fail("unknown name");
+                       })) {
+                continue;
             }
-            value[std::move(*key)] = std::move(mapped);
+            if (!key) {
+                if constexpr (kIs<T, OrderedMapKeepingUnknown>) result.unknownEntries[k] = v;
+                continue;  // a strict read skips an unknown name silently
+            }
+            typename T::mapped_type mapped{};
+            if (ReadPart(v, k, report, [&] { Read(v, mapped, report); }))
+                result[std::move(*key)] = std::move(mapped);
         }
+        value = std::move(result);
     } else if constexpr (kIs<T, std::vector>) {
         if (!in.is_array()) Fail("expected an array");
         T result;
         result.reserve(in.size());
         for (size_t i = 0; i < in.size(); ++i) {
             typename T::value_type element{};
-            try {
-                Read(in[i], element);
-            } catch (const JsonRecordError& e) {
-                throw e.Within("[" + std::to_string(i) + "]");
-            }
-            result.push_back(std::move(element));
+            if (ReadPart(in[i], "[" + std::to_string(i) + "]", report, [&] { Read(in[i], element, report); }))
+                result.push_back(std::move(element));
         }
         value = std::move(result);
     } else {
@@ -350,16 +436,31 @@ void WriteMember(Json& out, const char* name, const T& value) {
     Write(out[name], value);
 }
 
+// A tolerant read leaves a member that does not read as it was; the value is read into a copy first, so that
+// a half-read value never lands.
 template <typename T>
-void ReadMember(const Json& in, const char* name, T& value) {
+void ReadMember(const Json& in, const char* name, T& value, JsonReadReport* report) {
     auto it = in.find(name);
     if (it == in.end()) return;
+    if (!report) {
+        ReadPart(*it, name, report, [&] { Read(*it, value); });
+        return;
+    }
+    T read = value;
+    if (ReadPart(*it, name, report, [&] { Read(*it, read, report); })) value = std::move(read);
+}
+
+// The record read into a copy, which replaces it only when the read went through.
+template <typename T>
+bool ReadWhole(const Json& doc, T& value, JsonReadReport* report, std::string* error) {
     try {
-        Read(*it, value);
-    } catch (const JsonRecordError& e) {
-        throw e.Within(name);
-    } catch (const nlohmann::json::exception& e) {
-        throw JsonRecordError(e.what(), name);
+        T result = value;
+        Read(doc, result, report);
+        value = std::move(result);
+        return true;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return false;
     }
 }
 
@@ -390,15 +491,7 @@ std::string ToJsonText(const T& value) {
 // Fills the record from the document; on failure the record is left as it was and the error says why.
 template <typename T>
 bool ReadJson(const Json& doc, T& value, std::string* error = nullptr) {
-    try {
-        T result = value;
-        json_detail::Read(doc, result);
-        value = std::move(result);
-        return true;
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
-        return false;
-    }
+    return json_detail::ReadWhole(doc, value, nullptr, error);
 }
 
 template <typename T>
@@ -411,6 +504,28 @@ bool ReadJsonText(std::string_view text, T& value, std::string* error = nullptr)
         return false;
     }
     return ReadJson(doc, value, error);
+}
+
+// Fills the record member by member (see the file's head): what does not read keeps its value and is listed in
+// the report. False, the record unchanged and `error` saying why, only when the root is not of the record's
+// form.
+template <typename T>
+bool ReadJsonTolerant(const Json& doc, T& value, JsonReadReport& report, std::string* error = nullptr) {
+    return json_detail::ReadWhole(doc, value, &report, error);
+}
+
+// A fresh record filled member by member from the text; none when the text is not JSON or its root is not of
+// the record's form.
+template <typename T>
+std::optional<T> FromJsonTextTolerant(std::string_view text, JsonReadReport& report, std::string* error = nullptr) {
+    const Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        if (error) *error = "not JSON";
+        return std::nullopt;
+    }
+    T value{};
+    if (!ReadJsonTolerant(doc, value, report, error)) return std::nullopt;
+    return value;
 }
 
 // A fresh record filled from the text.
@@ -434,7 +549,7 @@ std::optional<T> FromJson(const Json& doc, std::string* error = nullptr) {
 #define DUNMERE_JSON_WRITE_MEMBER_(member) \
     ::dunmere::platform::json_detail::WriteMember(dunmereJson_, #member, dunmereRecord_.member);
 #define DUNMERE_JSON_READ_MEMBER_(member) \
-    ::dunmere::platform::json_detail::ReadMember(dunmereJson_, #member, dunmereRecord_.member);
+    ::dunmere::platform::json_detail::ReadMember(dunmereJson_, #member, dunmereRecord_.member, dunmereReport_);
 
 // The names of an enum's values, for maps keyed by it (and for reading a value written as its name). Place it
 // in the enum's namespace.
@@ -454,8 +569,9 @@ std::optional<T> FromJson(const Json& doc, std::string* error = nullptr) {
         dunmereJson_ = ::dunmere::platform::Json::object();                                       \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DUNMERE_JSON_WRITE_MEMBER_, __VA_ARGS__))        \
     }                                                                                             \
-    [[maybe_unused]] inline void DunmereRecordRead(const ::dunmere::platform::Json& dunmereJson_, \
-                                                   Type& dunmereRecord_) {                        \
+    [[maybe_unused]] inline void DunmereRecordRead(                                               \
+        const ::dunmere::platform::Json& dunmereJson_, Type& dunmereRecord_,                      \
+        ::dunmere::platform::JsonReadReport* dunmereReport_ = nullptr) {                          \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DUNMERE_JSON_READ_MEMBER_, __VA_ARGS__))         \
     }                                                                                             \
     [[maybe_unused]] inline void to_json(::dunmere::platform::Json& j, const Type& r) {           \

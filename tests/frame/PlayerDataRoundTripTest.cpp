@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/currency/CurrencyAssets.hpp"
+#include "economy/store/LogCapture.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/FrameTestWorld.hpp"
 #include "frame/PlayerData.hpp"
@@ -107,9 +108,40 @@ TEST_F(PlayerDataSave, TextThatDoesNotParseIsKeptAsABackupAndAFreshRecordIsUsed)
     // The stored text itself stays until the game saves again.
     EXPECT_EQ(store->GetString("DunmerePlayerData"), broken);
 
-    // A value of the wrong type is as unreadable as broken JSON.
-    store->SetString("DunmerePlayerData", R"({"userName": 5})");
-    EXPECT_FALSE(PlayerData::FromJson(R"({"userName": 5})"));
+    // A root that is not an object is as unreadable as broken JSON.
+    EXPECT_FALSE(PlayerData::FromJson(R"(["Ilse"])"));
+}
+
+TEST_F(PlayerDataSave, AMemberOfTheWrongTypeKeepsItsDefaultAndTheRestIsKept) {
+    store->SetString("DunmerePlayerData",
+                     R"({"userName":5,"userId":"u-7","gameplayData":{"rewardStackData":[{"categoryId":2,"tier":5}],)"
+                     R"("boardPlayerData":{"gridData":[{"cellId":{"row":1,"column":2},"data":{"itemData":""}}]},)"
+                     R"("poolOrdersPlayerData":{"one":{},"4":{"k":1}}},)"
+                     R"("tutorialPlayerDatas":{"SourceMerge":{"type":3,"state":"done","lastRunningStep":2},)"
+                     R"("FutureTutorial":{"type":40,"state":2,"extra":[1]}},"discoveries":{"7":{"2":true}}})");
+    support::LogCapture log;
+    support::FrameTestWorld w(store);
+    DataManager& dm = Launch(w);
+    const PlayerData& p = DataManager::PlayerData();
+    EXPECT_TRUE(dm.CorruptBackupKey().empty());
+    EXPECT_EQ(p.userName, "Zadar");
+    EXPECT_EQ(p.userId, "u-7");
+    ASSERT_EQ(p.gameplayData.rewardStackData.size(), 1u);
+    ASSERT_TRUE(p.gameplayData.boardPlayerData);
+    EXPECT_EQ(p.gameplayData.boardPlayerData->gridData.at(0).cellId, board::CellId(1, 2));
+    EXPECT_EQ(p.gameplayData.poolOrdersPlayerData.size(), 1u);
+    const frame::TutorialPlayerData& merge = p.tutorialPlayerDatas.at(TutorialType::SourceMerge);
+    EXPECT_EQ(merge.state, frame::TutorialState::None);
+    EXPECT_EQ(merge.lastRunningStep, 2);
+    EXPECT_TRUE(p.discoveries.at(7).at(2));
+    for (const char* member : {"userName", "gameplayData.poolOrdersPlayerData.one", "tutorialPlayerDatas.SourceMerge.state"})
+        EXPECT_TRUE(log.Has(member)) << member << " is not named in the log:\n" << log.Text();
+
+    // The tutorial this build does not know goes back into the save as it was.
+    dm.SavePlayerData();
+    EXPECT_NE(store->GetString("DunmerePlayerData").find(R"("FutureTutorial":{"type":40,"state":2,"extra":[1]})"),
+              std::string::npos)
+        << store->GetString("DunmerePlayerData");
 }
 
 TEST_F(PlayerDataSave, MaterialQueriesAndRewardStackAppends) {

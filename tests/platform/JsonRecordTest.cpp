@@ -47,6 +47,12 @@ struct PlayerData {
 DUNMERE_RECORD(PlayerData, level, totalPlaySeconds, musicVolume, sound, name, favourite, mood, unlockedAreas,
                balance, seenHeroes, notes, cells, lastLogin, offset, streak, storage)
 
+struct Progress {
+    OrderedMapKeepingUnknown<Currency, int> found;
+    bool operator==(const Progress&) const = default;
+};
+DUNMERE_RECORD(Progress, found)
+
 }  // namespace dunmere::sample
 
 namespace {
@@ -155,6 +161,74 @@ TEST(JsonRecord, BadTextFailsWithoutThrowingAndNamesTheMember) {
         EXPECT_FALSE(ReadJsonText(c.text, kept, &error));
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         EXPECT_EQ(kept, Sample());  // a failed read changes nothing
+    }
+}
+
+// One bad value in an otherwise good record: the tolerant read leaves out that value alone, says where it
+// was, and keeps everything else.
+TEST(JsonRecord, TolerantReadLeavesOutOnlyWhatDoesNotRead) {
+    struct Case {
+        const char* member;
+        const char* value;  // put in place of the member's good value
+        const char* path;   // what the report names
+        void (*expect)(PlayerData&);  // the sample as it should come back
+    };
+    const Case cases[] = {
+        {"level", R"("twelve")", "level", [](PlayerData& p) { p.level = 1; }},
+        {"sound", "1", "sound", [](PlayerData& p) { p.sound = true; }},
+        {"lastLogin", R"("yesterday")", "lastLogin", [](PlayerData& p) { p.lastLogin = {}; }},
+        {"unlockedAreas", R"({"a":1})", "unlockedAreas", [](PlayerData& p) { p.unlockedAreas.clear(); }},
+        {"unlockedAreas", R"([1,"two",5])", "unlockedAreas[1]", [](PlayerData& p) { p.unlockedAreas = {1, 5}; }},
+        {"cells", R"([{"x":1},{"x":"a","y":4}])", "cells[1].x",
+         [](PlayerData& p) { p.cells = {{1, 0, std::nullopt}, {0, 4, std::nullopt}}; }},
+        {"balance", R"({"Coin":"many","Gem":7})", "balance.Coin",
+         [](PlayerData& p) { p.balance = {{Currency::Gem, 7}}; }},
+        {"balance", R"({"Stardust":3,"Gem":7})", "balance.Stardust",
+         [](PlayerData& p) { p.balance = {{Currency::Gem, 7}}; }},
+        {"notes", R"({"ten":"x","10":"ten"})", "notes.ten", [](PlayerData& p) { p.notes = {{10, "ten"}}; }},
+        {"storage", R"("[{\"id\":\"x\"},{\"id\":2}]")", "storage[0].id",
+         [](PlayerData& p) { p.storage = std::vector<ItemData>{{0, "stone"}, {2, "stone"}}; }},
+        {"storage", R"("[{")", "storage", [](PlayerData& p) { p.storage = {}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " = " + c.value);
+        Json doc = ToJson(Sample());
+        doc[c.member] = Json::parse(c.value);
+        PlayerData read;
+        JsonReadReport report;
+        std::string error;
+        ASSERT_TRUE(ReadJsonTolerant(doc, read, report, &error)) << error;
+        PlayerData expected = Sample();
+        c.expect(expected);
+        EXPECT_EQ(read, expected);
+        ASSERT_EQ(report.Skipped().size(), 1u);
+        EXPECT_EQ(report.Skipped()[0].path, c.path) << report.Skipped()[0].Text();
+    }
+
+    // A root that is not of the record's form fails the read as a whole, and so does text that is not JSON.
+    JsonReadReport report;
+    std::string error;
+    PlayerData kept = Sample();
+    EXPECT_FALSE(ReadJsonTolerant(Json::parse("[1,2]"), kept, report, &error));
+    EXPECT_NE(error.find("expected an object"), std::string::npos) << error;
+    EXPECT_EQ(kept, Sample());
+    EXPECT_FALSE(FromJsonTextTolerant<PlayerData>("{\"level\":", report));
+}
+
+TEST(JsonRecord, MapKeepingUnknownWritesUnknownEntriesBackUnchanged) {
+    const char* text = R"({"found":{"Gem":2,"Stardust":{"n":[1,2],"x":"y"},"Coin":1}})";
+    for (bool tolerant : {false, true}) {
+        SCOPED_TRACE(tolerant ? "tolerant" : "strict");
+        JsonReadReport report;
+        std::string error;
+        const auto p = tolerant ? FromJsonTextTolerant<Progress>(text, report, &error) : FromJsonText<Progress>(text, &error);
+        ASSERT_TRUE(p) << error;
+        EXPECT_TRUE(report.Empty());
+        ASSERT_EQ(p->found.size(), 2u);
+        EXPECT_EQ(p->found.begin()->first, Currency::Gem);
+        EXPECT_EQ(p->found.at(Currency::Coin), 1);
+        // Known entries first, then the kept ones as they were.
+        EXPECT_EQ(ToJsonText(*p), R"({"found":{"Gem":2,"Coin":1,"Stardust":{"n":[1,2],"x":"y"}}})");
     }
 }
 
