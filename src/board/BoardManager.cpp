@@ -1,6 +1,7 @@
 #include "board/BoardManager.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <spdlog/spdlog.h>
 
@@ -56,10 +57,8 @@ void BoardManager::InitAlgo() {
 }
 
 void BoardManager::LoadData() {
-    auto& saved = services::Gameplay().boardPlayerData;
-    if (!saved) CreateNewPlayerData();
-    boardData_ = &*services::Gameplay().boardPlayerData;
-    InitDataMapping();
+    if (!services::Gameplay().boardPlayerData) CreateNewPlayerData();
+    CheckSavedBoard();
 }
 
 void BoardManager::CreateNewPlayerData() {
@@ -82,12 +81,47 @@ void BoardManager::CreateNewPlayerData() {
     SaveData();
 }
 
-void BoardManager::InitDataMapping() {
-    cellDatas_.clear();
-    for (auto& cellData : boardData_->gridData)
-        if (!cellDatas_.emplace(cellData.cellId, &cellData.data).second)
+void BoardManager::CheckSavedBoard() const {
+    const auto& records = boardData().gridData;
+    std::unordered_set<CellId> seen;
+    for (const auto& record : records) {
+        if (record.unreadRecord) {
+            spdlog::warn("board: a saved cell record does not read (its cell id must be two whole numbers); it is "
+                         "kept as it is and loads nothing: {}",
+                         record.unreadRecord->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+            continue;
+        }
+        if (!seen.insert(record.cellId).second)
             spdlog::error("board: the saved board names cell ({}, {}) twice; the first record counts",
-                          cellData.cellId.row, cellData.cellId.column);
+                          record.cellId.row, record.cellId.column);
+    }
+    if (records.empty() || cellsDict_.empty()) return;
+    const bool anyOnBoard =
+        std::any_of(seen.begin(), seen.end(), [this](const CellId& id) { return cellsDict_.count(id) > 0; });
+    if (!anyOnBoard)
+        spdlog::error("board: none of the saved board's {} cell records names a cell of this {} x {} board; they are "
+                      "kept and every cell starts empty",
+                      records.size(), defaultGridData ? defaultGridData->Row() : 0,
+                      defaultGridData ? defaultGridData->Column() : 0);
+}
+
+frame::BoardPlayerData& BoardManager::boardData() const {
+    auto& saved = services::Gameplay().boardPlayerData;
+    if (!saved) saved.emplace();
+    return *saved;
+}
+
+frame::CellData* BoardManager::FindCellData(CellId cellId) const {
+    for (auto& record : boardData().gridData)
+        if (!record.unreadRecord && record.cellId == cellId) return &record;
+    return nullptr;
+}
+
+frame::CellPlayerData& BoardManager::GetCellPlayerData(CellId cellId) const {
+    if (frame::CellData* record = FindCellData(cellId)) return record->data;
+    auto& records = boardData().gridData;
+    records.push_back(frame::CellData{cellId, frame::CellPlayerData{}, std::nullopt});
+    return records.back().data;
 }
 
 void BoardManager::SaveData() { services::SavePlayerData(); }
@@ -95,20 +129,14 @@ void BoardManager::SaveData() { services::SavePlayerData(); }
 void BoardManager::Start() { InitBoard(); }
 
 void BoardManager::InitBoard() {
-    // Records of cells the saved board does not know are added first, each saved, so that no record a
-    // cell keeps moves when the list grows.
-    bool added = false;
-    for (Cell* cell : cells) {
-        if (!cell || cellDatas_.count(cell->cellId)) continue;
-        boardData_->gridData.push_back(frame::CellData{cell->cellId, frame::CellPlayerData{}});
-        cellDatas_[cell->cellId] = nullptr;
-        added = true;
-        SaveData();
-    }
-    if (added) InitDataMapping();
     for (Cell* cell : cells) {
         if (!cell) continue;
-        cell->Init(*cellDatas_.at(cell->cellId));
+        if (!FindCellData(cell->cellId)) {
+            // A cell the saved board does not know starts empty and enters the saved board at once.
+            GetCellPlayerData(cell->cellId);
+            SaveData();
+        }
+        cell->Init(GetCellPlayerData(cell->cellId));
         BaseItem* item = cell->baseItem();
         if (cell->canUnlockByLevel && item && item->itemType() == ItemType::BoxItem) TryOpenBox(*item);
     }

@@ -6,6 +6,7 @@
 // Life cycle:
 //   Awake (creation, once per board scene load)   cell map, searches, then the saved board is loaded
 //                                                 (the first start takes the start layout and saves)
+//                                                 and checked
 //   Start (first frame)                           every cell loads its item, in cells order
 //   OnDestroy (the board scene unloads)           a pending sale or deletion is committed; the extra-item
 //                                                 merge listener is dropped
@@ -32,6 +33,8 @@ class DefaultGridData;
 }  // namespace dunmere::data
 namespace dunmere::frame {
 struct BoardPlayerData;
+struct CellData;
+struct CellPlayerData;
 }
 namespace dunmere::frame::ui {
 enum class StyleType;
@@ -73,8 +76,13 @@ public:
     std::vector<Cell*> GetSpecificCellLocationSpiralCell(CellId cellId);
     SpiralAlgo& spiralAlgo() { return *spiralAlgo_; }
     NearByCellAlgo& nearByCellAlgo() { return *nearByCellAlgo_; }
-    // The saved board (the record inside the player data); none before creation.
-    frame::BoardPlayerData* boardData() const { return boardData_; }
+    // The saved board: the record inside the player data, found anew at each use (the player data may be
+    // replaced while the board is loaded); a player data without one gets an empty saved board.
+    frame::BoardPlayerData& boardData() const;
+    // The saved record of a cell: the first record of the saved board with the cell's id. A cell that the
+    // saved board does not know (the player data was replaced meanwhile) gets a fresh empty record,
+    // appended without a save. The reference holds only until the saved board changes.
+    frame::CellPlayerData& GetCellPlayerData(CellId cellId) const;
 
     // --- Merges ------------------------------------------------------------------------------------
     // Makes the merge result in the target cell (saves) and plays the merge effect. Returns the new item,
@@ -107,16 +115,18 @@ private:
     void InitAlgo();
     void LoadData();
     void CreateNewPlayerData();
-    void InitDataMapping();
+    // Logs what of the saved board no cell will load: records that do not read, second records of one
+    // cell, and a saved board none of whose records names a cell of this board.
+    void CheckSavedBoard() const;
+    // The record of the cell with that id, or none.
+    frame::CellData* FindCellData(CellId cellId) const;
     void InitBoard();
     void SpawnExtraItemOnMerge(const data::BaseItemDataSO& mergedItemDataSO, Cell& mergedItemCell);
 
     CellMap cellsDict_;
-    std::unordered_map<CellId, frame::CellPlayerData*> cellDatas_;
     std::unique_ptr<SpiralAlgo> spiralAlgo_;
     std::unique_ptr<NearByCellAlgo> nearByCellAlgo_;
     engine::Event<const data::BaseItemDataSO&, Cell&> onItemMergeActions_;
-    frame::BoardPlayerData* boardData_ = nullptr;
 };
 
 }  // namespace dunmere::board

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "board/BoardManager.hpp"
 #include "board/BoardServices.hpp"
 #include "board/ItemFactory.hpp"
 #include "engine/GameObject.hpp"
@@ -10,15 +11,23 @@
 
 namespace dunmere::board {
 
-void Cell::Init(frame::CellPlayerData& record) {
-    cellPlayerData_ = &record;
-    if (record.itemData.empty()) return;
+frame::CellPlayerData* Cell::cellPlayerData() const {
+    if (!bound_) return nullptr;
+    auto* board = BoardManager::Instance();
+    return board ? &board->GetCellPlayerData(cellId) : nullptr;
+}
+
+void Cell::Init(const frame::CellPlayerData& record) {
+    bound_ = true;
+    // A copy: loading the item may change the saved board and move the record.
+    const std::string itemData = record.itemData;
+    if (itemData.empty()) return;
     auto* factory = ItemFactory::Instance();
-    BaseItem* item = factory ? factory->GenerateItem(record.itemData) : nullptr;
+    BaseItem* item = factory ? factory->GenerateItem(itemData) : nullptr;
     if (!item) {
         // The record stays as it is, so a later catalogue that knows it can still load it.
         spdlog::warn("board: cell ({}, {}) keeps a record that cannot be loaded and stays empty: {}", cellId.row,
-                     cellId.column, record.itemData);
+                     cellId.column, itemData);
         return;
     }
     SetItem(*item, true);
@@ -42,7 +51,7 @@ void Cell::SetItemData(BaseItem& item) {
 
 void Cell::RemoveItem() {
     AssignItem(nullptr);
-    if (cellPlayerData_) cellPlayerData_->itemData.clear();
+    if (auto* record = cellPlayerData()) record->itemData.clear();
     ResetOrderStateSprite();
 }
 
@@ -52,7 +61,7 @@ void Cell::OnItemDrop(BaseItem& pickedItem) {
 }
 
 void Cell::SetPlayerData(const std::string& data) {
-    if (cellPlayerData_) cellPlayerData_->itemData = data;
+    if (auto* record = cellPlayerData()) record->itemData = data;
 }
 
 void Cell::SetOrderStateSprite(OrderItemState orderItemState) {

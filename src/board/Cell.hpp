@@ -1,6 +1,7 @@
 // Cell is one board position: a component on the cell's scene object that holds at most one item and
-// keeps that cell's saved record. The record is the very object the saved board holds, so changing it
-// changes the saved board.
+// writes that cell's saved record. The record is the saved board's own, found by the cell's id through the
+// board manager at each use, so a change to the record is a change to the saved board even after the
+// saved board's list has grown or the player data has been replaced.
 #pragma once
 
 #include "board/BaseItem.hpp"
@@ -32,12 +33,13 @@ public:
     // The item in the cell, or none; only the operations below change it.
     BaseItem* baseItem() const { return baseItem_.Get(); }
     bool IsEmpty() const { return baseItem_.Get() == nullptr; }
-    // The cell's saved record (owned by the saved board); none before Init.
-    frame::CellPlayerData* cellPlayerData() const { return cellPlayerData_; }
+    // The cell's saved record (owned by the saved board); none before Init or without a board manager.
+    // Never keep the pointer: the next change to the saved board may move the record.
+    frame::CellPlayerData* cellPlayerData() const;
 
-    // Keeps the record, then loads the item it names (an empty text leaves the cell empty; a record the
-    // factory cannot build leaves the cell empty and its text untouched).
-    void Init(frame::CellPlayerData& record);
+    // Binds the cell to its saved record, then loads the item the record names (an empty text leaves the
+    // cell empty; a record the factory cannot build leaves the cell empty and its text untouched).
+    void Init(const frame::CellPlayerData& record);
     // The cell holds the item; the item's SetCell writes its record here and saves; with canSetPosition
     // it is put at the cell at once, otherwise it glides there; then its order marker refreshes.
     void SetItem(BaseItem& item, bool canSetPosition);
@@ -61,7 +63,7 @@ protected:
 
 private:
     engine::Ref<BaseItem> baseItem_;
-    frame::CellPlayerData* cellPlayerData_ = nullptr;
+    bool bound_ = false;
 };
 
 }  // namespace dunmere::board
