@@ -19,6 +19,7 @@
 #include "engine/Audio.hpp"
 #include "engine/Render.hpp"
 #include "engine/Screen.hpp"
+#include "engine/Time.hpp"
 #include "engine/World.hpp"
 #include "engine/headless/HeadlessBackend.hpp"
 #include "engine/sdl/MixerAudio.hpp"
@@ -88,12 +89,13 @@ int RunHeadless(const AppOptions& o, engine::DrawList& lastFrame) {
     BootGame(world);
     int frames = 0;
     const auto start = std::chrono::steady_clock::now();
-    const auto step = std::chrono::duration<double>(engine::headless::HeadlessBackend::FixedStep);
+    std::chrono::duration<double> elapsed{0};
     while (!QuitRequested() && (o.frames < 0 || frames < o.frames)) {
         backend.RunFrame(world);
         ++frames;
+        elapsed += std::chrono::duration<double>(engine::Time::unscaledDeltaTime);
         if (!o.unpaced)
-            std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(step * frames));
+            std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(elapsed));
     }
     lastFrame = backend.lastFrame();
     spdlog::info("ran {} frames headless", frames);

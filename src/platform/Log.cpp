@@ -1,12 +1,20 @@
 #include "platform/Log.hpp"
 
+#include <algorithm>
+
 #include <spdlog/sinks/stdout_sinks.h>
 
 namespace dunmere::platform {
 
 namespace {
 bool gSilenced = false;
+LogFilter gFilter = LogFilter::Everything;
 spdlog::level::level_enum gLevel = spdlog::level::info;
+
+void ApplyLevel() {
+    if (gSilenced) return spdlog::set_level(spdlog::level::off);
+    spdlog::set_level(gFilter == LogFilter::ErrorsOnly ? std::max(gLevel, spdlog::level::err) : gLevel);
+}
 }  // namespace
 
 void SetUpLog(spdlog::level::level_enum level) {
@@ -15,13 +23,21 @@ void SetUpLog(spdlog::level::level_enum level) {
     logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
     spdlog::set_default_logger(logger);
     gLevel = level;
-    spdlog::set_level(gSilenced ? spdlog::level::off : level);
+    ApplyLevel();
+}
+
+void SetLogFilter(LogFilter filter) {
+    gFilter = filter;
+    ApplyLevel();
+}
+
+LogFilter CurrentLogFilter() {
+    return gFilter;
 }
 
 void SetLogSilenced(bool silenced) {
-    if (silenced && !gSilenced) gLevel = spdlog::default_logger_raw()->level();
     gSilenced = silenced;
-    spdlog::set_level(silenced ? spdlog::level::off : gLevel);
+    ApplyLevel();
 }
 
 bool IsLogSilenced() {

@@ -1,4 +1,5 @@
-// The game's log: plain text lines through spdlog, and the switch that silences it on players' devices.
+// The game's log: plain text lines through spdlog, the filter that keeps only errors on players' devices,
+// and the switch that silences it altogether (benchmarks).
 #pragma once
 
 #include <spdlog/spdlog.h>
@@ -9,8 +10,13 @@ namespace dunmere::platform {
 // Safe to call more than once; the last level wins.
 void SetUpLog(spdlog::level::level_enum level = spdlog::level::info);
 
-// Silenced, no line is written at any level; unsilenced, the level from before comes back. The game silences
-// the log on devices that are not listed as developer devices.
+// What the log lets through: every line from the set-up level on, or errors (and critical faults) only.
+// The game keeps only errors on devices that are not listed as developer devices.
+enum class LogFilter { Everything, ErrorsOnly };
+void SetLogFilter(LogFilter filter);
+LogFilter CurrentLogFilter();
+
+// Silenced, no line is written at any level; unsilenced, the level and filter from before come back.
 void SetLogSilenced(bool silenced);
 bool IsLogSilenced();
 

@@ -1,6 +1,7 @@
 #include "engine/headless/HeadlessBackend.hpp"
 
 #include "engine/Screen.hpp"
+#include "engine/Time.hpp"
 
 namespace dunmere::engine::headless {
 
@@ -10,7 +11,7 @@ HeadlessBackend::HeadlessBackend(int width, int height) : audio_(std::make_share
 }
 
 void HeadlessBackend::RunFrame(World& world) {
-    world.Step(FixedStep);
+    world.Step(Time::TargetFramePeriod());
     Renderer::BuildFrame(lastFrame_);
 }
 

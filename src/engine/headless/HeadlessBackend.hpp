@@ -1,4 +1,5 @@
-// HeadlessBackend runs the game without a window, for tests and tools: frames advance by a fixed step,
+// HeadlessBackend runs the game without a window, for tests and tools: frames advance by a fixed step
+// (one period of the engine's target frame rate),
 // audio is recorded instead of played, input is only what the caller feeds into Input, and each frame's
 // DrawList is kept so that it can be inspected or drawn offscreen (see engine/sdl/OffscreenRenderer).
 #pragma once
@@ -13,12 +14,10 @@ namespace dunmere::engine::headless {
 
 class HeadlessBackend {
 public:
-    static constexpr double FixedStep = 1.0 / 60.0;
-
     // Sets the screen to width x height pixels and installs a RecordingAudio as the audio back end.
     explicit HeadlessBackend(int width = 540, int height = 960);
 
-    // One frame of FixedStep, then the frame's DrawList is gathered.
+    // One frame of Time::TargetFramePeriod(), then the frame's DrawList is gathered.
     void RunFrame(World& world);
     void RunFrames(World& world, int count);
 

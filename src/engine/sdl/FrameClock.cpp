@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/Time.hpp"
+
 namespace dunmere::engine::sdl {
 
 double MonotonicSeconds() {
@@ -29,6 +31,13 @@ double FrameClock::Resume(double now) {
     suspended_ = false;
     last_ = now;
     return std::max(0.0, now - suspendedAt_);
+}
+
+double FramePacer::Wait(double now) {
+    const double period = Time::TargetFramePeriod();
+    deadline_ += period;
+    if (deadline_ < now - period) deadline_ = now;
+    return std::max(0.0, deadline_ - now);
 }
 
 }  // namespace dunmere::engine::sdl

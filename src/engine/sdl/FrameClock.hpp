@@ -1,5 +1,6 @@
 // FrameClock turns the monotonic clock into frame steps for the windowed frame loop. It measures how long
 // the game was suspended, and never hands that span (or any other long stall) to the game as one step.
+// FramePacer says how long the loop waits between frames.
 #pragma once
 
 namespace dunmere::engine::sdl {
@@ -24,6 +25,21 @@ private:
     double last_;
     double suspendedAt_ = 0;
     bool suspended_ = false;
+};
+
+// FramePacer keeps the frame loop at the engine's target frame rate (Time::targetFrameRate), read at each
+// frame, so a change of the rate paces the very next frame.
+class FramePacer {
+public:
+    explicit FramePacer(double now) : deadline_(now) {}
+    // Seconds to wait, from now, until the next frame is due. A loop that has fallen more than a frame
+    // behind starts counting from now instead of rushing frames to catch up.
+    double Wait(double now);
+    // The next frame counts from now (after a suspension).
+    void Restart(double now) { deadline_ = now; }
+
+private:
+    double deadline_;
 };
 
 }  // namespace dunmere::engine::sdl

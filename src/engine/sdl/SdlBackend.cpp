@@ -12,8 +12,7 @@ namespace dunmere::engine::sdl {
 SdlBackend::SdlBackend(const SdlBackendOptions& options, std::shared_ptr<SdlAssetProvider> assets)
     : window_(options.title, options.width, options.height, std::move(assets)),
       clock_(MonotonicSeconds()),
-      period_(1.0 / options.framesPerSecond),
-      deadline_(MonotonicSeconds()) {
+      pacer_(MonotonicSeconds()) {
     UpdateScreenSize();
 }
 
@@ -84,7 +83,7 @@ void SdlBackend::Resume(World& world) {
     // The device's monotonic clock has the last word (tests replace it); it keeps counting in sleep.
     const auto nowMs = platform::Platform::Clock().ElapsedRealtimeMs();
     if (suspendedAtMs_ && nowMs) lastSuspended_ = double(*nowMs - *suspendedAtMs_) / 1000.0;
-    deadline_ = MonotonicSeconds();
+    pacer_.Restart(MonotonicSeconds());
     spdlog::info("the game resumes after {:.1f} s", lastSuspended_);
     UpdateScreenSize();
     if (onSuspend_) onSuspend_(false);
@@ -93,10 +92,7 @@ void SdlBackend::Resume(World& world) {
 }
 
 void SdlBackend::Pace() {
-    deadline_ += period_;
-    const double now = MonotonicSeconds();
-    if (deadline_ < now - period_) deadline_ = now;  // far behind: start counting again, no catching up
-    const double wait = deadline_ - now;
+    const double wait = pacer_.Wait(MonotonicSeconds());
     if (wait > 0.0005) SDL_Delay(Uint32(wait * 1000));
 }
 

@@ -1,5 +1,6 @@
 // SdlBackend runs the game in a window: it pumps SDL's events into Input, keeps Screen at the window's
-// pixel size, gives each frame its step, paces frames to 60 per second and presents the DrawList.
+// pixel size, gives each frame its step, paces frames to the engine's target frame rate and presents the
+// DrawList.
 //
 // Suspension works as on a phone: when the window is minimised (or the app goes to the background) the
 // game gets OnApplicationFocus(false) then OnApplicationPause(true), and PumpEvents waits there, running
@@ -26,7 +27,6 @@ struct SdlBackendOptions {
     std::string title = "Dunmere";
     int width = 540;
     int height = 960;
-    double framesPerSecond = 60;
 };
 
 class SdlBackend {
@@ -39,7 +39,7 @@ public:
     // The step of the frame that starts now.
     double NextStep() { return clock_.Tick(MonotonicSeconds()); }
     void Present(const DrawList& list) { window_.Present(list); }
-    // Sleeps what is left of this frame's share of a second.
+    // Sleeps what is left of this frame's share of a second at Time::targetFrameRate.
     void Pace();
     // Called with true when the game is suspended and false when it resumes (to pause the mixer).
     void SetSuspendHandler(std::function<void(bool)> handler) { onSuspend_ = std::move(handler); }
@@ -58,8 +58,7 @@ private:
     SdlInput input_;
     FrameClock clock_;
     std::function<void(bool)> onSuspend_;
-    double period_;
-    double deadline_;
+    FramePacer pacer_;
     double lastSuspended_ = 0;
     std::optional<int64_t> suspendedAtMs_;
     bool focused_ = true;

@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/Time.hpp"
 #include "platform/Log.hpp"
 #include "platform/Platform.hpp"
 
@@ -18,7 +19,9 @@ bool DeviceManager::IsDeveloper() const {
 void DeviceManager::SetDeviceIds(std::vector<std::string> ids) {
     spdlog::info("Device ID: {}", GetDeviceID());
     deviceIds = std::move(ids);
-    platform::SetLogSilenced(!(IsDeveloper() || isLogEnable));
+    platform::SetLogFilter(IsDeveloper() || isLogEnable ? platform::LogFilter::Everything : platform::LogFilter::ErrorsOnly);
 }
+
+void DeviceManager::OnManagerAwake() { engine::Time::targetFrameRate = tergetFPS; }
 
 }  // namespace dunmere::frame

@@ -11,7 +11,8 @@ namespace dunmere::frame {
 
 class DeviceManager : public Manager<DeviceManager> {
 public:
-    // Scene data: verbose logging on devices that are not developer devices, and the frame rate.
+    // Scene data: verbose logging on devices that are not developer devices, and the frame rate the game
+    // runs at (set on the engine when the manager starts).
     bool isLogEnable = false;
     int tergetFPS = 60;
     // The developer devices' ids; empty until remote configuration supplies them.
@@ -21,10 +22,12 @@ public:
     static std::string GetDeviceID();
     bool IsDeveloper() const;
     // Replaces the developer list and sets the log filter: everything on a developer device or with
-    // isLogEnable, nothing otherwise.
+    // isLogEnable, otherwise errors only.
     void SetDeviceIds(std::vector<std::string> ids);
 
 protected:
+    // Paces the frame loop to tergetFPS.
+    void OnManagerAwake() override;
     bool WantsUpdate() const override { return false; }
 };
 

@@ -30,7 +30,7 @@ TEST(HeadlessBackend, FixedStepsRecordedAudioAndTheLastFrame) {
     backend.RunFrames(world, 3);
     Renderer::RemoveSource(&source);
     EXPECT_EQ(Time::frameCount, 3);
-    EXPECT_DOUBLE_EQ(Time::unscaledDeltaTime, headless::HeadlessBackend::FixedStep);
+    EXPECT_DOUBLE_EQ(Time::unscaledDeltaTime, 1.0 / 60);
     ASSERT_EQ(backend.lastFrame().commands.size(), 1u);
     EXPECT_EQ(backend.lastFrame().commands[0].dst.width, 3);
 

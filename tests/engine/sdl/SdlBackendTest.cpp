@@ -9,6 +9,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Screen.hpp"
 #include "engine/World.hpp"
+#include "engine/Time.hpp"
 #include "engine/sdl/FrameClock.hpp"
 #include "engine/sdl/SdlBackend.hpp"
 #include "platform/Platform.hpp"
@@ -66,6 +67,21 @@ TEST(SdlBackend, MinimisingSuspendsTheGameUntilRestored) {
     SDL_PushEvent(&quit);
     EXPECT_FALSE(backend.PumpEvents(world));
     dunmere::platform::Platform::Reset();
+}
+
+TEST(FramePacer, WaitsOnePeriodOfTheTargetFrameRateReadAtEachFrame) {
+    Time::Reset();
+    FramePacer pacer(10.0);
+    EXPECT_NEAR(pacer.Wait(10.0), 1.0 / 60, 1e-9);
+    EXPECT_NEAR(pacer.Wait(10.0 + 1.0 / 60 + 0.005), 1.0 / 60 - 0.005, 1e-9);  // a frame that took 5 ms
+    Time::targetFrameRate = 30;
+    EXPECT_NEAR(pacer.Wait(10.0 + 2.0 / 60), 1.0 / 30, 1e-9);
+    Time::targetFrameRate = 0;  // no rate: the default
+    EXPECT_NEAR(pacer.Wait(10.0 + 2.0 / 60 + 1.0 / 30), 1.0 / 60, 1e-9);
+    // Far behind: no burst of frames to catch up, the count starts again from now.
+    EXPECT_NEAR(pacer.Wait(20.0), 0.0, 1e-9);
+    EXPECT_NEAR(pacer.Wait(20.0), 1.0 / 60, 1e-9);
+    Time::Reset();
 }
 
 TEST(FrameClock, ASuspendedSpanIsMeasuredButNeverOneStep) {
