@@ -7,6 +7,7 @@
 
 #include "economy/store/StoreNeighbours.hpp"
 #include "engine/Scene.hpp"
+#include "frame/DataManager.hpp"
 #include "platform/Platform.hpp"
 #include "platform/screens/OutsideServiceScreens.hpp"
 #include "platform/store/PendingPurchases.hpp"
@@ -165,20 +166,67 @@ void IAPManager::OnPurchaseFailed(const platform::store::PurchaseFailure& failur
 
 platform::store::PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& product) {
     if (purchaseInProgress_ != product.definition.id) {
-        spdlog::warn("A completed purchase of '{}' (token {}) arrived with no purchase waiting for it; it stays with the store",
-                     product.definition.id, platform::store::TokenTail(product.transactionId));
-        return platform::store::PurchaseProcessingResult::Pending;
+        // Answering Complete lets the store forget it, which is the confirmation.
+        return GrantFromContent(product) ? platform::store::PurchaseProcessingResult::Complete
+                                         : platform::store::PurchaseProcessingResult::Pending;
     }
     Action success = std::exchange(successAction, {});
     failedAction = {};
     purchaseInProgress_.reset();
     if (success) success();
     StoreNeighbours::HideInGameLoading();
+    CountAndReport(product);
+    return platform::store::PurchaseProcessingResult::Complete;
+}
+
+void IAPManager::CountAndReport(const Product& product) {
     SetIAPPurchaseCount(IAPPurchaseCount() + 1);
     services::AdjustAnalytics::TrackIAPTotalEvent(static_cast<float>(product.metadata.localizedPrice),
                                                   product.metadata.isoCurrencyCode, product.receipt);
     SendPurchaseReport(product);
-    return platform::store::PurchaseProcessingResult::Complete;
+}
+
+bool IAPManager::GrantFromContent(const Product& product) {
+    const std::string& id = product.definition.id;
+    const std::string token = platform::store::TokenTail(product.transactionId);
+    const RewardList* rewards = productContents.Find(id);
+    if (!rewards) {
+        spdlog::warn("A completed purchase of '{}' (token {}) has no purchase waiting for it and no content this game "
+                     "can grant; it stays with the store", id, token);
+        return false;
+    }
+    const auto* data = frame::DataManager::Instance();
+    if (!data || !data->IsLoaded()) {
+        spdlog::warn("A completed purchase of '{}' (token {}) arrived before the player data; it stays with the store",
+                     id, token);
+        return false;
+    }
+    for (const auto& reward : *rewards) reward->GiveReward();
+    spdlog::info("Granted the completed purchase of '{}' (token {}) that no purchase was waiting for, from its content",
+                 id, token);
+    CountAndReport(product);
+    return true;
+}
+
+std::vector<Product> IAPManager::PendingPurchases() const {
+    std::vector<Product> pending;
+    if (!IsInitialized()) return pending;
+    for (auto& product : Store::Get().Products())
+        if (product.hasReceipt) pending.push_back(std::move(product));
+    return pending;
+}
+
+bool IAPManager::GrantPendingPurchase(const std::string& productId) {
+    const Product* listed = IsInitialized() ? Store::Get().FindProduct(productId) : nullptr;
+    if (!listed || !listed->hasReceipt) {
+        spdlog::warn("No pending purchase of '{}' to grant", productId);
+        return false;
+    }
+    // A copy: confirming clears the store's receipt of it.
+    const Product product = *listed;
+    if (!GrantFromContent(product)) return false;
+    Store::Get().ConfirmPendingPurchase(product);
+    return true;
 }
 
 // --- Purchase report -------------------------------------------------------------------------------------

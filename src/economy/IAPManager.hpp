@@ -5,16 +5,20 @@
 //
 // Life cycle: creation starts the store; the first frame checks the connection and starts it again if it has
 // not come up. It reports loaded when the store has started or failed to, so start-up goes on without one.
-// A completed purchase that no request is waiting for (one an earlier launch left unconfirmed) is logged and
-// left pending in the store, so nothing paid for is spent without its content.
+// A completed purchase that no request is waiting for (the game stopped between the store's completion and the
+// grant, so the store offers it again at the next start-up) is granted from the product's content, counted,
+// reported and confirmed, once. One whose content the game does not know, or that arrives before the player
+// data is loaded, stays pending with the store, so nothing paid for is spent without its content.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/IAPProductIds.hpp"
+#include "economy/store/ProductContents.hpp"
 #include "frame/Manager.hpp"
 #include "platform/DateTime.hpp"
 #include "platform/store/StoreTypes.hpp"
@@ -38,6 +42,8 @@ public:
     };
 
     data::IAPProductIds iAPProductIds = data::IAPProductIds::LoadContent();
+    // What each product gives when a purchase has to be granted without its request.
+    store::ProductContents productContents = store::ProductContents::LoadContent();
 
     // Buys the product: onSuccess after the store completed it, onFailed when it did not (not ready, unknown
     // product, cancelled, failed, or another purchase still in progress). Virtual so that tests can stand in a
@@ -48,6 +54,14 @@ public:
     bool IsInitialized() const;
     bool IsPurchaseInProgress() const { return purchaseInProgress_.has_value(); }
     void RestorePurchases();
+
+    // Purchases the store completed that were never granted, as the store lists them (empty while it is not
+    // ready).
+    std::vector<platform::store::Product> PendingPurchases() const;
+    // Grants the pending purchase of the product from its content, counts and reports it, then confirms it to
+    // the store. False, with a log line, and the purchase stays pending, when there is none, its content is
+    // unknown or the player data is not loaded.
+    bool GrantPendingPurchase(const std::string& productId);
 
     // Completed purchases, kept in the key-value store itself.
     static int IAPPurchaseCount();
@@ -71,6 +85,10 @@ private:
     platform::store::PurchaseProcessingResult ProcessPurchase(const platform::store::Product& product);
     void OnPurchaseFailed(const platform::store::PurchaseFailure& failure);
     void FailPurchase();
+    // Gives the content of a purchase no request waits for; false when it cannot (logged).
+    bool GrantFromContent(const platform::store::Product& product);
+    // What every completed purchase does once its content is granted: the count and the reports.
+    void CountAndReport(const platform::store::Product& product);
     void SendPurchaseReport(const platform::store::Product& product);
 
     bool storeReady_ = false;

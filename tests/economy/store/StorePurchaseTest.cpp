@@ -6,6 +6,7 @@
 
 #include "data/ContentFile.hpp"
 #include "data/IAPProductIds.hpp"
+#include "economy/EconomyTestWorld.hpp"
 #include "economy/IAPManager.hpp"
 #include "economy/store/LogCapture.hpp"
 #include "economy/store/StoreNeighbours.hpp"
@@ -30,16 +31,19 @@ namespace {
 
 const std::string kGems = "com.dunmere.gempack2";
 
+ProductCatalogue GameCatalogue() { return ProductCatalogue::FromFile(data::ContentPath("store/products.json")); }
+
 // One launch of the game with its store: the local store over the kept key-value store, answering by
-// `answer`, and IAPManager started on it.
+// `answer`, and IAPManager started on it, after the player's data (gems 10) unless `playerData` is false.
 struct Launch {
     explicit Launch(std::shared_ptr<platform::KeyValueStore> kv, PurchaseAnswer answer = PurchaseAnswer::Approve,
-                    ProductCatalogue catalogue = ProductCatalogue::FromFile(data::ContentPath("store/products.json")))
+                    ProductCatalogue catalogue = GameCatalogue(), bool playerData = true)
         : w(std::move(kv)) {
         platform::store::StoreSettings settings;
         settings.answerWithoutScreen = answer;
         platform::store::Store::Set(std::make_shared<LocalStore>(settings, std::move(catalogue)));
         services::AdjustAnalytics::SetRecorder([this](const AttributionEvent& e) { attribution.push_back(e); });
+        if (playerData) LoadPlayerData();
         store = &w.AddManager<IAPManager>("IAPManager", frame::LoadingType::Manual);
         w.world->StepFrames(3);
     }
@@ -49,6 +53,12 @@ struct Launch {
         platform::store::Store::Reset();
         platform::ads::Ads::Reset();
     }
+    void LoadPlayerData() {
+        w.AddManager<frame::TimeManager>("TimeManager", frame::LoadingType::Auto);
+        frame::TimeManager::StartTimer(platform::DateTime(2026, 6, 1, 12, 0, 0));
+        w.AddManager<frame::DataManager>("DataManager", frame::LoadingType::Manual, support::SmallCurrencies());
+    }
+    int Gems() const { return frame::DataManager::Gems()->Value(); }
     // Buys and steps until the store has answered; records "success" and "failed".
     void Buy(const std::string& productId) {
         store->PurchaseProduct(productId, [this] { answers.push_back("success"); },
@@ -168,23 +178,140 @@ TEST(StorePurchases, SecondPurchaseWhileOneIsInProgressIsRefused) {
     EXPECT_EQ(IAPManager::IAPPurchaseCount(), 1);
 }
 
-// A purchase an earlier launch left unconfirmed arrives at start-up with no request waiting: it is not
-// counted or reported, and it stays pending with the store rather than being spent without its content.
-TEST(StorePurchases, UnrequestedCompletedPurchaseStaysPending) {
-    auto kv = std::make_shared<platform::MemoryKeyValueStore>();
+// The launch that was killed: the local store completed the purchase and kept it, but the game never got to
+// grant it. Returns the purchase token.
+std::string PurchaseLeftUngranted(const std::shared_ptr<platform::KeyValueStore>& kv, const std::string& productId) {
     platform::Platform::SetKeyValues(kv);
-    PendingPurchases left;
-    left.Add({kGems, "tokenfromanearlierlaunch00000001", R"({"Store":"LocalStore","TransactionID":"tokenfromanearlierlaunch00000001"})"});
+    platform::store::StoreSettings settings;
+    settings.answerWithoutScreen = PurchaseAnswer::Approve;
+    LocalStore store(settings, GameCatalogue());
+    std::string token;
+    platform::store::StoreCallbacks callbacks;
+    callbacks.onPurchaseCompleted = [&](const platform::store::Product& product) {
+        token = product.transactionId;
+        return platform::store::PurchaseProcessingResult::Pending;
+    };
+    store.Initialize({{productId}}, callbacks);
+    store.Update();
+    store.InitiatePurchase(productId);
+    store.Update();
+    return token;
+}
+
+// A purchase the store completed while the game was going down is granted from the product's content at the
+// next start-up, counted, reported and confirmed, once: the player gets what was paid for and can buy the
+// pack again, and no later launch grants it a second time.
+TEST(StorePurchases, PurchaseLeftUngrantedIsGrantedOnceAtTheNextStartUp) {
+    auto kv = std::make_shared<platform::MemoryKeyValueStore>();
     LogCapture log;
-    Launch game(kv);
-    EXPECT_EQ(IAPManager::IAPPurchaseCount(), 0);
-    EXPECT_TRUE(game.attribution.empty());
+    const std::string token = PurchaseLeftUngranted(kv, kGems);
+    ASSERT_EQ(token.size(), 32u);
+    {
+        Launch game(kv);
+        EXPECT_EQ(game.Gems(), 10 + 550);
+        EXPECT_EQ(IAPManager::IAPPurchaseCount(), 1);
+        EXPECT_TRUE(game.store->PendingPurchases().empty());
+        ASSERT_EQ(game.attribution.size(), 3u);
+        EXPECT_EQ(game.attribution[2].name, "IAPTotalS2S");
+        EXPECT_TRUE(log.Has("Granted the completed purchase of 'com.dunmere.gempack2' (token ..." + token.substr(28) + ")"))
+            << log.Text();
+        game.Buy(kGems);
+        EXPECT_EQ(game.answers, std::vector<std::string>{"success"}) << "the pack can be bought again";
+        EXPECT_EQ(IAPManager::IAPPurchaseCount(), 2);
+    }
     PendingPurchases pending;
     pending.Load();
-    ASSERT_EQ(pending.All().size(), 1u);
-    EXPECT_EQ(pending.All()[0].transactionId, "tokenfromanearlierlaunch00000001");
-    EXPECT_NE(log.Text().find("no purchase waiting for it"), std::string::npos);
-    EXPECT_EQ(log.Text().find("tokenfromanearlierlaunch00000001"), std::string::npos);
+    EXPECT_TRUE(pending.All().empty());
+    {
+        Launch restarted(kv);
+        EXPECT_EQ(restarted.Gems(), 10 + 550) << "granted once";
+        EXPECT_TRUE(restarted.attribution.empty());
+    }
+    EXPECT_EQ(log.Text().find(token), std::string::npos) << "the purchase token never reaches the log";
+}
+
+// A purchase left ungranted that this launch cannot grant (no content for the product, or no player data to
+// grant into yet) is neither counted nor reported: it stays pending with the store, listed by the purchase
+// manager, rather than being spent without its content.
+TEST(StorePurchases, PurchaseLeftUngrantedThatCannotBeGrantedStaysPending) {
+    struct Row {
+        const char* what;
+        std::string productId;
+        bool playerData;
+        const char* logged;
+    };
+    const std::vector<Row> rows = {
+        {"a treasure card has no content to grant", "com.dunmere.treasure.299", true, "no content this game can grant"},
+        {"before the player data", kGems, false, "arrived before the player data"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        auto kv = std::make_shared<platform::MemoryKeyValueStore>();
+        LogCapture log;
+        const std::string token = PurchaseLeftUngranted(kv, r.productId);
+        Launch game(kv, PurchaseAnswer::Approve, GameCatalogue(), r.playerData);
+        EXPECT_EQ(IAPManager::IAPPurchaseCount(), 0);
+        EXPECT_TRUE(game.attribution.empty());
+        const auto listed = game.store->PendingPurchases();
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_EQ(listed[0].definition.id, r.productId);
+        EXPECT_EQ(listed[0].transactionId, token);
+        EXPECT_FALSE(game.store->GrantPendingPurchase(r.productId));
+        PendingPurchases pending;
+        pending.Load();
+        ASSERT_EQ(pending.All().size(), 1u);
+        EXPECT_EQ(pending.All()[0].transactionId, token);
+        EXPECT_TRUE(log.Has(r.logged)) << log.Text();
+        EXPECT_EQ(log.Text().find(token), std::string::npos);
+    }
+}
+
+// The purchase manager grants a pending purchase by its product id once it can, and confirms it.
+TEST(StorePurchases, PendingPurchaseIsGrantedByProductIdAndConfirmed) {
+    auto kv = std::make_shared<platform::MemoryKeyValueStore>();
+    PurchaseLeftUngranted(kv, kGems);
+    Launch game(kv, PurchaseAnswer::Approve, GameCatalogue(), false);
+    ASSERT_EQ(game.store->PendingPurchases().size(), 1u);
+    game.LoadPlayerData();
+    EXPECT_TRUE(game.store->GrantPendingPurchase(kGems));
+    EXPECT_EQ(game.Gems(), 10 + 550);
+    EXPECT_EQ(IAPManager::IAPPurchaseCount(), 1);
+    EXPECT_TRUE(game.store->PendingPurchases().empty());
+    EXPECT_FALSE(game.store->GrantPendingPurchase(kGems)) << "granted once";
+    EXPECT_EQ(game.Gems(), 10 + 550);
+    game.Buy(kGems);
+    EXPECT_EQ(game.answers, std::vector<std::string>{"success"});
+}
+
+// The designers' table gives every product of the game that is a reward (gem packs and offers); a product
+// whose rewards do not all read is left out, so it is never granted short.
+TEST(StoreProductContents, GameTableCoversThePacksAndBrokenEntriesAreLeftOut) {
+    std::vector<std::string> errors;
+    const auto table = economy::store::ProductContents::LoadContent(&errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    for (const auto& id : data::IAPProductIds::LoadContent().productIds) {
+        const bool treasureCard = id.find(".treasure.") != std::string::npos;
+        EXPECT_EQ(table.Find(id) != nullptr, !treasureCard) << id;
+    }
+    ASSERT_TRUE(table.Find(kGems));
+    EXPECT_EQ((*table.Find(kGems))[0]->Quantity(), 550);
+
+    errors.clear();
+    const auto broken = economy::store::ProductContents::Parse(R"({"products": [
+        {"productId": "a", "rewards": [{"type": "CurrencyRewardData", "currencyId": 5, "quantity": 5}]},
+        {"productId": "b", "rewards": [{"type": "CurrencyRewardData", "currencyId": 5, "quantity": 5}, {"type": "Nonsense"}]},
+        {"productId": "a", "rewards": [{"type": "CurrencyRewardData", "currencyId": 5, "quantity": 9}]},
+        {"productId": "c", "rewards": []},
+        {"rewards": []}]})", "test", &errors);
+    EXPECT_EQ(errors.size(), 4u);
+    EXPECT_EQ((*broken.Find("a"))[0]->Quantity(), 5);
+    EXPECT_FALSE(broken.Find("b"));
+    EXPECT_FALSE(broken.Find("c"));
+    for (const char* text : {"", "[]", R"({"products": {}})"}) {
+        errors.clear();
+        economy::store::ProductContents::Parse(text, "test", &errors);
+        EXPECT_EQ(errors.size(), 1u) << text;
+    }
 }
 
 struct ReceiptCase {
