@@ -79,6 +79,7 @@ bool SimpleSourceItem::OnLoadData(const std::string& text, const data::BaseItemD
     if (!record->FromText(text)) return false;
     KeepAsset(asset);
     itemPlayerData = std::move(record);
+    RepairRecord();
     SetSprite();
     itemSpawnAI = std::make_unique<spawners::SimpleSourceItemSpawner>(*itemDataSO, *itemPlayerData);
     PlayState(IDLE_STATE);
@@ -91,6 +92,22 @@ bool SimpleSourceItem::OnLoadData(const std::string& text, const data::BaseItemD
     rechargeCost = GetRechargeCost();
     RegisterTimerAndShowClock();
     return true;
+}
+
+void SimpleSourceItem::RepairRecord() {
+    // A damaged save must not reach the stack lookups or the counts; the cell saves the repaired record
+    // as it takes the source.
+    const board::ItemId id = itemId();
+    auto repair = [&id](const char* member, int32_t& value, int32_t low, int32_t high) {
+        const int32_t repaired = std::clamp(value, low, high);
+        if (repaired == value) return;
+        spdlog::warn("source {}_{}: the saved {} {} is outside {}..{}; {} is used", id.categoryId, id.tier, member,
+                     value, low, high, repaired);
+        value = repaired;
+    };
+    repair("stackIndex", itemPlayerData->stackIndex, 1, std::max(itemDataSO->StackCount(), 1));
+    repair("itemSpawnRemain", itemPlayerData->itemSpawnRemain, 0, std::max(StackSpawnCount(), 0));
+    repair("tapPlusCount", itemPlayerData->tapPlusCount, 0, std::numeric_limits<int32_t>::max());
 }
 
 void SimpleSourceItem::SelfDestroy() {

@@ -119,6 +119,9 @@ protected:
 
 private:
     void KeepAsset(const data::BaseItemDataSO& asset);
+    // A loaded record's stack index is held to 1..N, its charges to 0..the stack's count and its free
+    // taps to 0 or more, each repair logged.
+    void RepairRecord();
     void PlayState(const char* state);
     void SubscribeCooldownTick();
     void UnsubscribeCooldownTick();

@@ -3,6 +3,7 @@
 #include "SourceWorld.hpp"
 #include "board/clock/SourceTimerClock.hpp"
 #include "data/SimpleSourceDataSO.hpp"
+#include "economy/store/LogCapture.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -281,6 +282,43 @@ TEST(TappedSource, RecordRoundTripsThroughTheSavedBoard) {
     EXPECT_EQ(j["cooldownEndTime"], (now - TimeSpan(0, 1, 0)).ToIsoString());
     // The bag continues with exactly what the record says is left.
     EXPECT_EQ(source->spawner()->AvailableItems(), std::vector<ItemId>{BOLT});
+}
+
+TEST(TappedSource, ADamagedRecordIsRepairedAsItLoads) {
+    struct Row {
+        const char* name;
+        nlohmann::ordered_json saved;
+        int stackIndex, charges, freeTaps;
+        const char* logged;  // nullptr: nothing to repair
+    };
+    // The crate has 3 stacks of 3, 2 and 2 charges.
+    const Row rows[] = {
+        {"a sound record", {{"stackIndex", 2}, {"itemSpawnRemain", 1}, {"tapPlusCount", 2}}, 2, 1, 2, nullptr},
+        {"a stack index below 1", {{"stackIndex", 0}, {"itemSpawnRemain", 2}}, 1, 2, 0, "saved stackIndex 0"},
+        {"a stack index beyond the last", {{"stackIndex", 9}, {"itemSpawnRemain", 1}}, 3, 1, 0, "saved stackIndex 9"},
+        {"more charges than the stack holds", {{"stackIndex", 2}, {"itemSpawnRemain", 7}}, 2, 2, 0, "saved itemSpawnRemain 7"},
+        {"fewer than no charges", {{"itemSpawnRemain", -4}}, 1, 0, 0, "saved itemSpawnRemain -4"},
+        {"fewer than no free taps", {{"itemSpawnRemain", 3}, {"tapPlusCount", -3}}, 1, 3, 0, "saved tapPlusCount -3"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SourceWorld w;
+        nlohmann::ordered_json members = row.saved;
+        members["lastRefillItemTime"] = w.Now().ToIsoString();
+        w.SetStartLayout({w.SourceRecord(CRATE, members)});
+        support::LogCapture log;
+        w.LoadBoard();
+        auto* source = w.SourceAt(0, 0);
+        ASSERT_NE(source, nullptr);
+        const SimpleSourcePlayerData saved = SavedRecord(w, 0, 0);
+        for (const SimpleSourcePlayerData* record : {static_cast<const SimpleSourcePlayerData*>(source->record()), &saved}) {
+            EXPECT_EQ(record->stackIndex, row.stackIndex);
+            EXPECT_EQ(record->itemSpawnRemain, row.charges);
+            EXPECT_EQ(record->tapPlusCount, row.freeTaps);
+        }
+        EXPECT_EQ(log.Has("is outside"), row.logged != nullptr);
+        if (row.logged) EXPECT_TRUE(log.Has(row.logged));
+    }
 }
 
 }  // namespace
