@@ -18,7 +18,10 @@ frame::PlayerData& Orphan() {
 DataManager::DataManager() = default;
 DataManager::DataManager(economy::CurrencyAssets assets)
     : assets_(std::make_unique<economy::CurrencyAssets>(std::move(assets))) {}
-DataManager::~DataManager() = default;
+DataManager::~DataManager() {
+    // The waiting save serialises this manager's record, which goes now.
+    PlayerPrefsHelper::WritePending(PrefsConstant::PlayerData);
+}
 
 economy::CurrencyCoin* DataManager::Coin() { return Instance() ? Instance()->assets_->coin.get() : nullptr; }
 economy::CurrencyGems* DataManager::Gems() { return Instance() ? Instance()->assets_->gems.get() : nullptr; }
@@ -69,6 +72,8 @@ void DataManager::LoadPlayerData() {
 }
 
 void DataManager::OnManagerDestroy() {
+    // The record goes with the manager: a save still waiting for the end of the frame is written now.
+    PlayerPrefsHelper::WritePending(PrefsConstant::PlayerData);
     if (!assets_) return;
     assets_->coin->Release();
     assets_->energy->Release();
@@ -77,7 +82,15 @@ void DataManager::OnManagerDestroy() {
     assets_->gems->Release();
 }
 
-void DataManager::SavePlayerData() { PlayerPrefsHelper::SetString(PrefsConstant::PlayerData, PlayerData().ToJson()); }
+void DataManager::SavePlayerData() {
+    // Board loading and merges save several times in a frame; the record is serialised once, at its end.
+    // The manager's own record: by the time a waiting save is written at the manager's end, the accessor no
+    // longer reaches it.
+    PlayerPrefsHelper::SetStringAtFrameEnd(PrefsConstant::PlayerData, [this] {
+        if (!playerData) playerData = std::make_unique<frame::PlayerData>();
+        return playerData->ToJson();
+    });
+}
 
 economy::Currency* DataManager::CurrencyById(int currencyId) const {
     switch (currencyId) {

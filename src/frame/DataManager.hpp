@@ -1,6 +1,7 @@
 // DataManager holds the saved game of the player: the PlayerData record (one JSON text under
 // "DunmerePlayerData") and the five currency assets. It loads the record once at start-up and writes it
-// whole whenever a subsystem calls SavePlayerData right after a change; nothing is saved at pause or quit.
+// whole whenever a subsystem calls SavePlayerData right after a change: once per frame however often the
+// frame saves, at the end of the frame (and at pause, at quit and when the manager goes).
 //
 // Creation (a Manual manager that reports during its creation step): the currencies are initialised (coins,
 // energy, XP, level, gems), the save gate opens, the record is read. Stored text that does not parse is
@@ -45,7 +46,8 @@ public:
     static std::optional<Json>& AreasPlayerData() { return PlayerData().areasPlayerData; }
     static frame::GameplayData& GameplayData() { return PlayerData().gameplayData; }
 
-    // Serialises the whole record and stores it through the save gate.
+    // Stores the whole record through the save gate as it stands at the end of this frame; the key's listeners
+    // run now.
     void SavePlayerData();
     // The currency picked by its id (2 XP, 3 energy, 4 coins, 5 gems) adds or removes the quantity and
     // reports through the callbacks; any other id does nothing and calls neither. Neither saves the record.

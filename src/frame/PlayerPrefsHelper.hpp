@@ -6,10 +6,16 @@
 // must not be kept close it. A write made while it is closed stays in the cache only, and nothing is
 // replayed when it opens: a key reaches the store at its next write with the gate open.
 //
+// A record saved several times in one frame is serialised once: SetStringAtFrameEnd marks the key and runs its
+// listeners at once, and the text is made and written at the end of the frame (platform::FrameCommit), or
+// earlier when the key is read, when the gate changes and in SaveAllData; deleting the key drops it. A made
+// text equal to the one this helper last stored under the key is not written again.
+//
 // Listeners of a key are walked in place in registration order: one added during the walk runs in it, one
 // removed during it does not run (and never makes the walk skip another listener).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -36,6 +42,14 @@ public:
     // Cache, then the store while the gate is open, then the key's listeners.
     static void SetInt(const std::string& key, int value);
     static void SetString(const std::string& key, const std::string& value);
+    // As SetString, with the text made by `produce` at the end of the frame under the gate as it is now; a
+    // later mark of the key in the same frame replaces the producer (one text per frame), a SetString of the
+    // key drops it. The listeners run now, once per call, as after a SetString.
+    static void SetStringAtFrameEnd(const std::string& key, std::function<std::string()> produce);
+    // Makes and sets the marked texts now: all of them, or the one of a key (nothing when it is not marked).
+    static void WritePending();
+    static void WritePending(const std::string& key);
+
     // Two keys whose values only make sense together (a refilled amount and the start of its refill unit):
     // both caches change and, while the gate is open, the store takes both in one commit, so a crash never
     // keeps one without the other. No listener runs: the caller runs OnValueChange for the keys it changed.

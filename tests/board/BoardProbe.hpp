@@ -11,6 +11,7 @@
 #include "frame/CameraRefHolder.hpp"
 #include "frame/PlayerData.hpp"
 #include "frame/util/Constants.hpp"
+#include "platform/FrameCommit.hpp"
 #include "support/GameHarness.hpp"
 
 namespace dunmere::board::probe {
@@ -22,6 +23,7 @@ inline engine::Vec2 ScreenPointOf(const Cell& cell) {
 
 // The saved item record of a cell, "" for an empty cell and "-" when the save does not know the cell.
 inline std::string SavedRecord(support::GameHarness& game, CellId id) {
+    platform::FrameCommit::Run();  // saves of this frame are written at its end
     auto saved = frame::PlayerData::FromJson(game.store().GetString(frame::PrefsConstant::PlayerData));
     if (!saved || !saved->gameplayData.boardPlayerData) return "-";
     for (const auto& cell : saved->gameplayData.boardPlayerData->gridData)

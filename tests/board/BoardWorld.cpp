@@ -4,6 +4,7 @@
 #include "economy/currency/CurrencyCoin.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/util/Constants.hpp"
+#include "platform/FrameCommit.hpp"
 #include "platform/MemoryKeyValueStore.hpp"
 
 namespace dunmere::board::fakes {
@@ -106,6 +107,7 @@ void BoardWorld::UnloadBoard() {
 }
 
 frame::PlayerData BoardWorld::SavedPlayerData() const {
+    platform::FrameCommit::Run();  // saves of this frame are written at its end
     const std::string text = frame_.store->GetString(frame::PrefsConstant::PlayerData);
     return frame::PlayerData::FromJson(text).value_or(frame::PlayerData{});
 }

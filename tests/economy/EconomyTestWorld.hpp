@@ -13,6 +13,7 @@
 #include "frame/FrameTestWorld.hpp"
 #include "frame/TimeManager.hpp"
 #include "frame/util/Constants.hpp"
+#include "platform/FrameCommit.hpp"
 
 namespace dunmere::support {
 
@@ -38,6 +39,7 @@ public:
     int Energy() const { return frame::DataManager::Energy()->Value(); }
     // The player data as last saved in the store.
     nlohmann::json Saved() const {
+        platform::FrameCommit::Run();  // saves of this frame are written at its end
         const std::string text = store->GetString(frame::PrefsConstant::PlayerData);
         return text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text);
     }
