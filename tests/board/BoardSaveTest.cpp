@@ -12,23 +12,23 @@ using namespace dunmere::board::fakes;
 
 namespace {
 
-const std::string PLAIN = Record(1, 2, ItemType::SimpleItem);
-const std::string SOURCE = Record(2, 1, ItemType::SimpleSource,
-                                  {{"canSpawn", false}, {"stackIndex", 2}, {"itemSpawnDatas", {{{"itemId", {{"categoryId", 1}, {"tier", 1}}}, {"count", 3}}}}});
-const std::string BOX = Record(1, 3, ItemType::BoxItem, {{"spriteIndex", 2}, {"spawnItemType", 1}});
-const std::string UNKNOWN_KIND = Record(1, 1, ItemType::HeroChestItem);
+const std::string PLAIN = Record(16, 2, ItemType::SimpleItem);
+const std::string SOURCE = Record(51, 1, ItemType::SimpleSource,
+                                  {{"canSpawn", false}, {"stackIndex", 2}, {"itemSpawnDatas", {{{"itemId", {{"categoryId", 16}, {"tier", 1}}}, {"count", 3}}}}});
+const std::string BOX = Record(16, 3, ItemType::BoxItem, {{"spriteIndex", 2}, {"spawnItemType", 1}});
+const std::string UNKNOWN_KIND = Record(16, 1, ItemType::HeroChestItem);
 const std::string UNKNOWN_ID = Record(9, 1, ItemType::SimpleItem);
 const std::string NOT_JSON = "{broken";
 
 TEST(BoardSave, FirstStartTakesTheStartLayoutAndTheDefaultRewardStack) {
     BoardWorld game;
     frame::DataManager::GameplayData().rewardStackData = {{7, 7}};
-    game.SetStartLayout({PLAIN, "", SOURCE}, {{1, 1}, {1, 2}});
+    game.SetStartLayout({PLAIN, "", SOURCE}, {{16, 1}, {16, 2}});
     game.LoadBoard();
 
     // The stack gained the defaults after its own entry.
-    EXPECT_EQ(game.SavedPlayerData().gameplayData.rewardStackData, (std::vector<ItemId>{{7, 7}, {1, 1}, {1, 2}}));
-    EXPECT_EQ(game.At(0, 0).baseItem()->itemId(), (ItemId{1, 2}));
+    EXPECT_EQ(game.SavedPlayerData().gameplayData.rewardStackData, (std::vector<ItemId>{{7, 7}, {16, 1}, {16, 2}}));
+    EXPECT_EQ(game.At(0, 0).baseItem()->itemId(), (ItemId{16, 2}));
     EXPECT_TRUE(game.At(0, 1).IsEmpty());
     EXPECT_EQ(game.At(0, 2).baseItem()->itemType(), ItemType::SimpleSource);
     // The cells the layout did not name were added to the save, empty, in cells order.
@@ -52,7 +52,7 @@ TEST(BoardSave, AMixedBoardSurvivesARestartRecordByRecord) {
         auto* source = dynamic_cast<SourceItem*>(game.At(0, 1).baseItem());
         ASSERT_NE(source, nullptr);
         EXPECT_EQ(source->record()->stackIndex, 2);
-        EXPECT_EQ(source->record()->itemSpawnDatas, (std::vector<ItemSpawnData>{{{1, 1}, 3}}));
+        EXPECT_EQ(source->record()->itemSpawnDatas, (std::vector<ItemSpawnData>{{{16, 1}, 3}}));
         EXPECT_EQ(game.SavedCells(), layout);
         store = game.store();
     }
@@ -63,8 +63,8 @@ TEST(BoardSave, AMixedBoardSurvivesARestartRecordByRecord) {
     EXPECT_EQ(restarted.registry().GetBoardItems().size(), 4u);
 
     // Something placed on a cell with an unknown record replaces it.
-    restarted.Place({1, 1}, 1, 0);
-    EXPECT_EQ(restarted.SavedCells()[3], Record(1, 1, ItemType::SimpleItem));
+    restarted.Place({16, 1}, 1, 0);
+    EXPECT_EQ(restarted.SavedCells()[3], Record(16, 1, ItemType::SimpleItem));
 }
 
 TEST(BoardSave, LeavingAndReenteringTheBoardRebuildsItFromTheSave) {
@@ -78,8 +78,8 @@ TEST(BoardSave, LeavingAndReenteringTheBoardRebuildsItFromTheSave) {
     EXPECT_EQ(first->baseItemDataSO(), nullptr);
 
     game.LoadBoard();
-    EXPECT_EQ(game.At(0, 0).baseItem()->itemId(), (ItemId{1, 2}));
-    EXPECT_EQ(game.At(0, 2).baseItem()->itemId(), (ItemId{1, 2}));
+    EXPECT_EQ(game.At(0, 0).baseItem()->itemId(), (ItemId{16, 2}));
+    EXPECT_EQ(game.At(0, 2).baseItem()->itemId(), (ItemId{16, 2}));
     EXPECT_EQ(game.registry().GetBoardItems().size(), 2u);
 }
 
@@ -130,19 +130,19 @@ TEST(BoardSave, CellsKeepWritingTheSavedBoardAfterItsListMoves) {
             BaseItem* sold = game.At(0, 0).baseItem();
             game.registry().SellItemFromBoard(*sold, nullptr);
             game.registry().ClearDeletedItem();
-            game.Place({1, 1}, 1, 1);
+            game.Place({16, 1}, 1, 1);
             EXPECT_EQ(game.Coins(), coins + 4);
             const auto cells = game.SavedCells();
             EXPECT_EQ(cells[0], "");
             EXPECT_EQ(cells[1], PLAIN);
-            EXPECT_EQ(cells[4], Record(1, 1, ItemType::SimpleItem));
+            EXPECT_EQ(cells[4], Record(16, 1, ItemType::SimpleItem));
             store = game.store();
         }
         // The sold item stays sold after a restart.
         BoardWorld restarted(BoardWorld::Options{store});
         restarted.LoadBoard();
         EXPECT_TRUE(restarted.At(0, 0).IsEmpty());
-        EXPECT_EQ(restarted.At(1, 1).baseItem()->itemId(), (ItemId{1, 1}));
+        EXPECT_EQ(restarted.At(1, 1).baseItem()->itemId(), (ItemId{16, 1}));
     }
 }
 
@@ -177,16 +177,16 @@ TEST(BoardSave, ACellRecordWhoseIdDoesNotReadIsKeptAndLoadsNothing) {
     // Only the readable record loads; nothing lands on cell (0, 0).
     EXPECT_EQ(game.registry().GetBoardItems().size(), 1u);
     ASSERT_NE(game.At(0, 1).baseItem(), nullptr);
-    EXPECT_EQ(game.At(0, 1).baseItem()->itemId(), (ItemId{1, 2}));
+    EXPECT_EQ(game.At(0, 1).baseItem()->itemId(), (ItemId{16, 2}));
     EXPECT_EQ(game.board().GetEmptyCells().size(), 8u);
     EXPECT_TRUE(log.Has("kept as it is"));
     // The records are saved back exactly as they were, ahead of the fresh records of the other cells.
-    game.Place({1, 1}, 2, 2);
+    game.Place({16, 1}, 2, 2);
     const auto saved = nlohmann::ordered_json::parse(game.store()->GetString(frame::PrefsConstant::PlayerData));
     const auto& grid = saved["gameplayData"]["boardPlayerData"]["gridData"];
     ASSERT_GE(grid.size(), unread.size());
     for (size_t i = 0; i < unread.size(); ++i) EXPECT_EQ(grid[i], unread[i]) << i;
-    EXPECT_EQ(game.SavedCells()[8], Record(1, 1, ItemType::SimpleItem));
+    EXPECT_EQ(game.SavedCells()[8], Record(16, 1, ItemType::SimpleItem));
 }
 
 TEST(BoardSave, ASavedBoardWhollyOutsideTheBoardSaysSo) {

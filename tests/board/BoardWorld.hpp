@@ -69,25 +69,25 @@ public:
     int opened = 0;
 };
 
-// "Tools" (1): four plain tiers, tier 2 adds an extra Tools 1 on merge, tier 4 is the last.
-// "Sources" (2): two tiers of sources. "Boxes" (3) covers Tools items. A second container lists
-// "Tools" again (never asked) and "Late" (4).
+// "Tools" (16): four plain tiers, tier 2 adds an extra Tools 1 on merge, tier 4 is the last.
+// "Sources" (51): two tiers of sources. "Pumps" (52): one automatic source. A second container lists
+// "Tools" again (never asked) and "Late" (17).
 inline const char* TEST_CATALOGUE = R"({"categories": [
-  {"categoryId": 1, "categoryName": "Tools", "generateByIds": [{"categoryId": 2, "tier": 1}], "items": [
+  {"categoryId": 16, "categoryName": "Tools", "generateByIds": [{"categoryId": 51, "tier": 1}], "items": [
     {"Itemtype": 1, "itemName": "Bolt", "canSell": true},
-    {"Itemtype": 1, "itemName": "Wrench", "canSell": true, "canSpawnExtraItem": true, "extraItemId": {"categoryId": 1, "tier": 1}},
+    {"Itemtype": 1, "itemName": "Wrench", "canSell": true, "canSpawnExtraItem": true, "extraItemId": {"categoryId": 16, "tier": 1}},
     {"Itemtype": 1, "itemName": "Hammer", "canSell": true},
     {"Itemtype": 1, "itemName": "Toolbox", "canSell": true, "isMaxItem": true}]},
-  {"categoryId": 2, "categoryName": "Sources", "items": [{"Itemtype": 12, "itemName": "Shed"}, {"Itemtype": 12, "itemName": "Workshop"}]},
-  {"categoryId": 5, "categoryName": "Pumps", "items": [{"Itemtype": 13, "itemName": "Pump"}]}
+  {"categoryId": 51, "categoryName": "Sources", "items": [{"Itemtype": 12, "itemName": "Shed"}, {"Itemtype": 12, "itemName": "Workshop"}]},
+  {"categoryId": 52, "categoryName": "Pumps", "items": [{"Itemtype": 13, "itemName": "Pump"}]}
 ]})";
 inline const char* LATE_CATALOGUE = R"({"categories": [
-  {"categoryId": 1, "categoryName": "Other Tools", "items": [{"Itemtype": 1}, {"Itemtype": 1}, {"Itemtype": 1}, {"Itemtype": 1}, {"Itemtype": 1}, {"Itemtype": 1}]},
-  {"categoryId": 4, "categoryName": "Late", "items": [{"Itemtype": 1, "itemName": "Late One"}]}
+  {"categoryId": 16, "categoryName": "Other Tools", "items": [{"Itemtype": 1}, {"Itemtype": 1}, {"Itemtype": 1}, {"Itemtype": 1}, {"Itemtype": 1}, {"Itemtype": 1}]},
+  {"categoryId": 17, "categoryName": "Late", "items": [{"Itemtype": 1, "itemName": "Late One"}]}
 ]})";
 inline const char* TEST_PRICES = R"({"sellingCurrencyId": 4, "buyCurrencyId": 5, "orderCurrencyId": 4,
-  "itemCostDatas": [{"categoryId": 1, "sellingCostData": [2, 4, 6, 8, 10], "buyCostData": [3], "orderCostData": [10, 20, 5]}]})";
-inline const char* TEST_SPRITES = R"({"categories": [{"categoryId": 1, "spriteDatas": ["emoji:🔩", "emoji:🔧", "emoji:🔨", "emoji:🧰"]}],
+  "itemCostDatas": [{"categoryId": 16, "sellingCostData": [2, 4, 6, 8, 10], "buyCostData": [3], "orderCostData": [10, 20, 5]}]})";
+inline const char* TEST_SPRITES = R"({"categories": [{"categoryId": 16, "spriteDatas": ["emoji:🔩", "emoji:🔧", "emoji:🔨", "emoji:🧰"]}],
   "tierColours": [[255, 0, 0], [0, 255, 0]], "currencies": {"4": "emoji:🪙"}})";
 
 // The saved text of an item record.

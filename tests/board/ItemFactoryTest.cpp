@@ -14,9 +14,9 @@ TEST(ItemFactory, UnknownKindsIdsAndTextsGiveNoItem) {
     BoardWorld game;
     auto& factory = game.factory();
     EXPECT_EQ(factory.GenerateItem(ItemId{9, 1}), nullptr);
-    EXPECT_EQ(factory.GenerateItem(ItemId{1, 5}), nullptr);
-    EXPECT_EQ(factory.GenerateItem(ItemId{1, 1}, ItemType::HeroChestItem), nullptr);
-    for (const std::string& text : {Record(1, 1, ItemType::HeroChestItem), Record(9, 1, ItemType::SimpleItem), std::string("[1]"),
+    EXPECT_EQ(factory.GenerateItem(ItemId{16, 5}), nullptr);
+    EXPECT_EQ(factory.GenerateItem(ItemId{16, 1}, ItemType::HeroChestItem), nullptr);
+    for (const std::string& text : {Record(16, 1, ItemType::HeroChestItem), Record(9, 1, ItemType::SimpleItem), std::string("[1]"),
                                     std::string("")})
         EXPECT_EQ(factory.GenerateItem(text), nullptr) << text;
 }
@@ -24,8 +24,8 @@ TEST(ItemFactory, UnknownKindsIdsAndTextsGiveNoItem) {
 TEST(ItemFactory, TheSavedKindPicksThePoolAndTheIdPicksTheAsset) {
     BoardWorld game;
     // A bubble holding a copy of a plain item, made new and loaded from its record.
-    BaseItem* made = game.factory().GenerateItem(ItemId{1, 3}, ItemType::Bubble);
-    BaseItem* loaded = game.factory().GenerateItem(Record(1, 3, ItemType::Bubble));
+    BaseItem* made = game.factory().GenerateItem(ItemId{16, 3}, ItemType::Bubble);
+    BaseItem* loaded = game.factory().GenerateItem(Record(16, 3, ItemType::Bubble));
     for (BaseItem* item : {made, loaded}) {
         ASSERT_NE(dynamic_cast<BubbleItem*>(item), nullptr);
         EXPECT_EQ(item->baseItemDataSO()->itemName, "Hammer");
@@ -39,13 +39,13 @@ TEST(ItemFactory, TheSavedKindPicksThePoolAndTheIdPicksTheAsset) {
 
 TEST(ItemFactory, AReturnedItemIsHandedOutAgainWithItsNewAsset) {
     BoardWorld game(BoardWorld::Options{.initialPoolSize = 1, .regeneratePoolSize = 0});
-    BaseItem* first = game.factory().GenerateItem(ItemId{1, 1});
+    BaseItem* first = game.factory().GenerateItem(ItemId{16, 1});
     first->SelfDestroy();
     EXPECT_FALSE(first->gameObject().activeSelf());
-    BaseItem* again = game.factory().GenerateItem(ItemId{1, 4});
+    BaseItem* again = game.factory().GenerateItem(ItemId{16, 4});
     EXPECT_EQ(again, first);
     EXPECT_TRUE(again->gameObject().activeSelf());
-    EXPECT_EQ(again->itemId(), (ItemId{1, 4}));
+    EXPECT_EQ(again->itemId(), (ItemId{16, 4}));
     EXPECT_TRUE(again->maxTick->activeSelf());
 }
 
@@ -56,8 +56,8 @@ TEST(ItemFactory, ADryPoolGrowsByItsBatchAndAlwaysByOne) {
     };
     for (const Row& row : {Row{0, 2}, Row{3, 4}}) {
         BoardWorld game(BoardWorld::Options{.initialPoolSize = 1, .regeneratePoolSize = row.regenerate});
-        BaseItem* a = game.factory().GenerateItem(ItemId{1, 1});
-        BaseItem* b = game.factory().GenerateItem(ItemId{1, 1});
+        BaseItem* a = game.factory().GenerateItem(ItemId{16, 1});
+        BaseItem* b = game.factory().GenerateItem(ItemId{16, 1});
         ASSERT_NE(b, nullptr);
         EXPECT_NE(a, b);
         EXPECT_EQ(game.factory()._itemPools.at(ItemType::SimpleItem).MadeCount(), row.madeAfterTwo) << row.regenerate;

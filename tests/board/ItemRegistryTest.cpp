@@ -12,9 +12,9 @@ namespace {
 class ItemRegistry : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.SetStartLayout({Record(1, 1, ItemType::SimpleItem), Record(1, 2, ItemType::SimpleItem), Record(1, 2, ItemType::SimpleItem),
-                             Record(2, 1, ItemType::SimpleSource), Record(5, 1, ItemType::AutomaticSource),
-                             Record(1, 4, ItemType::SimpleItem), Record(1, 4, ItemType::SimpleItem), Record(1, 1, ItemType::SimpleItem), ""});
+        game.SetStartLayout({Record(16, 1, ItemType::SimpleItem), Record(16, 2, ItemType::SimpleItem), Record(16, 2, ItemType::SimpleItem),
+                             Record(51, 1, ItemType::SimpleSource), Record(52, 1, ItemType::AutomaticSource),
+                             Record(16, 4, ItemType::SimpleItem), Record(16, 4, ItemType::SimpleItem), Record(16, 1, ItemType::SimpleItem), ""});
         game.LoadBoard();
     }
     BaseItem* At(int r, int c) { return game.At(r, c).baseItem(); }
@@ -49,7 +49,7 @@ TEST_F(ItemRegistry, MergeHintPairsDifferentEqualItemsAndSkipsLastTiers) {
 TEST_F(ItemRegistry, RemoveItemsDestroysOnlyThatKindAndId) {
     int calls = 0;
     game.registry().RegisterOnItemAddOrRemove([&] { ++calls; });
-    game.registry().RemoveItems(ItemType::SimpleItem, {1, 2});
+    game.registry().RemoveItems(ItemType::SimpleItem, {16, 2});
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(game.At(0, 1).IsEmpty());
     EXPECT_TRUE(game.At(0, 2).IsEmpty());
@@ -64,42 +64,42 @@ TEST_F(ItemRegistry, ResetCellLeavesACellThatAnotherItemTook) {
     game.At(0, 0).SetItemData(*wrench);
     bolt->ResetCell();
     EXPECT_EQ(game.At(0, 0).baseItem(), wrench);
-    EXPECT_EQ(game.SavedCells()[0], Record(1, 2, ItemType::SimpleItem));
+    EXPECT_EQ(game.SavedCells()[0], Record(16, 2, ItemType::SimpleItem));
 }
 
 TEST(BoardQueries, PlainSearchTakesCellsOrderAndMergesAddTheirExtraItem) {
     BoardWorld game;
-    game.SetStartLayout({Record(1, 1, ItemType::SimpleItem), "", "", Record(1, 1, ItemType::SimpleItem)});
+    game.SetStartLayout({Record(16, 1, ItemType::SimpleItem), "", "", Record(16, 1, ItemType::SimpleItem)});
     game.LoadBoard();
     EXPECT_EQ(game.board().TryToGetEmptyCell(), &game.At(0, 1));
 
     // A Wrench (extra Bolt, kind listed) made at (1,1): the extra lands along the spiral at (0,1).
-    BaseItem* wrench = game.board().SpawnItemOnMerge({1, 2}, game.At(1, 1));
+    BaseItem* wrench = game.board().SpawnItemOnMerge({16, 2}, game.At(1, 1));
     ASSERT_NE(wrench, nullptr);
     int calls = 0;
     game.board().RegisterOnItemMergeAction(nullptr, "count", [&](const data::BaseItemDataSO&, Cell&) { ++calls; });
     game.board().RegisterOnItemMergeAction(nullptr, "count", [&](const data::BaseItemDataSO&, Cell&) { ++calls; });
     game.board().OnItemMerge(*wrench->baseItemDataSO(), game.At(1, 1));
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(game.At(0, 1).baseItem()->itemId(), (ItemId{1, 1}));
-    EXPECT_EQ(game.SavedCells()[1], Record(1, 1, ItemType::SimpleItem));
+    EXPECT_EQ(game.At(0, 1).baseItem()->itemId(), (ItemId{16, 1}));
+    EXPECT_EQ(game.SavedCells()[1], Record(16, 1, ItemType::SimpleItem));
 
     // A Hammer has no extra item.
     const size_t before = game.registry().GetBoardItems().size();
-    game.board().OnItemMerge(*game.board().SpawnItemOnMerge({1, 3}, game.At(2, 2))->baseItemDataSO(), game.At(2, 2));
+    game.board().OnItemMerge(*game.board().SpawnItemOnMerge({16, 3}, game.At(2, 2))->baseItemDataSO(), game.At(2, 2));
     EXPECT_EQ(game.registry().GetBoardItems().size(), before + 1);
 
     // With the board full the extra item goes to the reward stack.
-    for (Cell* cell : game.board().GetEmptyCells()) game.Place({1, 1}, cell->cellId.row, cell->cellId.column);
+    for (Cell* cell : game.board().GetEmptyCells()) game.Place({16, 1}, cell->cellId.row, cell->cellId.column);
     game.board().OnItemMerge(*wrench->baseItemDataSO(), game.At(1, 1));
-    EXPECT_EQ(frame::DataManager::GameplayData().rewardStackData.back(), (ItemId{1, 1}));
+    EXPECT_EQ(frame::DataManager::GameplayData().rewardStackData.back(), (ItemId{16, 1}));
 }
 
 TEST(BoardQueries, BoxesOpenWhenTheirCellIsNoLongerLocked) {
     // Level 1 (the start) opens (0,0); (0,2) waits for level 5.
     BoardWorld game(BoardWorld::Options{.lockedCells = {{CellId(0, 0), 1}, {CellId(0, 2), 5}}});
-    const std::string box = Record(1, 3, ItemType::BoxItem, {{"spriteIndex", 1}, {"spawnItemType", 1}});
-    game.SetStartLayout({box, Record(1, 1, ItemType::SimpleItem), box, "", box, "", "", "", ""});
+    const std::string box = Record(16, 3, ItemType::BoxItem, {{"spriteIndex", 1}, {"spawnItemType", 1}});
+    game.SetStartLayout({box, Record(16, 1, ItemType::SimpleItem), box, "", box, "", "", "", ""});
     game.LoadBoard();
     auto opened = [&](int r, int c) { return dynamic_cast<BoxItem*>(game.At(r, c).baseItem())->opened; };
     EXPECT_EQ(opened(0, 0), 1);

@@ -10,7 +10,7 @@ using namespace dunmere::board::fakes;
 
 namespace {
 
-const std::string WRENCH = Record(1, 2, ItemType::SimpleItem);  // sells for 4 coins
+const std::string WRENCH = Record(16, 2, ItemType::SimpleItem);  // sells for 4 coins
 
 struct SaleCase {
     const char* name;
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         SaleCase{"ASecondSaleCommitsTheFirst",
                  [](BoardWorld& g, BaseItem& i) {
                      g.registry().SellItemFromBoard(i, nullptr);
-                     g.registry().SellItemFromBoard(g.Place({1, 1}, 1, 1), nullptr);
+                     g.registry().SellItemFromBoard(g.Place({16, 1}, 1, 1), nullptr);
                      g.registry().UndoSellItem();
                  },
                  104, "", false, false}),

@@ -46,13 +46,13 @@ TEST(Rewards, EachKindIsRestoredGivenAndSurvivesARestart) {
          [](auto& w) { EXPECT_EQ(w.Gems(), 17); }},
         {"an unknown currency gives nothing", R"({"rewardType":1,"rewardId":9,"tier":0,"quantity":5})",
          RewardType::Currency, 5, [](auto& w) { EXPECT_EQ(w.Coins(), 100); EXPECT_EQ(w.Gems(), 10); }},
-        {"three copies of an item on the reward stack", R"({"rewardType":2,"rewardId":7,"tier":3,"quantity":3})",
+        {"three copies of an item on the reward stack", R"({"rewardType":2,"rewardId":17,"tier":3,"quantity":3})",
          RewardType::Item, 3,
          [](auto& w) {
-             EXPECT_EQ(StackCount(w.Saved(), {7, 3}), 3);
+             EXPECT_EQ(StackCount(w.Saved(), {17, 3}), 3);
              EXPECT_EQ(frame::DataManager::GameplayData().rewardStackData.size(), 3u);
          }},
-        {"a negative count gives no item", R"({"rewardType":2,"rewardId":7,"tier":3,"quantity":-2})",
+        {"a negative count gives no item", R"({"rewardType":2,"rewardId":17,"tier":3,"quantity":-2})",
          RewardType::Item, -2, [](auto&) { EXPECT_TRUE(frame::DataManager::GameplayData().rewardStackData.empty()); }},
         // Tier 0 and type 3: a material, whatever its tier says.
         {"a material", R"({"rewardType":3,"rewardId":201,"tier":0,"quantity":5})", RewardType::Material, 5,
@@ -91,11 +91,11 @@ TEST(Rewards, EachKindIsRestoredGivenAndSurvivesARestart) {
 }
 
 TEST(Rewards, ItemAndChestIdsComeFromIdAndTier) {
-    const auto item = RewardResources::ConvertPrefsRewardToBaseReward({RewardType::Item, 7, 3, 1});
+    const auto item = RewardResources::ConvertPrefsRewardToBaseReward({RewardType::Item, 17, 3, 1});
     const auto chest = RewardResources::ConvertPrefsRewardToBaseReward({RewardType::CurrencyChest, 110, 2, 1});
     const auto material = RewardResources::ConvertPrefsRewardToBaseReward({RewardType::Material, 201, 0, 5});
     ASSERT_TRUE(dynamic_cast<const economy::ItemRewardData*>(item.get()));
-    EXPECT_EQ(dynamic_cast<const economy::ItemRewardData&>(*item).ItemId(), (board::ItemId{7, 3}));
+    EXPECT_EQ(dynamic_cast<const economy::ItemRewardData&>(*item).ItemId(), (board::ItemId{17, 3}));
     EXPECT_EQ(dynamic_cast<const economy::CurrencyChestRewardData&>(*chest).ChestId(), (board::ChestId{110, 2}));
     EXPECT_TRUE(chest->CanShowInfo());
     EXPECT_EQ(dynamic_cast<const economy::MaterialRewardData&>(*material).MaterialId(), 201);
@@ -103,7 +103,7 @@ TEST(Rewards, ItemAndChestIdsComeFromIdAndTier) {
 
 TEST(Rewards, MergingSumsEqualRewardsByKindAndKeepsMaterials) {
     using namespace economy;
-    const board::ItemId a{7, 3};
+    const board::ItemId a{17, 3};
     const board::ChestId c{110, 2};
     const RewardList input = {
         std::make_shared<CurrencyRewardData>(4, 10), std::make_shared<ItemRewardData>(a, 1),
@@ -114,7 +114,7 @@ TEST(Rewards, MergingSumsEqualRewardsByKindAndKeepsMaterials) {
     };
     const auto merged = RewardResources::MergeSameRewardDatas(input);
     const std::vector<PrefsRewardData> expected = {
-        {RewardType::Currency, 4, 0, 15}, {RewardType::Currency, 5, 0, 3}, {RewardType::Item, 7, 3, 3},
+        {RewardType::Currency, 4, 0, 15}, {RewardType::Currency, 5, 0, 3}, {RewardType::Item, 17, 3, 3},
         {RewardType::CurrencyChest, 110, 2, 1}, {RewardType::Material, 201, 0, 5}, {RewardType::Material, 202, 0, 1},
     };
     EXPECT_EQ(RewardResources::ConvertBaseRewardsToPrefsRewardDatas(merged), expected);

@@ -57,13 +57,13 @@ TEST_F(PlayerDataSave, SavedRecordComesBackEqualAfterARestart) {
         board.gridData.push_back({board::CellId(0, 3), {R"({"itemId":{"categoryId":16,"tier":2},"itemtype":1})"}});
         board.gridData.push_back({board::CellId(0, 4), {""}});
         p.gameplayData.boardPlayerData = board;
-        dm.AddRewardToRewardStack({3, 1});
-        dm.AddRewardsToRewardStack({{4, 2}, {5, 3}});
+        dm.AddRewardToRewardStack({18, 1});
+        dm.AddRewardsToRewardStack({{19, 2}, {21, 3}});
         // Inserted out of number order: the saved map keeps this order.
         p.tutorialPlayerDatas[TutorialType::SourceMerge] = {TutorialType::SourceMerge, frame::TutorialState::Complete, 0, 1};
         p.tutorialPlayerDatas[TutorialType::FirstOrderServe] = {TutorialType::FirstOrderServe, frame::TutorialState::Running, 2, 0};
-        p.discoveries[7][2] = true;
-        p.discoveries[3][1] = false;
+        p.discoveries[22][2] = true;
+        p.discoveries[18][1] = false;
         p.areasPlayerData = platform::Json{{"areas", {{{"id", 1}, {"steps", 4}}}}};
         dm.SavePlayerData();
         saved.emplace(p);
@@ -79,11 +79,11 @@ TEST_F(PlayerDataSave, SavedRecordComesBackEqualAfterARestart) {
     Launch(w);
     EXPECT_EQ(DataManager::PlayerData(), *saved);
     ASSERT_EQ(DataManager::GameplayData().rewardStackData.size(), 3u);
-    EXPECT_EQ(DataManager::GameplayData().rewardStackData[2], (board::ItemId{5, 3}));
+    EXPECT_EQ(DataManager::GameplayData().rewardStackData[2], (board::ItemId{21, 3}));
 }
 
 TEST_F(PlayerDataSave, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
-    store->SetString("DunmerePlayerData", R"({"userId":"u-7","futureFeature":{"x":1},"gameplayData":{"rewardStackData":[{"categoryId":2,"tier":5}]}})");
+    store->SetString("DunmerePlayerData", R"({"userId":"u-7","futureFeature":{"x":1},"gameplayData":{"rewardStackData":[{"categoryId":17,"tier":5}]}})");
     support::FrameTestWorld w(store);
     Launch(w);
     const PlayerData& p = DataManager::PlayerData();
@@ -114,11 +114,11 @@ TEST_F(PlayerDataSave, TextThatDoesNotParseIsKeptAsABackupAndAFreshRecordIsUsed)
 
 TEST_F(PlayerDataSave, AMemberOfTheWrongTypeKeepsItsDefaultAndTheRestIsKept) {
     store->SetString("DunmerePlayerData",
-                     R"({"userName":5,"userId":"u-7","gameplayData":{"rewardStackData":[{"categoryId":2,"tier":5}],)"
+                     R"({"userName":5,"userId":"u-7","gameplayData":{"rewardStackData":[{"categoryId":17,"tier":5}],)"
                      R"("boardPlayerData":{"gridData":[{"cellId":{"row":1,"column":2},"data":{"itemData":""}}]},)"
                      R"("poolOrdersPlayerData":{"one":{},"4":{"k":1}}},)"
                      R"("tutorialPlayerDatas":{"SourceMerge":{"type":3,"state":"done","lastRunningStep":2},)"
-                     R"("FutureTutorial":{"type":40,"state":2,"extra":[1]}},"discoveries":{"7":{"2":true}}})");
+                     R"("FutureTutorial":{"type":40,"state":2,"extra":[1]}},"discoveries":{"22":{"2":true}}})");
     support::LogCapture log;
     support::FrameTestWorld w(store);
     DataManager& dm = Launch(w);
@@ -133,7 +133,7 @@ TEST_F(PlayerDataSave, AMemberOfTheWrongTypeKeepsItsDefaultAndTheRestIsKept) {
     const frame::TutorialPlayerData& merge = p.tutorialPlayerDatas.at(TutorialType::SourceMerge);
     EXPECT_EQ(merge.state, frame::TutorialState::None);
     EXPECT_EQ(merge.lastRunningStep, 2);
-    EXPECT_TRUE(p.discoveries.at(7).at(2));
+    EXPECT_TRUE(p.discoveries.at(22).at(2));
     for (const char* member : {"userName", "gameplayData.poolOrdersPlayerData.one", "tutorialPlayerDatas.SourceMerge.state"})
         EXPECT_TRUE(log.Has(member)) << member << " is not named in the log:\n" << log.Text();
 
@@ -147,12 +147,12 @@ TEST_F(PlayerDataSave, AMemberOfTheWrongTypeKeepsItsDefaultAndTheRestIsKept) {
 TEST_F(PlayerDataSave, MaterialQueriesAndRewardStackAppends) {
     support::FrameTestWorld w(store);
     DataManager& dm = Launch(w);
-    EXPECT_EQ(DataManager::GetMaterialValue(3), 0);
-    EXPECT_FALSE(DataManager::IsMaterialEnough({3, 1}));
-    DataManager::PlayerData().materialsPlayerData = platform::Json{{"materialsData", {{"3", 4}}}};
-    EXPECT_EQ(DataManager::GetMaterialValue(3), 4);
-    EXPECT_TRUE(DataManager::IsMaterialEnough({3, 4}));
-    EXPECT_FALSE(DataManager::IsMaterialEnough({3, 5}));
+    EXPECT_EQ(DataManager::GetMaterialValue(203), 0);
+    EXPECT_FALSE(DataManager::IsMaterialEnough({203, 1}));
+    DataManager::PlayerData().materialsPlayerData = platform::Json{{"materialsData", {{"203", 4}}}};
+    EXPECT_EQ(DataManager::GetMaterialValue(203), 4);
+    EXPECT_TRUE(DataManager::IsMaterialEnough({203, 4}));
+    EXPECT_FALSE(DataManager::IsMaterialEnough({203, 5}));
 
     dm.AddCurrency(economy::CurrencyRewardData(4, 15));
     EXPECT_EQ(DataManager::Coin()->Value(), 115);

@@ -44,7 +44,7 @@ public:
     ItemInAnimation& flights() { return *handler().itemInAnimation.Get(); }
     // A new plain item made at the far corner and already put into (0, 0), as producers do.
     BaseItem& Spawned() {
-        BaseItem* item = board->factory().GenerateItemAtSpecificPosition({1, 2}, board->At(2, 2).transform());
+        BaseItem* item = board->factory().GenerateItemAtSpecificPosition({16, 2}, board->At(2, 2).transform());
         board->At(0, 0).SetItemData(*item);
         return *item;
     }
@@ -104,8 +104,8 @@ TEST_F(ItemAnimations, ASpawnedItemFliesIntoItsSavedCellAndSparks) {
 }
 
 TEST_F(ItemAnimations, MergeEffectsFollowTheResultsTier) {
-    BaseItem* tierTwo = board->board().SpawnItemOnMerge({1, 2}, board->At(0, 0));
-    BaseItem* tierThree = board->board().SpawnItemOnMerge({1, 3}, board->At(0, 1));
+    BaseItem* tierTwo = board->board().SpawnItemOnMerge({16, 2}, board->At(0, 0));
+    BaseItem* tierThree = board->board().SpawnItemOnMerge({16, 3}, board->At(0, 1));
     ASSERT_TRUE(tierTwo && tierThree);
     EXPECT_EQ(Effects(board->At(0, 0)), 1);
     EXPECT_EQ(Effects(board->At(0, 1)), 0);
@@ -114,7 +114,7 @@ TEST_F(ItemAnimations, MergeEffectsFollowTheResultsTier) {
 }
 
 TEST_F(ItemAnimations, ATransformPulsesOnceAtATimeAndAgainAfterItsPoolReturn) {
-    BaseItem& item = board->Place({1, 1}, 0, 0);
+    BaseItem& item = board->Place({16, 1}, 0, 0);
     WobbleAnimation& wobble = *handler().wobbleAnimation.Get();
     wobble.PlayAfterMoveWobbleAnimation(item.transform());
     int pressActions = 0;
@@ -125,7 +125,7 @@ TEST_F(ItemAnimations, ATransformPulsesOnceAtATimeAndAgainAfterItsPoolReturn) {
     board.StepSeconds(0.05);
     EXPECT_FALSE(wobble.IsWobbling(item.transform()));
     BaseItem* taken = nullptr;
-    for (int i = 0; i < 20 && taken != &item; ++i) taken = &board->Place({1, 1}, i % 3, 1 + i / 10);
+    for (int i = 0; i < 20 && taken != &item; ++i) taken = &board->Place({16, 1}, i % 3, 1 + i / 10);
     ASSERT_EQ(taken, &item);
     BaseItem& again = *taken;
     wobble.PlayWobbleAnimation(again.transform(), [&] { ++pressActions; });
@@ -136,8 +136,8 @@ TEST_F(ItemAnimations, ATransformPulsesOnceAtATimeAndAgainAfterItsPoolReturn) {
 }
 
 TEST_F(ItemAnimations, ServedItemsFlyTogetherAndTheServeCompletesOnceAfterTheDropTime) {
-    BaseItem& first = board->Place({1, 1}, 0, 0);
-    BaseItem& second = board->Place({1, 1}, 0, 1);
+    BaseItem& first = board->Place({16, 1}, 0, 0);
+    BaseItem& second = board->Place({16, 1}, 0, 1);
     first.RemoveFromBoardData();
     second.RemoveFromBoardData();
     int completions = 0;
@@ -156,7 +156,7 @@ TEST_F(ItemAnimations, ServedItemsFlyTogetherAndTheServeCompletesOnceAfterTheDro
 
 TEST_F(ItemAnimations, ABoxOpeningFadesCoverAndItemInTheCoversColour) {
     board->At(0, 0).SetItem(*board->factory().GenerateItem(
-                                Record(1, 2, ItemType::BoxItem, {{"spriteIndex", 0}, {"spawnItemType", 1}})),
+                                Record(16, 2, ItemType::BoxItem, {{"spriteIndex", 0}, {"spawnItemType", 1}})),
                             true);
     auto* box = dynamic_cast<items::BoxItem*>(board->At(0, 0).baseItem());
     ASSERT_NE(box, nullptr);
@@ -171,7 +171,7 @@ TEST_F(ItemAnimations, ABoxOpeningFadesCoverAndItemInTheCoversColour) {
     board.StepSeconds(1.5);
     // The next box from the pool shows its colours again.
     board->At(0, 1).SetItem(*board->factory().GenerateItem(
-                                Record(1, 2, ItemType::BoxItem, {{"spriteIndex", 0}, {"spawnItemType", 1}})),
+                                Record(16, 2, ItemType::BoxItem, {{"spriteIndex", 0}, {"spawnItemType", 1}})),
                             true);
     EXPECT_EQ(board->At(0, 1).baseItem()->spriteRenderer.Get()->color, engine::Color::White());
 }
@@ -183,7 +183,7 @@ TEST(ItemInAnimationMath, TheOvershootPointLiesPastTheEndOnTheLineFromTheStart) 
 }
 
 TEST_F(ItemAnimations, ABlinkLoopRepeatsUntilStoppedAndLeavesItsTransformAtRest) {
-    BaseItem& item = board->Place({1, 1}, 0, 0);
+    BaseItem& item = board->Place({16, 1}, 0, 0);
     auto& blink = item.gameObject().AddComponent<ItemBlinkAnimation>();
     blink._itemAnimationData.rotationCurve = engine::motion::AnimationCurve::Constant(0, 1, 2);
     blink._itemAnimationData.delayLoopTime = 0.1f;
@@ -208,7 +208,7 @@ TEST_F(ItemAnimations, AnItemLandingFromTheRewardStackIsSelectedAndArmedOnlyIfSt
     EXPECT_EQ(selection.LastSelectedItem(), &kept);
 
     selection.ResetFrame(true);
-    BaseItem& sold = board->Place({1, 1}, 1, 1);
+    BaseItem& sold = board->Place({16, 1}, 1, 1);
     handler().OnItemSpawnFromRewardStack(sold);
     board->registry().SellItemFromBoard(sold, nullptr);
     board.StepSeconds(1);

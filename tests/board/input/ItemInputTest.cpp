@@ -13,7 +13,7 @@ using dunmere::board::fakes::BoardWorld;
 
 namespace {
 
-constexpr ItemId TOOLS2{1, 2}, TOOLS3{1, 3};
+constexpr ItemId TOOLS2{16, 2}, TOOLS3{16, 3};
 
 // A collider on the board's layer that is no cell, off the board at x = 5 (as the storage button).
 void AddNonCellCollider(fakes::PlayBoard& play) {

@@ -9,7 +9,7 @@ using namespace dunmere::board::fakes;
 using Json = nlohmann::ordered_json;
 
 namespace {
-const std::string BOX = Record(10, 2, ItemType::BoxItem, {{"spriteIndex", 1}, {"spawnItemType", 14}});
+const std::string BOX = Record(18, 2, ItemType::BoxItem, {{"spriteIndex", 1}, {"spawnItemType", 14}});
 }
 
 // A merge at (1, 1) opens the boxes beside it that may open; the box's cell lock decides.
@@ -47,7 +47,7 @@ TEST(BoxOpening, BoxesBesideAMergeOpenUnlessTheirCellIsStillLocked) {
         }
         // The covered item, in the kind the record names, holds the cell and the save.
         EXPECT_EQ(inCell->itemType(), ItemType::ServableItem);
-        EXPECT_EQ(inCell->itemId(), (ItemId{10, 2}));
+        EXPECT_EQ(inCell->itemId(), (ItemId{18, 2}));
         EXPECT_EQ(Json::parse(board->SavedCells()[1])["itemtype"], 14);
         board.StepSeconds(1.1);
         EXPECT_TRUE(board->registry().GetSpecificItems(ItemType::BoxItem).empty());

@@ -13,16 +13,16 @@
 
 namespace dunmere::board::fakes {
 
-// "Bread" (10): three servable tiers. "Coins" (11): two collectibles paying 5 and 12 coins. "Balloons"
-// (12): three balloons of 1 to 3 tokens. The last tier of each is the chain's last.
+// "Bread" (18): three servable tiers. "Coins" (19): two collectibles paying 5 and 12 coins. "Balloons"
+// (176): three balloons of 1 to 3 tokens. The last tier of each is the chain's last.
 inline const char* KINDS_CATALOGUE = R"({"categories": [
-  {"categoryId": 10, "categoryName": "Bread", "items": [
+  {"categoryId": 18, "categoryName": "Bread", "items": [
     {"Itemtype": 14, "itemName": "Wheat", "canSell": true}, {"Itemtype": 14, "itemName": "Flour", "canSell": true},
     {"Itemtype": 14, "itemName": "Loaf", "canSell": true, "isMaxItem": true}]},
-  {"categoryId": 11, "categoryName": "Coins", "items": [
+  {"categoryId": 19, "categoryName": "Coins", "items": [
     {"Itemtype": 5, "collectableReward": {"currencyId": 4, "quantity": 5}},
     {"Itemtype": 5, "collectableReward": {"currencyId": 4, "quantity": 12}, "isMaxItem": true}]},
-  {"categoryId": 12, "categoryName": "Balloons", "items": [
+  {"categoryId": 176, "categoryName": "Balloons", "items": [
     {"Itemtype": 24, "quantity": 1}, {"Itemtype": 24, "quantity": 2}, {"Itemtype": 24, "quantity": 3, "isMaxItem": true}]}
 ]})";
 

@@ -31,12 +31,12 @@ struct RoundTripRow {
 // Every kind loads its saved record, writes it back whole, and keeps it through an unload and a reload.
 TEST(PlainKinds, EveryKindsRecordRoundTripsThroughTheBoardSave) {
     const std::vector<RoundTripRow> rows = {
-        {"plain", Record(1, 2, ItemType::SimpleItem), ItemType::SimpleItem},
-        {"servable", Record(10, 1, ItemType::ServableItem, {{"spawnedTime", "2026-03-04T05:06:07.0000000"}}), ItemType::ServableItem},
-        {"wrapped", Record(10, 2, ItemType::Wrapped), ItemType::Wrapped},
-        {"collectible", Record(11, 1, ItemType::Collectible), ItemType::Collectible},
-        {"balloon", Record(12, 2, ItemType::Balloon), ItemType::Balloon},
-        {"box", Record(10, 3, ItemType::BoxItem, {{"spriteIndex", 2}, {"spawnItemType", 14}}), ItemType::BoxItem},
+        {"plain", Record(16, 2, ItemType::SimpleItem), ItemType::SimpleItem},
+        {"servable", Record(18, 1, ItemType::ServableItem, {{"spawnedTime", "2026-03-04T05:06:07.0000000"}}), ItemType::ServableItem},
+        {"wrapped", Record(18, 2, ItemType::Wrapped), ItemType::Wrapped},
+        {"collectible", Record(19, 1, ItemType::Collectible), ItemType::Collectible},
+        {"balloon", Record(176, 2, ItemType::Balloon), ItemType::Balloon},
+        {"box", Record(18, 3, ItemType::BoxItem, {{"spriteIndex", 2}, {"spawnItemType", 14}}), ItemType::BoxItem},
     };
     // The box stands on a cell locked until level 9, so it stays closed.
     KindsBoard board({.rows = 2, .columns = 3, .lockedCells = {{CellId(1, 2), 9}}});
@@ -66,12 +66,12 @@ TEST(PlainKinds, NewItemsMakeTheirKindsRecordAndMergeRule) {
         bool maxTick;
     };
     const std::vector<Row> rows = {
-        {"plain tier", {1, 1}, ItemType::None, true, false},
-        {"plain last tier", {1, 4}, ItemType::None, false, true},
-        {"servable last tier", {10, 3}, ItemType::None, false, true},
-        {"wrapped last tier", {10, 3}, ItemType::Wrapped, true, false},
-        {"collectible last tier", {11, 2}, ItemType::None, false, true},
-        {"box", {10, 1}, ItemType::BoxItem, false, false},
+        {"plain tier", {16, 1}, ItemType::None, true, false},
+        {"plain last tier", {16, 4}, ItemType::None, false, true},
+        {"servable last tier", {18, 3}, ItemType::None, false, true},
+        {"wrapped last tier", {18, 3}, ItemType::Wrapped, true, false},
+        {"collectible last tier", {19, 2}, ItemType::None, false, true},
+        {"box", {18, 1}, ItemType::BoxItem, false, false},
     };
     KindsBoard board;
     board->SetStartLayout({});
@@ -94,7 +94,7 @@ TEST(PlainKinds, NewItemsMakeTheirKindsRecordAndMergeRule) {
 
 TEST(PlainKinds, TappingASelectedCollectiblePaysEmptiesItsCellAndSaves) {
     KindsBoard board;
-    board->SetStartLayout({Record(11, 2, ItemType::Collectible)});
+    board->SetStartLayout({Record(19, 2, ItemType::Collectible)});
     board->LoadBoard();
     board->SetCoins(3);
     auto* coin = dynamic_cast<items::CollectibleItem*>(board->At(0, 0).baseItem());
@@ -108,7 +108,7 @@ TEST(PlainKinds, TappingASelectedCollectiblePaysEmptiesItsCellAndSaves) {
 
 TEST(PlainKinds, TappingABalloonGivesItsTokensAndBringsInputBack) {
     KindsBoard board;
-    board->SetStartLayout({Record(12, 3, ItemType::Balloon)});
+    board->SetStartLayout({Record(176, 3, ItemType::Balloon)});
     board->LoadBoard();
     auto* balloon = dynamic_cast<items::BalloonItem*>(board->At(0, 0).baseItem());
     ASSERT_NE(balloon, nullptr);
@@ -133,7 +133,7 @@ TEST(PlainKinds, OnlyANewTierTwoBalloonStartsTheBalloonTutorial) {
         board->SetStartLayout({});
         board->LoadBoard();
         if (!row.balloon2Done) board.tutorials->incomplete.insert(tutorial::TutorialType::Balloon2);
-        board->Place({12, row.tier}, 0, 0);
+        board->Place({176, row.tier}, 0, 0);
         const bool started = !board.tutorials->requested.empty() && board.tutorials->requested.back() == tutorial::TutorialType::Balloon1;
         EXPECT_EQ(started, row.starts);
     }
@@ -141,9 +141,9 @@ TEST(PlainKinds, OnlyANewTierTwoBalloonStartsTheBalloonTutorial) {
 
 TEST(PlainKinds, ServableItemsAreCountedWhileOnTheBoard) {
     KindsBoard board;
-    board->SetStartLayout({Record(10, 1, ItemType::ServableItem), Record(10, 1, ItemType::ServableItem)});
+    board->SetStartLayout({Record(18, 1, ItemType::ServableItem), Record(18, 1, ItemType::ServableItem)});
     board->LoadBoard();
-    const ItemId wheat{10, 1};
+    const ItemId wheat{18, 1};
     EXPECT_EQ(items::services::ServableItemCount(wheat), 2);
 
     // A sale takes it off the count and an undo puts it back.
@@ -157,19 +157,19 @@ TEST(PlainKinds, ServableItemsAreCountedWhileOnTheBoard) {
     board->At(0, 0).baseItem()->SelfDestroy();
     board->At(0, 1).baseItem()->SelfDestroy();
     EXPECT_EQ(items::services::ServableItemCount(wheat), 0);
-    auto& flour = dynamic_cast<items::ServableItem&>(*board->board().SpawnItemOnMerge({10, 2}, board->At(0, 0)));
-    EXPECT_EQ(items::services::ServableItemCount({10, 2}), 1);
+    auto& flour = dynamic_cast<items::ServableItem&>(*board->board().SpawnItemOnMerge({18, 2}, board->At(0, 0)));
+    EXPECT_EQ(items::services::ServableItemCount({18, 2}), 1);
     EXPECT_EQ(flour.record()->spawnedTime, frame::TimeManager::Now());
 
     // Leaving the board forgets them all.
     board->UnloadBoard();
-    EXPECT_EQ(items::services::ServableItemCount({10, 2}), 0);
+    EXPECT_EQ(items::services::ServableItemCount({18, 2}), 0);
 }
 
 TEST(PlainKinds, ABoxShowsTheCoverOfItsSavedIndex) {
     KindsBoard board;
-    board->SetStartLayout({Record(10, 2, ItemType::BoxItem, {{"spriteIndex", 2}, {"spawnItemType", 14}}),
-                           Record(10, 2, ItemType::BoxItem, {{"spriteIndex", 7}, {"spawnItemType", 14}})});
+    board->SetStartLayout({Record(18, 2, ItemType::BoxItem, {{"spriteIndex", 2}, {"spawnItemType", 14}}),
+                           Record(18, 2, ItemType::BoxItem, {{"spriteIndex", 7}, {"spawnItemType", 14}})});
     board->LoadBoard();
     auto* box = dynamic_cast<items::BoxItem*>(board->At(0, 0).baseItem());
     auto* broken = dynamic_cast<items::BoxItem*>(board->At(0, 1).baseItem());

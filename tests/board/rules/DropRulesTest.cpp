@@ -57,7 +57,7 @@ std::string Holding(const Cell& cell, const BaseItem* a, const BaseItem* b) {
     return std::to_string(item->itemId().categoryId) + "/" + std::to_string(item->itemId().tier);
 }
 
-constexpr ItemId TOOLS2{1, 2}, TOOLS3{1, 3}, TOOLS4{1, 4}, SHED1{2, 1}, WORKSHOP2{2, 2};
+constexpr ItemId TOOLS2{16, 2}, TOOLS3{16, 3}, TOOLS4{16, 4}, SHED1{51, 1}, WORKSHOP2{51, 2};
 
 struct DropCase {
     const char* name;
@@ -72,17 +72,17 @@ struct DropCase {
 const DropCase DROP_CASES[] = {
     {"own cell: stays", {Kind::Plain, TOOLS2}, {}, true, "A", "-", {}, 0},
     {"empty cell: moves", {Kind::Plain, TOOLS2}, {}, false, "-", "A", {}, 0},
-    {"equal items: next tier in the target", {Kind::Plain, TOOLS2}, Piece{Kind::Plain, TOOLS2}, false, "-", "1/3", {TOOLS3}, 0},
+    {"equal items: next tier in the target", {Kind::Plain, TOOLS2}, Piece{Kind::Plain, TOOLS2}, false, "-", "16/3", {TOOLS3}, 0},
     {"equal last tiers: swap", {Kind::Plain, TOOLS4}, Piece{Kind::Plain, TOOLS4}, false, "B", "A", {}, 0},
     {"different items: swap", {Kind::Plain, TOOLS2}, Piece{Kind::Plain, TOOLS3}, false, "B", "A", {}, 0},
     {"a chain without a next tier: swap, nothing lost", {Kind::Source, WORKSHOP2}, Piece{Kind::Source, WORKSHOP2}, false, "B", "A", {}, 0},
-    {"equal wrapped item: merge", {Kind::Plain, TOOLS2}, Piece{Kind::Wrapped, TOOLS2}, false, "-", "1/3", {TOOLS3}, 0},
+    {"equal wrapped item: merge", {Kind::Plain, TOOLS2}, Piece{Kind::Wrapped, TOOLS2}, false, "-", "16/3", {TOOLS3}, 0},
     {"different wrapped item: back", {Kind::Plain, TOOLS2}, Piece{Kind::Wrapped, TOOLS3}, false, "A", "B", {}, 0},
     {"box: back", {Kind::Plain, TOOLS2}, Piece{Kind::Box, TOOLS2}, false, "A", "B", {}, 0},
     {"a dragged box never moves", {Kind::Box, TOOLS2}, {}, false, "A", "-", {}, 0},
     {"a dragged wrapped item never swaps", {Kind::Wrapped, TOOLS2}, Piece{Kind::Plain, TOOLS3}, false, "A", "B", {}, 0},
     {"booster on a source: boosts", {Kind::Booster, TOOLS2}, Piece{Kind::Source, SHED1}, false, "-", "B", {}, 1},
-    {"equal boosters: merge, not boost", {Kind::Booster, TOOLS2}, Piece{Kind::Booster, TOOLS2}, false, "-", "1/3", {TOOLS3}, 0},
+    {"equal boosters: merge, not boost", {Kind::Booster, TOOLS2}, Piece{Kind::Booster, TOOLS2}, false, "-", "16/3", {TOOLS3}, 0},
 };
 
 }  // namespace

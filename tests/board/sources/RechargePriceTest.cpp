@@ -20,7 +20,7 @@ TEST(SourceRecharge, PriceFallsMinuteByMinute) {
 
 TEST(SourceRecharge, StacksAreReadOneToNWithoutGaps) {
     data::SimpleSourceDataSO asset;
-    asset.FromJson(nlohmann::ordered_json::parse(R"({"Itemtype": 12, "itemId": {"categoryId": 30, "tier": 1},
+    asset.FromJson(nlohmann::ordered_json::parse(R"({"Itemtype": 12, "itemId": {"categoryId": 53, "tier": 1},
         "refillInterval": 0, "sourceStackData": {"2": {"spawnCount": 4}, "1": {"spawnCount": 3}, "4": {"spawnCount": 9}}})"));
     EXPECT_EQ(asset.StackCount(), 2);
     EXPECT_EQ(asset.Stack(7).spawnCount, 4);

@@ -175,7 +175,7 @@ TEST(TappedSource, WithoutEnergyOrAFreeCellATapUsesNothing) {
 
     w.SetEnergy(10);
     for (int cell = 0; cell < 9; ++cell)
-        if (cell != 4) w.Place({1, 3}, cell / 3, cell % 3);
+        if (cell != 4) w.Place({16, 3}, cell / 3, cell % 3);
     source.AddTapCount(1);
     source.OnPointerSecondClick();  // a free tap on a full board keeps its tap
     EXPECT_EQ(source.record()->tapPlusCount, 1);
@@ -268,8 +268,8 @@ TEST(TappedSource, RecordRoundTripsThroughTheSavedBoard) {
                                                     {"cooldownStartTime", (now - TimeSpan(0, 5, 0)).ToIsoString()},
                                                     {"cooldownEndTime", (now - TimeSpan(0, 1, 0)).ToIsoString()},
                                                     {"dataResetEndTime", (now + TimeSpan(1, 0, 0)).ToIsoString()},
-                                                    {"itemSpawnDatas", {{{"itemId", {{"categoryId", 1}, {"tier", 1}}}, {"count", 1}},
-                                                                        {{"itemId", {{"categoryId", 1}, {"tier", 2}}}, {"count", 0}}}}});
+                                                    {"itemSpawnDatas", {{{"itemId", {{"categoryId", 16}, {"tier", 1}}}, {"count", 1}},
+                                                                        {{"itemId", {{"categoryId", 16}, {"tier", 2}}}, {"count", 0}}}}});
     w.SetStartLayout({text});
     w.LoadBoard();
     w.world().StepFrames(10);

@@ -1,5 +1,5 @@
 // A small board with real tapped sources: the board fixture, the one-second tick anchored to the fake
-// clock, the source kind's template and a test source chain ("Crate", category 30) whose bag gives the
+// clock, the source kind's template and a test source chain ("Crate", category 53) whose bag gives the
 // fixture's Tools items.
 #pragma once
 
@@ -17,21 +17,21 @@ namespace dunmere::board::sources::testing {
 // refill every 120 s, a return to stack 1 allowed 30 minutes after the last stack is first reached, and
 // a bag of two Bolts and one Wrench. Crate 2 (the last tier) has one stack of 5.
 inline const char* SOURCE_CATALOGUE = R"({"categories": [
-  {"categoryId": 30, "categoryName": "Crate", "items": [
+  {"categoryId": 53, "categoryName": "Crate", "items": [
     {"Itemtype": 12, "itemName": "Crate", "isAdAvailable": true, "refillInterval": 120, "sourceResetTime": 30,
      "sourceStackData": {"1": {"spawnCount": 3, "cooldownTime": 60, "rechargeCost": 1.0},
                          "2": {"spawnCount": 2, "cooldownTime": 120, "rechargeCost": 0.5},
                          "3": {"spawnCount": 2, "cooldownTime": 600, "rechargeCost": 2.0}},
-     "spawnItemDatas": [{"itemId": {"categoryId": 1, "tier": 1}, "value": 2}, {"itemId": {"categoryId": 1, "tier": 2}, "value": 1}]},
+     "spawnItemDatas": [{"itemId": {"categoryId": 16, "tier": 1}, "value": 2}, {"itemId": {"categoryId": 16, "tier": 2}, "value": 1}]},
     {"Itemtype": 12, "itemName": "Big Crate", "isMaxItem": true, "refillInterval": 120, "sourceResetTime": 30,
      "sourceStackData": {"1": {"spawnCount": 5, "cooldownTime": 60, "rechargeCost": 1.0}},
-     "spawnItemDatas": [{"itemId": {"categoryId": 1, "tier": 1}, "value": 3}]}]}
+     "spawnItemDatas": [{"itemId": {"categoryId": 16, "tier": 1}, "value": 3}]}]}
 ]})";
 
-inline const ItemId CRATE{30, 1};
-inline const ItemId BIG_CRATE{30, 2};
-inline const ItemId BOLT{1, 1};
-inline const ItemId WRENCH{1, 2};
+inline const ItemId CRATE{53, 1};
+inline const ItemId BIG_CRATE{53, 2};
+inline const ItemId BOLT{16, 1};
+inline const ItemId WRENCH{16, 2};
 
 class SourceWorld : public fakes::BoardWorld {
 public:

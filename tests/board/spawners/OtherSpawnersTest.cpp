@@ -23,7 +23,7 @@ using board::ItemSpawnData;
 
 namespace {
 
-const ItemId A{1, 1}, B{1, 2};
+const ItemId A{16, 1}, B{16, 2};
 using Draws = std::vector<std::optional<ItemId>>;
 
 // The chest lowers the drawn id's saved quantity, as a static or hero chest does after each draw.

@@ -12,7 +12,7 @@ using spawners::SimpleSourceItemSpawner;
 
 namespace {
 
-const ItemId A{1, 1}, B{1, 2};
+const ItemId A{16, 1}, B{16, 2};
 
 data::SimpleSourceDataSO Bag(int a, int b) {
     data::SimpleSourceDataSO asset;
