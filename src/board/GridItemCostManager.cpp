@@ -10,6 +10,7 @@
 #include "board/BaseItemPlayerData.hpp"
 #include "data/ContentFile.hpp"
 #include "board/BoardServices.hpp"
+#include "engine/GameObject.hpp"
 
 namespace dunmere::board {
 

@@ -6,6 +6,7 @@
 
 #include "board/BaseItemPlayerData.hpp"
 #include "data/ContentFile.hpp"
+#include "engine/GameObject.hpp"
 
 namespace dunmere::board {
 

@@ -94,14 +94,14 @@ private:
     int lateUpdateIndex_ = -1;
 };
 
-}  // namespace dunmere::engine
-
-#include "engine/GameObject.hpp"
-
-namespace dunmere::engine {
-template <typename T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+// A file that only declares or defines components needs no GameObject.hpp: the files that call a
+// lookup include it.
+template <typename T> T* Component::GetComponent() const { return Deferred<T>(*gameObject_).template GetComponent<T>(); }
 template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
-    return gameObject_->GetComponentInChildren<T>(includeInactive);
+    return Deferred<T>(*gameObject_).template GetComponentInChildren<T>(includeInactive);
 }
-template <typename T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+template <typename T> T* Component::GetComponentInParent() const {
+    return Deferred<T>(*gameObject_).template GetComponentInParent<T>();
+}
+
 }  // namespace dunmere::engine

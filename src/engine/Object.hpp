@@ -73,4 +73,9 @@ private:
     uint32_t generation_ = 0;  // 0 means "never set"; live generations start at 1
 };
 
+// Hands back its argument typed through T, so that a template body using a class that is only declared
+// at that point is checked where the template is used (with the class's header included), not where it
+// is written. Keeps GameObject.hpp out of the headers that declare lookups.
+template <typename T, typename U> U& Deferred(U& value) { return value; }
+
 }  // namespace dunmere::engine

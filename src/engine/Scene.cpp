@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.hpp"
+
 namespace dunmere::engine {
+
+Scene::Scene(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
 Scene::~Scene() { roots_.clear(); }
 

@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.hpp"
-
 namespace dunmere::engine {
 
+class GameObject;
 class World;
 
 class Scene {
 public:
-    Scene(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+    Scene(World& world, std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

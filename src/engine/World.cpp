@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/Component.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/Time.hpp"
 #include "platform/FrameCommit.hpp"

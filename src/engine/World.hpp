@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Object.hpp"
 #include "engine/Routine.hpp"
 #include "engine/Scene.hpp"
 
@@ -102,7 +103,7 @@ public:
     template <typename T> T* FindObjectOfType(bool includeInactive = false) const {
         for (Scene* s : AllScenes())
             for (const auto& root : s->rootObjects())
-                if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+                if (T* t = Deferred<T>(*root).template GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
     GameObject* Find(const std::string& name) const;  // an active object by name, any loaded scene

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/GameObject.hpp"
 #include "frame/GameManager.hpp"
 
 namespace dunmere::frame {

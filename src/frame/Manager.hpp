@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/Component.hpp"
-#include "engine/GameObject.hpp"
 #include "frame/ManagerInstanceLoader.hpp"
 
 namespace dunmere::frame {
@@ -35,11 +34,11 @@ protected:
 
 private:
     void Awake() final {
-        managerInstanceLoader = gameObject().template GetComponent<ManagerInstanceLoader>();
+        managerInstanceLoader = this->template GetComponent<ManagerInstanceLoader>();
         OnLoadingStart();
         if (T* live = instance_.Get(); live && live != static_cast<T*>(this)) {
             duplicate_ = true;
-            gameObject().Destroy();
+            this->gameObject().Destroy();
             return;
         }
         instance_ = engine::Ref<T>(static_cast<T*>(this));

@@ -1,6 +1,7 @@
 #include "frame/ResourceManager.hpp"
 
 
+#include "engine/GameObject.hpp"
 #include "frame/InternetManager.hpp"
 #include "frame/SceneManager.hpp"
 

@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 
 namespace dunmere::frame {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "engine/GameObject.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 
 namespace dunmere::frame {

@@ -1,6 +1,7 @@
 #include "orders/TaskEngine.hpp"
 
 #include "economy/currency/Currency.hpp"
+#include "engine/GameObject.hpp"
 #include "frame/DataManager.hpp"
 
 namespace dunmere::orders {

@@ -1,3 +1,4 @@
+#include "engine/GameObject.hpp"
 #include "services/FirebaseManager.hpp"
 
 #include <spdlog/spdlog.h>

@@ -19,6 +19,7 @@
 #include "data/ContentFile.hpp"
 #include "data/DefaultGridData.hpp"
 #include "data/InfoFixedTextDataSO.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "frame/PlayerData.hpp"
 #include "frame/data/BoardPlayerData.hpp"

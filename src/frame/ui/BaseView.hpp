@@ -13,6 +13,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Event.hpp"
+#include "engine/GameObject.hpp"
 #include "frame/ui/BaseUiAnimation.hpp"
 
 namespace dunmere::frame::ui {
