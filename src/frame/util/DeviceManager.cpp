@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "platform/Log.hpp"
 #include "platform/Platform.hpp"
