@@ -237,7 +237,15 @@ void World::CompleteSceneOperations() {
     pendingScenes_ = std::move(later);
     for (auto& p : due) {
         auto alive = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == p.scene; });
-        if (alive == scenes_.end()) continue;
+        if (alive == scenes_.end()) {
+            // Unloaded by an earlier operation: an unload has what it asked for, a load never will; either
+            // way the operation is over, so nobody waits on it for ever.
+            if (p.load) spdlog::warn("Scene '{}' was unloaded before its load completed", p.op->sceneName);
+            p.op->progress = 1;
+            p.op->isDone = true;
+            if (!p.load && p.onUnloaded) p.onUnloaded();
+            continue;
+        }
         if (p.load) {
             p.scene->SetLoaded(true);
             p.op->progress = 1;

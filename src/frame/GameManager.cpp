@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <spdlog/spdlog.h>
+
 #include "board/ui/GameplayUIManager.hpp"
 #include "economy/ui/TopbarView.hpp"
 #include "engine/Camera.hpp"
@@ -87,7 +89,31 @@ void GameManager::BeginBoardEntry() {
     HideMainView<ui::HomeView>();
 }
 
+bool GameManager::WaitForRunningSwitch(GameState to, Action start) {
+    if (!switching_) {
+        switching_ = true;
+        return false;
+    }
+    spdlog::info("GameManager: a switch to {} waits for the one under way", to == GameState::Meta ? "the town" : "the board");
+    waitingSwitches_.push_back({to, std::move(start)});
+    return true;
+}
+
+void GameManager::StartWaitingSwitch() {
+    // A switch started by the last one's own steps (its extra action) is running: it calls here when done.
+    while (!switching_ && !waitingSwitches_.empty()) {
+        WaitingSwitch next = std::move(waitingSwitches_.front());
+        waitingSwitches_.pop_front();
+        if (next.to == gameState) {
+            spdlog::info("GameManager: a waiting switch is dropped, the game is already where it leads");
+            continue;
+        }
+        next.start();
+    }
+}
+
 void GameManager::LoadGameplay(Action extraAction) {
+    if (WaitForRunningSwitch(GameState::Gameplay, [this, extraAction] { LoadGameplay(extraAction); })) return;
     StopSound(SFXType::MusicMeta);
     BeginBoardEntry();
     engine::Ref<GameManager> self(this);
@@ -100,20 +126,24 @@ void GameManager::LoadGameplay(Action extraAction) {
             });
         },
         [self, extraAction] {
+            if (GameManager* gm = self.Get()) gm->EndSwitch();
             GameplayStarts();
             PlaySound(SFXType::MusicGameplay);
             if (GameManager* gm = self.Get()) NotifyLoadEvents(gm->onPostGameplayLoad);
             if (extraAction) extraAction();
             CheckForTutorial();
             EventSystemHelper::EnableInput();
+            if (GameManager* gm = self.Get()) gm->StartWaitingSwitch();
         });
 }
 
 void GameManager::DirectLoadGameplay(Action extraAction) {
+    if (WaitForRunningSwitch(GameState::Gameplay, [this, extraAction] { DirectLoadGameplay(extraAction); })) return;
     PlaySound(SFXType::MusicGameplay);
     BeginBoardEntry();
     engine::Ref<GameManager> self(this);
     LoadScene(BuildInSceneName::GAMEPLAY_SCENE, [self, extraAction] {
+        if (GameManager* gm = self.Get()) gm->EndSwitch();
         GameplayStarts();
         ShowMainView<economy::ui::TopbarView>();
         SetTownCameraActive(false);
@@ -121,12 +151,14 @@ void GameManager::DirectLoadGameplay(Action extraAction) {
         CheckForTutorial();
         if (GameManager* gm = self.Get()) NotifyLoadEvents(gm->onPostGameplayLoad);
         EventSystemHelper::EnableInput();
+        if (GameManager* gm = self.Get()) gm->StartWaitingSwitch();
     });
     // The board scene is still loading while these run.
     NotifyLoadEvents(onPreGameplayLoad);
 }
 
 void GameManager::LoadMetaGame(Action extraAction) {
+    if (WaitForRunningSwitch(GameState::Meta, [this, extraAction] { LoadMetaGame(extraAction); })) return;
     StopSound(SFXType::MusicGameplay);
     EventSystemHelper::DisableInput();
     gameState = GameState::Meta;
@@ -146,9 +178,11 @@ void GameManager::LoadMetaGame(Action extraAction) {
             });
         },
         [self, extraAction] {
+            if (GameManager* gm = self.Get()) gm->EndSwitch();
             PlaySound(SFXType::MusicMeta);
             if (GameManager* gm = self.Get()) NotifyLoadEvents(gm->onPostMetaLoad);
             if (extraAction) extraAction();
+            if (GameManager* gm = self.Get()) gm->StartWaitingSwitch();
         });
 }
 

@@ -3,8 +3,13 @@
 //
 // Listener lists take each (owner, key) once and are walked over a copy: a listener may unregister
 // itself during the call without disturbing it.
+//
+// One switch at a time: a switch runs from its first step until the cover has lifted (the board has
+// loaded, on the direct way). One asked for meanwhile changes nothing yet; it waits, and starts when the
+// running one has done its last step, unless the game is by then already where it leads.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -30,6 +35,8 @@ public:
     void DirectLoadGameplay(Action extraAction = {});
 
     bool IsGameplayRunning() const { return gameState == GameState::Gameplay; }
+    // A switch is under way (its cover is up, or its board scene is still loading).
+    bool IsSwitching() const { return switching_; }
     void ChangeGameState(GameState state) { gameState = state; }
 
     // On the board: runs the action one frame after the board's view registry exists. Elsewhere:
@@ -70,6 +77,21 @@ private:
     static void SetTownCameraActive(bool active);
     // The first steps of both ways onto the board: input off, the state set, the home view away.
     void BeginBoardEntry();
+
+    struct WaitingSwitch {
+        GameState to;
+        Action start;
+    };
+    // With a switch under way, keeps `start` for later and answers true: the caller stops before its
+    // first step. Otherwise marks a switch as under way and answers false.
+    bool WaitForRunningSwitch(GameState to, Action start);
+    // The running switch has lifted its cover: switches asked for from here on start at once.
+    void EndSwitch() { switching_ = false; }
+    // After the running switch's last step: the first waiting switch starts.
+    void StartWaitingSwitch();
+
+    bool switching_ = false;
+    std::deque<WaitingSwitch> waitingSwitches_;
 };
 
 }  // namespace dunmere::frame

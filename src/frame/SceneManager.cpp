@@ -46,7 +46,11 @@ void SceneManager::UnloadScene(const std::string& sceneName, std::function<void(
     engine::World* world = engine::World::Current();
     auto op = world ? world->UnloadSceneAsync(sceneName) : nullptr;
     if (!op) {
-        spdlog::error("Scene '{}' couldn't be unloaded", sceneName);
+        // Nothing to unload is an unload done: a switch waiting on it behind the cover must go on.
+        StartRoutine([](std::function<void()> done) -> engine::Routine {
+            co_await engine::NextFrame{};
+            if (done) done();
+        }(std::move(onUnloadingDone)));
         return;
     }
     // Assets are owned by the back ends' caches, which drop what no scene uses on their own.

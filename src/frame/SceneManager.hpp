@@ -24,8 +24,8 @@ public:
     // A scene it may load: loads it additively and calls onLoadingDone (may be empty) once the load
     // has completed. Any other name: calls onLoadingDone at once.
     void LoadScene(const std::string& sceneName, std::function<void()> onLoadingDone);
-    // A scene it may load: unloads it, then calls onUnloadingDone (may be empty). Any other name:
-    // nothing, and the callback is never called.
+    // A scene it may load: unloads it, then calls onUnloadingDone (may be empty); when that scene is not
+    // loaded, calls it in the next frame. Any other name: nothing, and the callback is never called.
     void UnloadScene(const std::string& sceneName, std::function<void()> onUnloadingDone);
     bool IsBuildInScene(const std::string& sceneName) const;
 

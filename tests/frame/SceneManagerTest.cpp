@@ -27,6 +27,26 @@ TEST(SceneManager, LoadsOnlyItsOwnScenesAndCallsBackWhenDone) {
     EXPECT_EQ(game.world().GetScene("Gameplay"), nullptr);
 }
 
+TEST(SceneManager, UnloadOfASceneThatIsNotLoadedStillCallsBackNextFrame) {
+    support::GameHarness game;
+    ASSERT_TRUE(game.BootToBoard());
+    auto& scenes = *frame::SceneManager::Instance();
+    // Twice in one frame: the second finds the scene already on its way out.
+    int unloaded = 0;
+    scenes.UnloadScene("Gameplay", [&] { ++unloaded; });
+    scenes.UnloadScene("Gameplay", [&] { ++unloaded; });
+    ASSERT_TRUE(game.StepUntil([&] { return unloaded == 2; }, 5));
+    ASSERT_EQ(game.world().GetScene("Gameplay"), nullptr);
+
+    int again = 0;
+    scenes.UnloadScene("Gameplay", [&] { ++again; });
+    EXPECT_EQ(again, 0);
+    game.Step();
+    EXPECT_EQ(again, 1);
+    game.Step(3);
+    EXPECT_EQ(again, 1);
+}
+
 TEST(ResourceManager, LayerOfAOneLayerMaskIsItsHighestBit) {
     struct Row {
         int mask, layer;

@@ -64,6 +64,12 @@ bool Settled() {
     return !cover->IsActive() && frame::EventSystemHelper::IsTouchEnabled();
 }
 
+int BoardScenes(engine::World& world) {
+    int n = 0;
+    for (engine::Scene* s : world.LoadedScenes()) n += s->name() == "Gameplay";
+    return n;
+}
+
 }  // namespace
 
 TEST(SceneSwitch, DirectEntryAtStartupRunsExtraActionAndTutorialCheckBeforeTheAfterLoadListeners) {
@@ -156,6 +162,22 @@ TEST(SceneSwitch, BoardViewsActionWaitsAFrameAndNeverRunsInTheTown) {
     EXPECT_EQ(ran, 1);
 }
 
+TEST(SceneSwitch, ASwitchAskedAgainWhileItRunsLoadsTheBoardOnce) {
+    support::GameHarness game;
+    ASSERT_TRUE(game.BootToBoard());
+    auto& gm = *frame::GameManager::Instance();
+    gm.LoadMetaGame();
+    ASSERT_TRUE(game.StepUntil(Settled));
+    int extras = 0;
+    gm.LoadGameplay([&] { ++extras; });
+    gm.LoadGameplay([&] { ++extras; });  // by the time its turn comes the game is on the board
+    ASSERT_TRUE(game.StepUntil([&] { return gm.IsGameplayRunning() && !gm.IsSwitching() && Settled(); }));
+    game.Step(30);
+    EXPECT_EQ(BoardScenes(game.world()), 1);
+    EXPECT_EQ(extras, 1);
+    EXPECT_TRUE(Settled());
+}
+
 TEST(SceneSwitch, PlayerWalksToTheTownAndBackWithTheButtons) {
     support::GameHarness game;
     ASSERT_TRUE(game.BootToBoard());
@@ -170,3 +192,65 @@ TEST(SceneSwitch, PlayerWalksToTheTownAndBackWithTheButtons) {
     ASSERT_TRUE(game.StepUntil([&] { return gm.IsGameplayRunning() && Settled(); }));
     EXPECT_NE(game.world().GetScene("Gameplay"), nullptr);
 }
+
+namespace {
+
+enum class Phase { FadingIn, Covered, FadingOut };
+
+struct LateSwitch {
+    const char* name;
+    bool firstToTown;  // the switch under way goes to the town (else to the board)
+    Phase phase;       // when the second switch, back the other way, is asked for
+};
+
+class SwitchDuringSwitch : public ::testing::TestWithParam<LateSwitch> {};
+
+TEST_P(SwitchDuringSwitch, WaitsForTheCoverAndThenRunsWhole) {
+    const LateSwitch& p = GetParam();
+    support::GameHarness game;
+    ASSERT_TRUE(game.BootToBoard());
+    auto& gm = *frame::GameManager::Instance();
+    auto* cover = frame::ui::GlobalUIManager::Instance()->GetView<frame::ui::TransitionView>();
+    if (!p.firstToTown) {
+        gm.LoadMetaGame();
+        ASSERT_TRUE(game.StepUntil(Settled));
+    }
+    Log extras;
+    auto first = [&] { extras.push_back("first"); };
+    auto second = [&] { extras.push_back("second"); };
+    auto go = [&](bool toTown, std::function<void()> extra) {
+        if (toTown)
+            gm.LoadMetaGame(extra);
+        else
+            gm.LoadGameplay(extra);
+    };
+    go(p.firstToTown, first);
+
+    const bool boardAfterFirst = !p.firstToTown;
+    if (p.phase == Phase::Covered) {
+        ASSERT_TRUE(game.StepUntil([&] { return cover->canHide; }));
+    } else if (p.phase == Phase::FadingOut) {
+        ASSERT_TRUE(game.StepUntil([&] { return cover->IsActive() && (BoardScenes(game.world()) == 1) == boardAfterFirst; }));
+    }
+    ASSERT_TRUE(cover->IsActive());
+    go(!p.firstToTown, second);
+
+    ASSERT_TRUE(game.StepUntil([&] { return extras.size() == 2 && Settled(); })) << extras.size();
+    game.Step(30);
+    EXPECT_EQ(extras, (Log{"first", "second"}));
+    EXPECT_EQ(gm.IsGameplayRunning(), p.firstToTown);
+    EXPECT_EQ(BoardScenes(game.world()), p.firstToTown ? 1 : 0);
+    EXPECT_TRUE(Settled());
+    EXPECT_EQ(frame::ui::MainUIManager::Instance()->GetView<frame::ui::HomeView>()->IsActive(), !p.firstToTown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, SwitchDuringSwitch,
+                         ::testing::Values(LateSwitch{"TownFadingIn", true, Phase::FadingIn},
+                                           LateSwitch{"TownCovered", true, Phase::Covered},
+                                           LateSwitch{"TownFadingOut", true, Phase::FadingOut},
+                                           LateSwitch{"BoardFadingIn", false, Phase::FadingIn},
+                                           LateSwitch{"BoardCovered", false, Phase::Covered},
+                                           LateSwitch{"BoardFadingOut", false, Phase::FadingOut}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
