@@ -15,6 +15,7 @@
 #include "frame/util/Constants.hpp"
 #include "platform/MemoryKeyValueStore.hpp"
 #include "platform/Platform.hpp"
+#include "support/ForwardingKeyValueStore.hpp"
 #include "support/GameHarness.hpp"
 #include "support/TempDir.hpp"
 
@@ -26,31 +27,15 @@ using frame::PrefsConstant;
 namespace {
 
 // Counts the texts written to each key of the store it passes them to.
-class CountingStore : public platform::KeyValueStore {
+class CountingStore : public support::ForwardingKeyValueStore {
 public:
-    explicit CountingStore(platform::KeyValueStore& inner) : inner_(inner) {}
+    using ForwardingKeyValueStore::ForwardingKeyValueStore;
     std::map<std::string, int, std::less<>> stringWrites;
 
     bool SetString(std::string_view key, std::string_view value) override {
         ++stringWrites[std::string(key)];
-        return inner_.SetString(key, value);
+        return ForwardingKeyValueStore::SetString(key, value);
     }
-    bool SetInt(std::string_view key, int value) override { return inner_.SetInt(key, value); }
-    int GetInt(std::string_view key, int defaultValue) const override { return inner_.GetInt(key, defaultValue); }
-    bool SetFloat(std::string_view key, float value) override { return inner_.SetFloat(key, value); }
-    float GetFloat(std::string_view key, float defaultValue) const override { return inner_.GetFloat(key, defaultValue); }
-    std::string GetString(std::string_view key, std::string_view defaultValue) const override {
-        return inner_.GetString(key, defaultValue);
-    }
-    bool HasKey(std::string_view key) const override { return inner_.HasKey(key); }
-    std::optional<platform::ValueKind> KindOf(std::string_view key) const override { return inner_.KindOf(key); }
-    void DeleteKey(std::string_view key) override { inner_.DeleteKey(key); }
-    void DeleteAll() override { inner_.DeleteAll(); }
-    bool WriteTogether(const std::function<bool()>& writes) override { return inner_.WriteTogether(writes); }
-    void Commit() override { inner_.Commit(); }
-
-private:
-    platform::KeyValueStore& inner_;
 };
 
 class Listener : public engine::Component {
