@@ -16,6 +16,7 @@
 #include "frame/SoundManager.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/ToastMessageView.hpp"
+#include "services/PruxaGameplayAnalyticsCollector.hpp"
 #include "tutorial/TutorialManager.hpp"
 
 namespace dunmere::board::services {
@@ -130,5 +131,10 @@ void CheckForRuleForBoard(Cell& cell, BaseItem& item) {
 void OnSoldBoardItem(ItemId itemId) { spdlog::debug("board: sold {}_{}", itemId.categoryId, itemId.tier); }
 void OnUndoSoldBoardItem(ItemId itemId) { spdlog::debug("board: undid the sale of {}_{}", itemId.categoryId, itemId.tier); }
 void OnSellEvent(ItemId /*itemId*/, const economy::CurrencyRewardData& /*price*/, bool /*undone*/) {}
+void OnLeaveBoard(bool upgradeAvailable) {
+    const auto* counts = dunmere::services::PruxaGameplayAnalyticsCollector::Instance();
+    spdlog::info("analytics: gameplay_end triggered_by {} merges {}", upgradeAvailable ? "upgrade_avalible" : "back_to_main",
+                 counts ? counts->TotalMerges() : 0);
+}
 
 }  // namespace dunmere::board::services

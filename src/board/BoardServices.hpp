@@ -84,5 +84,7 @@ void CheckForRuleForBoard(Cell& cell, BaseItem& item);
 void OnSoldBoardItem(ItemId itemId);
 void OnUndoSoldBoardItem(ItemId itemId);
 void OnSellEvent(ItemId itemId, const economy::CurrencyRewardData& price, bool undone);
+// The player leaves the board: "gameplay_end", triggered by an upgrade the town has ready or not.
+void OnLeaveBoard(bool upgradeAvailable);
 
 }  // namespace dunmere::board::services

@@ -1,5 +1,5 @@
-// Builds the board scene "Gameplay": the board's view registry with the board screen, and the board's
-// backdrop. It is loaded when the player enters the board and unloaded when the player leaves it.
+// Builds the board scene "Gameplay": the backdrop, the board, the board camera's fit and the board screen with
+// its registry. It is loaded when the player enters the board and unloaded when the player leaves it.
 #pragma once
 
 #include "engine/Scene.hpp"

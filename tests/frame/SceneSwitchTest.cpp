@@ -184,7 +184,7 @@ TEST(SceneSwitch, PlayerWalksToTheTownAndBackWithTheButtons) {
     auto& gm = *frame::GameManager::Instance();
     game.Step(30);  // the loading view has gone
 
-    game.Tap(*game.world().GetScene("Gameplay")->Find("GameplayUIManager/GamePlayView/Town"));
+    game.Tap(*game.world().GetScene("Gameplay")->Find("GameplayUIManager/GamePlayView/BottomPart/BackButton/Town"));
     ASSERT_TRUE(game.StepUntil([&] { return gm.gameState == frame::GameState::Meta && Settled(); }));
     EXPECT_EQ(game.world().GetScene("Gameplay"), nullptr);
 

@@ -1,7 +1,9 @@
 #include "board/spawners/SimpleSourceItemSpawner.hpp"
 
 #include "board/sources/SimpleSourcePlayerData.hpp"
+#include "board/spawners/SpawnerRandom.hpp"
 #include "data/SimpleSourceDataSO.hpp"
+#include "frame/util/Extension.hpp"
 
 namespace dunmere::board::spawners {
 
@@ -12,8 +14,9 @@ SimpleSourceItemSpawner::SimpleSourceItemSpawner(const data::SimpleSourceDataSO&
 }
 
 void SimpleSourceItemSpawner::FillAvailableItems() {
-    pick.Forget();
-    FillBag(availableItems, playerData->itemSpawnDatas);
+    for (const auto& entry : playerData->itemSpawnDatas)
+        for (int32_t i = 0; i < entry.count; ++i) availableItems.push_back(entry.itemId);
+    frame::Extension::Shuffle(availableItems);
 }
 
 void SimpleSourceItemSpawner::ResetAvailableItems() {
@@ -22,14 +25,20 @@ void SimpleSourceItemSpawner::ResetAvailableItems() {
     FillAvailableItems();
 }
 
-std::optional<ItemId> SimpleSourceItemSpawner::PeekNextItem() {
-    if (availableItems.empty()) ResetAvailableItems();
-    return pick.Peek(availableItems);
+bool SimpleSourceItemSpawner::CanDecideNextItem() const {
+    if (!availableItems.empty()) return true;
+    for (const auto& entry : sourceDataSO->spawnItemDatas)
+        if (entry.value > 0) return true;
+    return false;
 }
 
 std::optional<ItemId> SimpleSourceItemSpawner::DecideNextItem() {
     if (availableItems.empty()) ResetAvailableItems();
-    return pick.Take(availableItems);
+    if (availableItems.empty()) return std::nullopt;
+    const int index = RandomIndex(static_cast<int>(availableItems.size()));
+    const ItemId next = availableItems[static_cast<size_t>(index)];
+    availableItems.erase(availableItems.begin() + index);
+    return next;
 }
 
 }  // namespace dunmere::board::spawners

@@ -1,0 +1,232 @@
+#include "scenes/gameplay/GamePlayScreen.hpp"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include "board/ui/CameraSizeHandler.hpp"
+#include "board/ui/GamePlayUIPositionController.hpp"
+#include "board/ui/GameplayUIManager.hpp"
+#include "data/ContentFile.hpp"
+#include "engine/motion/Animator.hpp"
+#include "engine/ui/LayoutGroup.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "frame/CameraRefHolder.hpp"
+#include "scenes/MainScene.hpp"
+#include "scenes/SceneBuilding.hpp"
+#include "scenes/UiBuilding.hpp"
+
+namespace dunmere::scenes::gameplay {
+
+namespace {
+
+using Json = nlohmann::json;
+using engine::Vec2;
+using engine::ui::RectTransform;
+
+constexpr float PI = 3.14159265f;
+constexpr const char* HIGHLIGHT_STATE = "Highlight";
+constexpr const char* IDLE_STATE = "Idle";
+
+struct Area {
+    Vec2 centre{0, 0};
+    Vec2 size{1, 1};
+};
+
+// The scene values of the camera and the screen; defaults are the sample board's.
+struct ScreenLayout {
+    float cameraSize = 5;
+    Area required{{0, 0}, {5.4f, 10}};
+    Area maximum{{0, 0}, {24, 14}};
+    Vec2 gameplayBottomPoint{0, -5};
+    Vec2 topPartSize{1080, 200};
+    Vec2 bottomPartSize{1080, 210};
+    float buttonSize = 190;
+    float rightPanelWidth = 150;
+    std::string orderEmptyText = "No customers waiting. Keep merging!";
+};
+
+// A pair of positive or any numbers, by key; a value that does not read keeps the default, with a line.
+void ReadVec2(const Json& j, const char* key, Vec2& field, bool positive) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
+        (positive && ((*it)[0].get<float>() <= 0 || (*it)[1].get<float>() <= 0))) {
+        spdlog::error("{}: '{}' is not a pair of {}numbers; the default is kept", GAMEPLAY_SCENE_FILE, key,
+                      positive ? "positive " : "");
+        return;
+    }
+    field = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+void ReadPositive(const Json& j, const char* key, float& field) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (!it->is_number() || !std::isfinite(it->get<float>()) || it->get<float>() <= 0) {
+        spdlog::error("{}: '{}' is not a positive number; the default is kept", GAMEPLAY_SCENE_FILE, key);
+        return;
+    }
+    field = it->get<float>();
+}
+
+void ReadArea(const Json& j, const char* key, Area& area) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_object()) return;
+    ReadVec2(*it, "centre", area.centre, false);
+    ReadVec2(*it, "size", area.size, true);
+}
+
+ScreenLayout ReadScreenLayout() {
+    ScreenLayout layout;
+    const auto text = data::ReadContentFile(GAMEPLAY_SCENE_FILE, "board screen layout");
+    const Json j = Json::parse(text.value_or(""), nullptr, false);
+    if (!j.is_object()) return layout;
+    if (auto camera = j.find("camera"); camera != j.end() && camera->is_object()) {
+        ReadPositive(*camera, "orthographicSize", layout.cameraSize);
+        ReadArea(*camera, "requiredArea", layout.required);
+        ReadArea(*camera, "maximumArea", layout.maximum);
+    }
+    if (auto screen = j.find("screen"); screen != j.end() && screen->is_object()) {
+        ReadVec2(*screen, "gameplayBottomPoint", layout.gameplayBottomPoint, false);
+        ReadVec2(*screen, "topPartSize", layout.topPartSize, true);
+        ReadVec2(*screen, "bottomPartSize", layout.bottomPartSize, true);
+        ReadPositive(*screen, "buttonSize", layout.buttonSize);
+        ReadPositive(*screen, "rightPanelWidth", layout.rightPanelWidth);
+        if (auto t = screen->find("orderEmptyText"); t != screen->end() && t->is_string()) layout.orderEmptyText = *t;
+    }
+    return layout;
+}
+
+engine::Transform& AreaMarker(engine::GameObject& parent, const std::string& name, const Area& area) {
+    engine::GameObject* marker = parent.CreateChild(name);
+    marker->transform().localPosition = {area.centre.x, area.centre.y, 0};
+    marker->transform().localScale = {area.size.x, area.size.y, 1};
+    return marker->transform();
+}
+
+// Built before the screen's registry: the camera is fitted on the first frame before the screen is laid
+// out against it, because components start in the order their objects were made.
+void BuildCameraFit(engine::Scene& scene, const ScreenLayout& layout) {
+    engine::GameObject* g = scene.CreateGameObject("CameraSizeHandler");
+    auto& handler = g->AddComponent<board::ui::CameraSizeHandler>();
+    auto* holder = frame::CameraRefHolder::Instance();
+    handler.myCamera = holder ? holder->GameCamera() : nullptr;
+    handler.orthographicSize = layout.cameraSize;
+    handler.requiredGameplayBounds = &AreaMarker(*g, "RequiredGameplayBounds", layout.required);
+    handler.maximumGameplayBounds = &AreaMarker(*g, "MaximumGameplayBounds", layout.maximum);
+}
+
+// The light plate the screen's strips sit on.
+void AddPlate(engine::GameObject& g) { AddImage(g, "#FFF8ECE6"); }
+
+RectTransform& Part(engine::GameObject& screen, const std::string& name, Vec2 size, Vec2 pivot) {
+    // Anchored at the centre so the part keeps its place against the board when the canvas is resized.
+    engine::GameObject* g = UiChild(screen, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+    RectTransform& rect = *RectTransform::Of(*g);
+    rect.SetPivot(pivot);
+    return rect;
+}
+
+void BuildTopPart(board::ui::GamePlayView& view, RectTransform& top, const ScreenLayout& layout) {
+    engine::GameObject& part = top.gameObject();
+    engine::GameObject* strip = FullScreen(part, "OrderStrip");
+    RectTransform::Of(*strip)->SetOffsetMax({-layout.rightPanelWidth - 16, -10});
+    RectTransform::Of(*strip)->SetOffsetMin({20, 10});
+    auto& row = strip->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.spacing = 16;
+    row.childAlignment = engine::ui::TextAnchor::MiddleLeft;
+    view.gameOrderViews = strip;
+    view.horizontalLayoutGroup = &row;
+
+    engine::GameObject* empty = engine::ui::CreateUIObject(strip, "OrderEmptyView");
+    AddPlate(*empty);
+    AddLabel(*empty, layout.orderEmptyText, 44, "#6B4A2B");
+    view.orderEmptyView = empty;
+
+    engine::GameObject* icons = UiChild(part, "RightPanel", {1, 0}, {1, 1}, {-layout.rightPanelWidth / 2 - 10, 0},
+                                        {layout.rightPanelWidth, -20});
+    auto& column = icons->AddComponent<engine::ui::VerticalLayoutGroup>();
+    column.spacing = 12;
+    column.childAlignment = engine::ui::TextAnchor::UpperCenter;
+    column.childControlWidth = column.childControlHeight = false;
+    column.childForceExpandWidth = column.childForceExpandHeight = false;
+    view.rightPanelParent = icons;
+}
+
+engine::motion::Animator& BuildHighlight(engine::GameObject& backButton, float size) {
+    engine::GameObject* ring = UiChild(backButton, "Highlight", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size * 1.3f, size * 1.3f});
+    auto& glow = AddImage(*ring, "#FFD34D00", "circle.png");
+    glow.raycastTarget = false;
+    auto& animator = backButton.AddComponent<engine::motion::Animator>();
+    engine::Ref<engine::ui::Image> image(&glow);
+    animator.AddState({.name = IDLE_STATE, .length = 1, .loop = true, .onEnter = [image] {
+                           if (auto* g = image.Get()) g->color.a = 0;
+                       }});
+    // A town task waits: the ring breathes around the button until the player goes.
+    animator.AddState({.name = HIGHLIGHT_STATE, .length = 1.2f, .loop = true, .onPose = [image](float t) {
+                           auto* g = image.Get();
+                           if (!g) return;
+                           const float wave = 0.5f - 0.5f * std::cos(2 * PI * t);
+                           g->color.a = 0.35f + 0.55f * wave;
+                           const float s = 0.92f + 0.12f * wave;
+                           g->transform().localScale = {s, s, 1};
+                       }});
+    return animator;
+}
+
+void BuildBottomPart(board::ui::GamePlayView& view, RectTransform& bottom, const ScreenLayout& layout) {
+    engine::GameObject& part = bottom.gameObject();
+    const float button = layout.buttonSize;
+    const float edge = 20 + button / 2;
+
+    engine::GameObject* back = UiChild(part, "BackButton", {0, 0.5f}, {0, 0.5f}, {edge, 0}, {button, button});
+    view.highlightMapbtnAnimator = &BuildHighlight(*back, button);
+    view.highlightMapbtnAnimationName = HIGHLIGHT_STATE;
+    engine::Ref<board::ui::GamePlayView> self(&view);
+    AddButton(*back, "Town", "Town", {0.5f, 0.5f}, {0, 0}, {button, button}, "#5E9BD6", [self] {
+        if (auto* v = self.Get()) v->OnBackButtonClick();
+    });
+    view.backButton = back;
+
+    const float panelWidth = layout.bottomPartSize.x - 2 * (button + 40);
+    engine::GameObject* info = UiChild(part, "InfoPanel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                       {panelWidth, layout.bottomPartSize.y - 20});
+    AddPlate(*info);
+    view.infoPanel = info;
+
+    view.storage = UiChild(part, "Storage", {1, 0.5f}, {1, 0.5f}, {-edge, 0}, {button, button});
+}
+
+}  // namespace
+
+board::ui::GamePlayView& BuildGamePlayScreen(engine::Scene& scene) {
+    const ScreenLayout layout = ReadScreenLayout();
+    BuildCameraFit(scene, layout);
+
+    engine::GameObject* bottomPoint = scene.CreateGameObject("GameplayBottomPoint");
+    bottomPoint->transform().localPosition = {layout.gameplayBottomPoint.x, layout.gameplayBottomPoint.y, 0};
+
+    engine::GameObject* g = scene.CreateGameObject("GameplayUIManager");
+    auto* holder = frame::CameraRefHolder::Instance();
+    auto& canvas = MakeCanvas(*g, BOARD_CANVAS_ORDER, holder ? holder->GameCamera() : nullptr);
+    auto& positions = g->AddComponent<board::ui::GamePlayUIPositionController>();
+    // Inactive while its references are filled in: the registry's creation reads them.
+    g->SetActive(false);
+    auto& registry = g->AddComponent<board::ui::GameplayUIManager>();
+    registry.canvas = &canvas;
+    registry.uIPositionController = &positions;
+    auto& view = AddView<board::ui::GamePlayView>(*g, registry, "GamePlayView", true);
+
+    RectTransform& top = Part(view.gameObject(), "TopPart", layout.topPartSize, {0.5f, 0});
+    RectTransform& bottom = Part(view.gameObject(), "BottomPart", layout.bottomPartSize, {0.5f, 0.5f});
+    BuildTopPart(view, top, layout);
+    BuildBottomPart(view, bottom, layout);
+    positions._topPartTransform = &top;
+    positions._bottomPartTransform = &bottom;
+    positions._gameplayBottomPoint = &bottomPoint->transform();
+    g->SetActive(true);
+    return view;
+}
+
+}  // namespace dunmere::scenes::gameplay
