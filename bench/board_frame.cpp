@@ -15,6 +15,7 @@
 #include "board/animation/ItemAnimationScene.hpp"
 #include "board/items/PlainItemKinds.hpp"
 #include "data/DefaultGridData.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
 #include "frame/DataManager.hpp"
