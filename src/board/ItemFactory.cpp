@@ -139,6 +139,11 @@ BaseItem* ItemFactory::GenerateItemAtSpecificPosition(ItemId itemId, const engin
     return item;
 }
 
+bool ItemFactory::CanGenerateItem(ItemId itemId) const {
+    const data::BaseItemDataSO* asset = AssetOf(itemId);
+    return asset && HasPool(asset->Itemtype);
+}
+
 BaseItem* ItemFactory::GenerateItem(ItemId itemId) {
     const data::BaseItemDataSO* asset = AssetOf(itemId);
     if (!asset) {

@@ -84,6 +84,8 @@ public:
     void ReturnItemToPool(BaseItem& baseItem);
 
     bool HasPool(ItemType type) const { return _itemPools.count(type) > 0; }
+    // Whether GenerateItemAtSpecificPosition would make the item: the id has an asset and its kind a pool.
+    bool CanGenerateItem(ItemId itemId) const;
 
 protected:
     void OnFirstFrame() override;

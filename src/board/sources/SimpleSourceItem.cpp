@@ -11,6 +11,7 @@
 #include "board/Cell.hpp"
 #include "board/ItemFactory.hpp"
 #include "board/clock/SourceTimerClock.hpp"
+#include "board/spawners/MakeableNextItem.hpp"
 #include "data/SimpleSourceDataSO.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/Transform.hpp"
@@ -152,21 +153,19 @@ void SimpleSourceItem::SpawnItem() {
     Cell* own = MyCell();
     auto* board = BoardManager::Instance();
     if (!own || !board || !itemSpawnAI) return;
+    Cell* target = board->TryToGetSpiralEmptyCell(own->cellId);
+    if (!target) return board->ShowBoardFullAnimation(own->transform().position());
+    // Before any energy or charge is spent: a bag entry that cannot be made gives nothing and costs nothing.
+    if (!spawners::MakeableNextItem(*itemSpawnAI, itemId())) return;
     // A cut cooldown is spawnable before its tick has refilled the charges; the tap ends it first, so it
     // spends a charge of the new stack instead of starting another cooldown.
     if (itemPlayerData->itemSpawnRemain <= 0 && !(TimeManager::Now() < itemPlayerData->cooldownEndTime)) FinishCoolDown();
-    if (!itemSpawnAI->CanDecideNextItem()) {
-        spdlog::warn("source {}_{}: its bag holds no items; the tap gives nothing", itemId().categoryId, itemId().tier);
-        return;
-    }
-    Cell* target = board->TryToGetSpiralEmptyCell(own->cellId);
-    if (!target) return board->ShowBoardFullAnimation(own->transform().position());
     const engine::Ref<Cell> targetRef(target);
     services::SpendEnergy(ENERGY_PER_TAP, [this, targetRef] {
         Cell* cell = targetRef.Get();
         if (!cell || !cell->IsEmpty() || !itemPlayerData) return;
         services::ResourceSink(frame::CurrencyConstants::ENERGY_ID, ENERGY_PER_TAP, "Core", "Item Spawn");
-        OnItemSpawn(*cell, false);
+        if (!OnItemSpawn(*cell, false)) return;
         StartStackRefill();
         if (CanStartCooldown()) StartCooldown();
         SavePlayerData();
@@ -176,24 +175,25 @@ void SimpleSourceItem::SpawnItem() {
 void SimpleSourceItem::SpawnExtraItem() {
     Cell* own = MyCell();
     auto* board = BoardManager::Instance();
-    if (!own || !board || !itemSpawnAI || !itemSpawnAI->CanDecideNextItem()) return;
+    if (!own || !board || !itemSpawnAI) return;
     Cell* target = board->TryToGetSpiralEmptyCell(own->cellId);
     if (!target) return board->ShowBoardFullAnimation(own->transform().position());
-    OnItemSpawn(*target, true);
-    SavePlayerData();
+    if (!spawners::MakeableNextItem(*itemSpawnAI, itemId())) return;
+    if (OnItemSpawn(*target, true)) SavePlayerData();
 }
 
 bool SimpleSourceItem::OnItemSpawn(Cell& cell, bool isTapPlusActive) {
-    const std::optional<board::ItemId> next = itemSpawnAI ? itemSpawnAI->DecideNextItem() : std::nullopt;
-    if (!next) return false;
-    itemPlayerData->OnItemSpawn(*next, isTapPlusActive);
     auto* factory = ItemFactory::Instance();
-    BaseItem* item = factory ? factory->GenerateItemAtSpecificPosition(*next, transform()) : nullptr;
+    const std::optional<board::ItemId> next = itemSpawnAI ? itemSpawnAI->PeekNextItem() : std::nullopt;
+    if (!next || !factory) return false;
+    // The item is made before the draw is taken, so that a failure leaves the bag and the charges whole.
+    BaseItem* item = factory->GenerateItemAtSpecificPosition(*next, transform());
     if (!item) {
-        spdlog::error("source {}_{}: its bag names {}_{}, which cannot be made", itemId().categoryId, itemId().tier,
-                      next->categoryId, next->tier);
+        itemSpawnAI->ForgetNextItem();
         return false;
     }
+    itemSpawnAI->DecideNextItem();
+    itemPlayerData->OnItemSpawn(*next, isTapPlusActive);
     cell.SetItemData(*item);
     ShowToast(*next, cell.transform().position());
     if (auto* sound = frame::SoundManager::Instance()) sound->Play(frame::SFXType::ItemDrop);

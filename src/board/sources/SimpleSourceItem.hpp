@@ -67,12 +67,13 @@ public:
     void AddTapCount(int taps) override;
 
     // --- Spawning ---
-    // The paid tap: a free cell, then the energy, then the item; the refill starts and, after the last
-    // charge, the cooldown.
+    // The paid tap: a free cell and an item that can be made, then the energy, then the item; the refill
+    // starts and, after the last charge, the cooldown.
     void SpawnItem();
     // A free tap: no energy, no charge, refill and cooldown untouched.
     void SpawnExtraItem();
-    // Draws the next item and puts it into the cell, flying from the source; false when the bag gave none.
+    // Draws the next item and puts it into the cell, flying from the source; false, with nothing drawn or
+    // used, when the bag gives none or the item cannot be made.
     bool OnItemSpawn(Cell& cell, bool isTapPlusActive);
 
     // --- Refill ---

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/BoardIds.hpp"
+#include "board/spawners/SpawnerDraws.hpp"
 
 namespace dunmere::data {
 class SimpleSourceDataSO;
@@ -24,11 +25,14 @@ public:
     // Both stay owned by the source and must outlive the spawner.
     SimpleSourceItemSpawner(const data::SimpleSourceDataSO& sourceDataSO, sources::SimpleSourcePlayerData& playerData);
 
-    // The next item, taken out of the bag. None when even a fresh bag is empty (a source configured with
-    // no items): the source then gives nothing.
+    // The next item, taken out of the bag (the peeked one, when one is). None when even a fresh bag is
+    // empty (a source configured with no items): the source then gives nothing.
     std::optional<ItemId> DecideNextItem();
-    // Whether DecideNextItem gives an item: the bag holds one, or a fresh bag would.
-    bool CanDecideNextItem() const;
+    // The item the next DecideNextItem gives, chosen now without taking it (an empty bag is refilled
+    // first), so that the source can check it before it spends anything. None as for DecideNextItem.
+    std::optional<ItemId> PeekNextItem();
+    // The peeked item stays in the bag and the next draw chooses afresh.
+    void ForgetNextItem() { pick.Forget(); }
 
     // One entry per item still to come in the bag, from the record's counts, shuffled.
     void FillAvailableItems();
@@ -39,6 +43,7 @@ public:
 
 private:
     std::vector<ItemId> availableItems;
+    BagPick pick;
     const data::SimpleSourceDataSO* sourceDataSO;
     sources::SimpleSourcePlayerData* playerData;
 };

@@ -12,11 +12,19 @@ void FillBag(std::vector<ItemId>& bag, const std::vector<ItemSpawnData>& counts)
     frame::Extension::Shuffle(bag);
 }
 
-std::optional<ItemId> TakeAtRandom(std::vector<ItemId>& bag) {
+std::optional<ItemId> TakeAtRandom(std::vector<ItemId>& bag) { return BagPick().Take(bag); }
+
+std::optional<ItemId> BagPick::Peek(const std::vector<ItemId>& bag) {
+    if (index_ && *index_ >= bag.size()) index_.reset();
     if (bag.empty()) return std::nullopt;
-    const int index = RandomIndex(static_cast<int>(bag.size()));
-    const ItemId next = bag[static_cast<size_t>(index)];
-    bag.erase(bag.begin() + index);
+    if (!index_) index_ = static_cast<size_t>(RandomIndex(static_cast<int>(bag.size())));
+    return bag[*index_];
+}
+
+std::optional<ItemId> BagPick::Take(std::vector<ItemId>& bag) {
+    const std::optional<ItemId> next = Peek(bag);
+    if (next) bag.erase(bag.begin() + static_cast<std::ptrdiff_t>(*index_));
+    index_.reset();
     return next;
 }
 

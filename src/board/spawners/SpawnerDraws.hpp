@@ -15,6 +15,21 @@ namespace dunmere::board::spawners {
 void FillBag(std::vector<ItemId>& bag, const std::vector<ItemSpawnData>& counts);
 // Takes the entry at a random index out of the bag; none when the bag is empty.
 std::optional<ItemId> TakeAtRandom(std::vector<ItemId>& bag);
+
+// The entry of a bag chosen ahead of its draw, so that a spawn can check the item before anything is
+// spent: the draw then takes that very entry. Choosing changes nothing in the bag; forget the choice
+// whenever the bag is rebuilt.
+class BagPick {
+public:
+    // The chosen entry, chosen at random when none is; none for an empty bag.
+    std::optional<ItemId> Peek(const std::vector<ItemId>& bag);
+    // The chosen entry (chosen first when none is), taken out of the bag.
+    std::optional<ItemId> Take(std::vector<ItemId>& bag);
+    void Forget() { index_.reset(); }
+
+private:
+    std::optional<size_t> index_;
+};
 // The id of an entry picked by weight; none when no entry has a positive weight.
 std::optional<ItemId> PickByWeight(const std::vector<data::SpawnItemData>& weighted);
 

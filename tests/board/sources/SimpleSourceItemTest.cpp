@@ -4,6 +4,7 @@
 #include "board/clock/SourceTimerClock.hpp"
 #include "data/SimpleSourceDataSO.hpp"
 #include "economy/store/LogCapture.hpp"
+#include "frame/util/Constants.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -184,6 +185,33 @@ TEST(TappedSource, WithoutEnergyOrAFreeCellATapUsesNothing) {
     EXPECT_EQ(w.Energy(), 10);
     EXPECT_EQ(source.record()->itemSpawnRemain, 3);
     EXPECT_EQ(source.spawner()->AvailableItems().size(), 3u);
+}
+
+TEST(TappedSource, ABagItemThatCannotBeMadeCostsNothing) {
+    for (bool freeTap : {false, true}) {
+        SCOPED_TRACE(freeTap ? "free tap" : "paid tap");
+        SourceWorld w;
+        w.LoadBoard();
+        auto& source = w.PlaceSource(ODD_CRATE, 1, 1);
+        if (freeTap) source.AddTapCount(1);
+        const std::string saved = w.store()->GetString(frame::PrefsConstant::PlayerData);
+        const size_t ticks = w.TickSubscribers();
+        support::LogCapture log;
+
+        source.OnPointerSecondClick();
+        EXPECT_EQ(w.Energy(), 100);
+        EXPECT_EQ(source.record()->itemSpawnRemain, 1);
+        EXPECT_EQ(source.record()->tapPlusCount, freeTap ? 1 : 0);
+        EXPECT_TRUE(source.CanSpawn());
+        EXPECT_FALSE(source.IsStackRefillRunning());
+        EXPECT_FALSE(ClockShown(source));
+        EXPECT_EQ(w.TickSubscribers(), ticks);
+        EXPECT_EQ(source.spawner()->AvailableItems().size(), 2u);
+        EXPECT_EQ(source.record()->itemSpawnDatas[0].count, 2);
+        EXPECT_EQ(w.board().GetEmptyCells().size(), 8u);
+        EXPECT_EQ(w.store()->GetString(frame::PrefsConstant::PlayerData), saved);
+        EXPECT_TRUE(log.Has("which cannot be made"));
+    }
 }
 
 TEST(TappedSource, FreeTapsGiveItemsWhileCoolingAndLeaveTheCooldownAlone) {

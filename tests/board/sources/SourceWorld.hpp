@@ -15,7 +15,8 @@ namespace dunmere::board::sources::testing {
 
 // Crate 1: stacks of 3, 2 and 2 charges (cooldowns 60, 120, 600 s; 1.0, 0.5, 2.0 gems a minute), a
 // refill every 120 s, a return to stack 1 allowed 30 minutes after the last stack is first reached, and
-// a bag of two Bolts and one Wrench. Crate 2 (the last tier) has one stack of 5.
+// a bag of two Bolts and one Wrench. Crate 2 (the last tier) has one stack of 5. The Odd Crate (category
+// 54) has one stack of 1 and a bag of an item the catalogue does not know.
 inline const char* SOURCE_CATALOGUE = R"({"categories": [
   {"categoryId": 53, "categoryName": "Crate", "items": [
     {"Itemtype": 12, "itemName": "Crate", "isAdAvailable": true, "refillInterval": 120, "sourceResetTime": 30,
@@ -25,11 +26,16 @@ inline const char* SOURCE_CATALOGUE = R"({"categories": [
      "spawnItemDatas": [{"itemId": {"categoryId": 16, "tier": 1}, "value": 2}, {"itemId": {"categoryId": 16, "tier": 2}, "value": 1}]},
     {"Itemtype": 12, "itemName": "Big Crate", "isMaxItem": true, "refillInterval": 120, "sourceResetTime": 30,
      "sourceStackData": {"1": {"spawnCount": 5, "cooldownTime": 60, "rechargeCost": 1.0}},
-     "spawnItemDatas": [{"itemId": {"categoryId": 16, "tier": 1}, "value": 3}]}]}
+     "spawnItemDatas": [{"itemId": {"categoryId": 16, "tier": 1}, "value": 3}]}]},
+  {"categoryId": 54, "categoryName": "Odd Crate", "items": [
+    {"Itemtype": 12, "itemName": "Odd Crate", "refillInterval": 120,
+     "sourceStackData": {"1": {"spawnCount": 1, "cooldownTime": 60, "rechargeCost": 1.0}},
+     "spawnItemDatas": [{"itemId": {"categoryId": 9, "tier": 1}, "value": 2}]}]}
 ]})";
 
 inline const ItemId CRATE{53, 1};
 inline const ItemId BIG_CRATE{53, 2};
+inline const ItemId ODD_CRATE{54, 1};
 inline const ItemId BOLT{16, 1};
 inline const ItemId WRENCH{16, 2};
 

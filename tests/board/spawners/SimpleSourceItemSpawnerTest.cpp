@@ -20,6 +20,17 @@ data::SimpleSourceDataSO Bag(int a, int b) {
     return asset;
 }
 
+// A source's record holding a full bag of the asset, and its spawner.
+struct FullBag {
+    explicit FullBag(data::SimpleSourceDataSO bag) : asset(std::move(bag)) {
+        record.ResetItemSpawnDatas(asset.spawnItemDatas);
+        spawner.emplace(asset, record);
+    }
+    data::SimpleSourceDataSO asset;
+    sources::SimpleSourcePlayerData record;
+    std::optional<SimpleSourceItemSpawner> spawner;
+};
+
 // What the source does with each draw: the record loses the drawn item.
 std::optional<ItemId> Draw(SimpleSourceItemSpawner& spawner, sources::SimpleSourcePlayerData& record) {
     auto id = spawner.DecideNextItem();
@@ -28,11 +39,10 @@ std::optional<ItemId> Draw(SimpleSourceItemSpawner& spawner, sources::SimpleSour
 }
 
 TEST(SourceBag, EveryBagGivesItsItemsOnceBeforeTheNextBegins) {
-    const auto asset = Bag(2, 1);
-    sources::SimpleSourcePlayerData record;
-    record.ResetItemSpawnDatas(asset.spawnItemDatas);
-    SimpleSourceItemSpawner spawner(asset, record);
-    for (int bag = 0; bag < 3; ++bag) {
+    FullBag bag(Bag(2, 1));
+    auto& spawner = *bag.spawner;
+    auto& record = bag.record;
+    for (int round = 0; round < 3; ++round) {
         std::vector<ItemId> drawn;
         for (int i = 0; i < 3; ++i) drawn.push_back(*Draw(spawner, record));
         EXPECT_EQ(std::count(drawn.begin(), drawn.end(), A), 2);
@@ -68,8 +78,29 @@ TEST(SourceBag, AnEmptyBagGivesNothing) {
     sources::SimpleSourcePlayerData record;
     record.ResetItemSpawnDatas(asset.spawnItemDatas);
     SimpleSourceItemSpawner spawner(asset, record);
-    EXPECT_FALSE(spawner.CanDecideNextItem());
+    EXPECT_EQ(spawner.PeekNextItem(), std::nullopt);
     EXPECT_EQ(spawner.DecideNextItem(), std::nullopt);
+}
+
+TEST(SourceBag, APeekedItemIsTheNextDrawnAndForgettingItLeavesTheBagWhole) {
+    FullBag bag(Bag(2, 3));
+    auto& spawner = *bag.spawner;
+    auto& record = bag.record;
+    for (int draw = 0; draw < 12; ++draw) {
+        const auto peeked = spawner.PeekNextItem();
+        ASSERT_TRUE(peeked);
+        const size_t left = spawner.AvailableItems().size();
+        // Peeking takes nothing, however often.
+        EXPECT_EQ(spawner.PeekNextItem(), peeked);
+        EXPECT_EQ(spawner.AvailableItems().size(), left);
+        if (draw % 3 == 0) {
+            spawner.ForgetNextItem();
+            EXPECT_EQ(spawner.AvailableItems().size(), left);
+            continue;
+        }
+        EXPECT_EQ(Draw(spawner, record), peeked);
+        EXPECT_EQ(spawner.AvailableItems().size(), left - 1);
+    }
 }
 
 }  // namespace
