@@ -41,6 +41,7 @@ namespace dunmere::app {
 namespace {
 
 std::atomic<bool> gQuit{false};
+std::atomic<bool> gCannotStart{false};  // the boot scene could not be built: quit with a failure
 
 extern "C" void OnSignal(int) { gQuit.store(true); }
 
@@ -77,7 +78,10 @@ void InstallOutsideServices() {
 
 void BootGame(engine::World& world) {
     platform::screens::OutsideServiceScreens::Attach(world);
-    scenes::RegisterScenes(world);
+    scenes::RegisterScenes(world, [] {
+        gCannotStart.store(true);
+        RequestQuit();
+    });
     if (!world.LoadSceneAsync(BootScene)) spdlog::error("the boot scene '{}' is missing", BootScene);
 }
 
@@ -152,6 +156,7 @@ int RunApplication(int argc, char** argv) {
         return 0;
     }
     gQuit.store(false);
+    gCannotStart.store(false);
 
     platform::AppPaths& paths = platform::Platform::Paths();
     if (!o.dataDir.empty()) paths.SetDataDir(o.dataDir);
@@ -181,6 +186,7 @@ int RunApplication(int argc, char** argv) {
     } else {
         code = RunWindowed(o, lastFrame, assets);
     }
+    if (code == 0 && gCannotStart.load()) code = 1;
     if (code == 0 && !o.screenshot.empty() && !WriteScreenshot(o.screenshot, lastFrame, assets)) code = 1;
     engine::Assets::SetProvider(nullptr);
     return code;

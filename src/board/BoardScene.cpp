@@ -1,6 +1,5 @@
 #include "board/BoardScene.hpp"
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include "board/BaseItemPlayerData.hpp"
@@ -14,7 +13,7 @@
 #include "board/animation/ItemAnimationScene.hpp"
 #include "board/input/BoardInput.hpp"
 #include "board/rules/RuleManager.hpp"
-#include "data/ContentFile.hpp"
+#include "data/ContentReader.hpp"
 #include "data/DefaultGridData.hpp"
 #include "engine/Transform.hpp"
 #include "engine/world2d/Collider2D.hpp"
@@ -25,7 +24,6 @@
 
 namespace dunmere::board {
 
-using Json = nlohmann::ordered_json;
 
 namespace {
 
@@ -59,35 +57,37 @@ struct BoardLayout {
 
 BoardLayout ReadLayout() {
     BoardLayout layout;
-    auto text = data::ReadContentFile(BOARD_SCENE_FILE, "board layout");
-    Json j = Json::parse(text.value_or(""), nullptr, false);
-    if (!j.is_object()) return layout;
-    ReadRecordMember(j, "cellSize", layout.cellSize);
-    if (auto c = j.find("centre"); c != j.end() && c->is_array() && c->size() == 2)
-        layout.centre = {(*c)[0].get<float>(), (*c)[1].get<float>()};
-    ReadRecordMember(j, "extraItemSpawnTypes", layout.extraItemSpawnTypes);
-    if (auto locks = j.find("lockedCells"); locks != j.end() && locks->is_array())
-        for (const Json& lock : *locks) {
-            BoardLayout::Lock l;
-            ReadRecordMember(lock, "row", l.cellId.row);
-            ReadRecordMember(lock, "column", l.cellId.column);
-            ReadRecordMember(lock, "unlockAt", l.unlockAt);
-            layout.lockedCells.push_back(l);
+    const auto file = data::ContentReader::Open(BOARD_SCENE_FILE, "the built-in layout is used");
+    const data::ContentValue j = file.Root();
+    j.ReadMember("cellSize", layout.cellSize);
+    if (const data::ContentValue c = j["centre"]; c.Exists()) {
+        if (c.IsArray() && c.Elements().size() == 2) {
+            c[0].Read(layout.centre.x);
+            c[1].Read(layout.centre.y);
+        } else {
+            c.Error("expected [x, y]; the default is kept");
         }
+    }
+    j.ReadMember("extraItemSpawnTypes", layout.extraItemSpawnTypes);
+    for (const data::ContentValue& lock : j["lockedCells"].Elements()) {
+        BoardLayout::Lock l;
+        lock.ReadMember("row", l.cellId.row);
+        lock.ReadMember("column", l.cellId.column);
+        lock.ReadMember("unlockAt", l.unlockAt);
+        layout.lockedCells.push_back(l);
+    }
     return layout;
 }
 
 std::map<int32_t, BoardManager::GridToastMessage> ReadTierToasts() {
     std::map<int32_t, BoardManager::GridToastMessage> toasts;
-    auto text = data::ReadContentFile(TIER_TOAST_FILE, "tier toasts");
-    Json j = Json::parse(text.value_or(""), nullptr, false);
-    if (!j.is_object() || !j.contains("toasts") || !j["toasts"].is_array()) return toasts;
-    for (const Json& entry : j["toasts"]) {
+    const auto file = data::ContentReader::Open(TIER_TOAST_FILE, "no tier toasts are shown");
+    for (const data::ContentValue& entry : file.Root()["toasts"].Elements()) {
         int32_t tier = 0;
         std::string style, message;
-        ReadRecordMember(entry, "tier", tier);
-        ReadRecordMember(entry, "styleType", style);
-        ReadRecordMember(entry, "message", message);
+        entry.ReadMember("tier", tier);
+        entry.ReadMember("styleType", style);
+        entry.ReadMember("message", message);
         if (!toasts.emplace(tier, BoardManager::GridToastMessage{frame::ui::StyleTypeFromName(style), message}).second)
             spdlog::error("tier toasts: tier {} is listed twice; the first entry counts", tier);
     }

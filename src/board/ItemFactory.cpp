@@ -1,12 +1,11 @@
 #include "board/ItemFactory.hpp"
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include "board/BaseItemPlayerData.hpp"
 #include "board/ItemDataSOHandler.hpp"
 #include "data/BaseItemDataSO.hpp"
-#include "data/ContentFile.hpp"
+#include "data/ContentReader.hpp"
 #include "engine/GameObject.hpp"
 
 namespace dunmere::board {
@@ -72,20 +71,15 @@ const ItemTemplate* ItemFactory::FindTemplate(ItemType type) {
 }
 
 std::vector<ItemPoolSize> ItemFactory::LoadPoolTable(const std::filesystem::path& file) {
-    auto text = data::ReadContentFile(file, "item factory");
-    auto j = nlohmann::ordered_json::parse(text.value_or(""), nullptr, false);
+    const auto reader = data::ContentReader::Open(file, "no item is pooled ahead");
     std::vector<ItemPoolSize> sizes;
-    if (!j.is_object() || !j.contains("pools") || !j["pools"].is_array()) {
-        spdlog::error("item factory: the pool table {} cannot be read", file.string());
-        return sizes;
-    }
-    for (const auto& entry : j["pools"]) {
+    for (const data::ContentValue& entry : reader.Root()["pools"].Elements()) {
         ItemPoolSize size;
-        ReadRecordMember(entry, "itemType", size.itemType);
-        ReadRecordMember(entry, "initialPoolSize", size.initialPoolSize);
-        ReadRecordMember(entry, "regeneratePoolSize", size.regeneratePoolSize);
+        entry.ReadMember("itemType", size.itemType);
+        entry.ReadBounded("initialPoolSize", size.initialPoolSize, 0, MAX_POOL_SIZE);
+        entry.ReadBounded("regeneratePoolSize", size.regeneratePoolSize, 1, MAX_POOL_SIZE);
         if (size.itemType == ItemType::None) {
-            spdlog::warn("item factory: a pool table entry names no item kind; left out");
+            entry.Error("names no item kind; left out");
             continue;
         }
         sizes.push_back(size);

@@ -57,6 +57,9 @@ struct ItemPoolSize {
 class ItemFactory : public frame::FirstFrameManager<ItemFactory> {
 public:
     inline static const std::string POOL_TABLE = "board/pools.json";
+    // The pool table's sizes are cut to this (with an error line): more objects than a board and its
+    // storage could ever show would only stall the first frame.
+    static constexpr int32_t MAX_POOL_SIZE = 200;
 
     // The template of a kind's objects; a later registration replaces the earlier one.
     static void RegisterTemplate(ItemType type, ItemTemplate itemTemplate);

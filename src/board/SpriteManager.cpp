@@ -1,67 +1,48 @@
 #include "board/SpriteManager.hpp"
 
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include "board/BaseItemPlayerData.hpp"
 #include "data/ContentFile.hpp"
+#include "data/ContentReader.hpp"
 #include "engine/GameObject.hpp"
 
 namespace dunmere::board {
 
-using Json = nlohmann::ordered_json;
-
 namespace {
-// {"4": "emoji:🪙", ...}: ids written in decimal; other keys are logged and left out.
-data::IdSpriteData ReadIdSprites(const Json& j, const char* what) {
-    data::IdSpriteData table;
-    if (!j.is_object()) return table;
-    for (const auto& [key, value] : j.items()) {
-        try {
-            size_t used = 0;
-            const int id = std::stoi(key, &used);
-            if (used != key.size() || !value.is_string()) throw std::invalid_argument(key);
-            table.spriteData[id] = value.get<std::string>();
-        } catch (const std::exception&) {
-            spdlog::warn("sprite table: {} has the entry \"{}\", which is not an id with a sprite; left out", what, key);
-        }
-    }
-    return table;
-}
-
-engine::Color ReadColour(const Json& j) {
+// [r, g, b] or [r, g, b, a] in 0..255; a component that does not read keeps the default colour's.
+engine::Color ReadColour(const data::ContentValue& j) {
     engine::Color c;
-    if (j.is_array() && j.size() >= 3) {
-        c.r = j[0].get<float>() / 255.f;
-        c.g = j[1].get<float>() / 255.f;
-        c.b = j[2].get<float>() / 255.f;
-        c.a = j.size() > 3 ? j[3].get<float>() / 255.f : 1.f;
+    if (!j.IsArray() || j.Elements().size() < 3) {
+        j.Error("expected [r, g, b] or [r, g, b, a]; white is used");
+        return c;
     }
-    return c;
+    float rgba[4] = {c.r * 255.f, c.g * 255.f, c.b * 255.f, 255.f};
+    for (size_t i = 0; i < 4; ++i) j[i].Read(rgba[i]);
+    return {rgba[0] / 255.f, rgba[1] / 255.f, rgba[2] / 255.f, rgba[3] / 255.f};
 }
 }  // namespace
 
 bool SpriteManager::LoadTables(const std::string& text) {
-    Json j = Json::parse(text, nullptr, false);
-    if (!j.is_object()) {
-        spdlog::error("sprite table: {} is not JSON", SPRITE_TABLE);
-        return false;
-    }
+    const auto file = data::ContentReader::Parse(text, SPRITE_TABLE, "no item sprites are drawn");
+    if (!file.Ok()) return false;
+    const data::ContentValue j = file.Root();
     categorySpriteDataSO.spriteDatas.clear();
-    if (auto categories = j.find("categories"); categories != j.end() && categories->is_array())
-        for (const Json& entry : *categories) {
-            data::CategorySpriteDataSO table;
-            ReadRecordMember(entry, "categoryId", table.categoryId);
-            ReadRecordMember(entry, "spriteDatas", table.spriteDatas);
-            categorySpriteDataSO.spriteDatas.push_back(std::move(table));
-        }
-    currencySpriteDataSO = ReadIdSprites(j.value("currencies", Json::object()), "currencies");
-    materialSpriteData = ReadIdSprites(j.value("materials", Json::object()), "materials");
-    buildingHeroSpriteData = ReadIdSprites(j.value("characters", Json::object()), "characters");
+    for (const data::ContentValue& entry : j["categories"].Elements()) {
+        data::CategorySpriteDataSO table;
+        entry.ReadMember("categoryId", table.categoryId);
+        entry.ReadMember("spriteDatas", table.spriteDatas);
+        categorySpriteDataSO.spriteDatas.push_back(std::move(table));
+    }
+    currencySpriteDataSO = {};
+    j.ReadMember("currencies", currencySpriteDataSO.spriteData);
+    materialSpriteData = {};
+    j.ReadMember("materials", materialSpriteData.spriteData);
+    buildingHeroSpriteData = {};
+    j.ReadMember("characters", buildingHeroSpriteData.spriteData);
     tierColours.clear();
-    if (auto colours = j.find("tierColours"); colours != j.end() && colours->is_array())
-        for (const Json& colour : *colours) tierColours.push_back(ReadColour(colour));
+    for (const data::ContentValue& colour : j["tierColours"].Elements()) tierColours.push_back(ReadColour(colour));
     loaded = true;
     InitCategorySpriteDict();
     return true;

@@ -31,7 +31,7 @@ AdLimitConfigsData AdLimitConfigsData::FromJsonText(std::string_view text, const
 AdLimitConfigsData AdLimitConfigsData::LoadContent() {
     const auto text = ReadContentFile(CONTENT_FILE, "ad limits");
     if (!text) return Defaults();
-    return FromJsonText(*text, Defaults(), "the ad limits of the content");
+    return FromJsonText(*text, Defaults(), CONTENT_FILE);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "data/AdUnitsData.hpp"
 
+#include <spdlog/spdlog.h>
+
 #include "data/AssetJson.hpp"
 #include "data/ContentFile.hpp"
 
@@ -9,7 +11,7 @@ AdUnitsData AdUnitsData::LoadContent() {
     const AdUnitsData defaults;
     const auto text = ReadContentFile(CONTENT_FILE, "ad units");
     if (!text) return defaults;
-    AdUnitsData units = ReadAssetOver(*text, defaults, "the ad units of the content");
+    AdUnitsData units = ReadAssetOver(*text, defaults, CONTENT_FILE);
     if (units.rewardedAdList.empty() || units.interstitialAdList.empty()) {
         spdlog::warn("the ad units of the content list no rewarded or no interstitial unit; the defaults are used");
         return defaults;

@@ -5,10 +5,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/Platform.hpp"
+
 namespace dunmere::data {
 
 std::filesystem::path ContentPath(const std::filesystem::path& name) {
-    return name.is_absolute() ? name : std::filesystem::path(DUNMERE_CONTENT_DIR) / name;
+    return name.is_absolute() ? name : platform::Platform::Paths().ContentFile(name);
 }
 
 std::optional<std::string> ReadContentFile(const std::filesystem::path& name, const char* what) {

@@ -1,40 +1,34 @@
 #include "data/DefaultGridData.hpp"
 
-#include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
-
-#include "board/BaseItemPlayerData.hpp"
-#include "data/ContentFile.hpp"
+#include "data/ContentReader.hpp"
 
 namespace dunmere::data {
 
-using Json = nlohmann::ordered_json;
+using platform::Json;
 
 std::optional<DefaultGridData> DefaultGridData::Load(const std::filesystem::path& file) {
-    auto text = ReadContentFile(file, "start layout");
-    if (!text) return std::nullopt;
-    auto grid = Parse(*text);
-    if (!grid) spdlog::error("start layout: {} is not a start layout", file.string());
-    return grid;
+    return Read(ContentReader::Open(file, "the built-in 7 by 9 board is used"));
 }
 
-std::optional<DefaultGridData> DefaultGridData::Parse(const std::string& text) {
-    Json j = Json::parse(text, nullptr, false);
-    if (!j.is_object()) return std::nullopt;
+std::optional<DefaultGridData> DefaultGridData::Parse(const std::string& text, const std::string& file) {
+    return Read(ContentReader::Parse(text, file, "the built-in 7 by 9 board is used"));
+}
+
+std::optional<DefaultGridData> DefaultGridData::Read(const ContentReader& file) {
+    if (!file.Ok()) return std::nullopt;
+    const ContentValue j = file.Root();
     DefaultGridData grid;
-    board::ReadRecordMember(j, "row", grid.row);
-    board::ReadRecordMember(j, "column", grid.column);
-    board::ReadRecordMember(j, "defaultRewardStackData", grid.defaultRewardStackData);
-    if (grid.row <= 0 || grid.column <= 0) return std::nullopt;
-    auto live = j.find("liveGridData");
-    if (live == j.end()) return grid;
-    if (live->is_string()) {
-        grid.liveGridData = live->get<std::string>();
-        return grid;
+    const bool sized = j.ReadBounded("row", grid.row, 1, MAX_SIDE) && j.ReadBounded("column", grid.column, 1, MAX_SIDE);
+    if (!sized) {
+        j.Error("the board needs \"row\" and \"column\"; the built-in 7 by 9 board is used");
+        return std::nullopt;
     }
-    if (!live->is_object()) return std::nullopt;
+    j.ReadMember("defaultRewardStackData", grid.defaultRewardStackData);
+    const ContentValue live = j["liveGridData"];
+    if (!live.Exists()) return grid;
+    if (!live.IsObject()) return live.Read(grid.liveGridData) ? std::optional(grid) : std::nullopt;
     // Designers write each cell's item record as an object; the saved board keeps it as nested text.
-    Json board = *live;
+    Json board = live.Raw();
     if (auto cells = board.find("gridData"); cells != board.end() && cells->is_array())
         for (Json& cell : *cells)
             if (auto data = cell.find("data"); data != cell.end() && data->is_object())

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "board/BoardIds.hpp"
+#include "data/ContentReader.hpp"
 
 namespace dunmere::data {
+
+inline constexpr const char* DEFAULT_GRID_DATA_FILE = "board/start_layout.json";
 
 class DefaultGridData {
 public:
@@ -29,12 +32,16 @@ public:
     const std::vector<board::ItemId>& DefaultRewardStackData() const { return defaultRewardStackData; }
 
     // Reads {"row", "column", "gridData": [...cells...], "defaultRewardStackData": [...]} where gridData is
-    // the start layout in the saved board's own form; none (with a log line) when the file is missing or
-    // is not such an object.
+    // the start layout in the saved board's own form; none (with an error line naming the file) when the
+    // file is missing, is not such an object or gives no size. A side beyond 1..MAX_SIDE is cut to the bound.
     static std::optional<DefaultGridData> Load(const std::filesystem::path& file);
-    static std::optional<DefaultGridData> Parse(const std::string& text);
-};
+    static std::optional<DefaultGridData> Parse(const std::string& text, const std::string& file = DEFAULT_GRID_DATA_FILE);
 
-inline constexpr const char* DEFAULT_GRID_DATA_FILE = "board/start_layout.json";
+    // A board side longer than this cannot be shown on a phone, and every cell is an object of the scene.
+    static constexpr int32_t MAX_SIDE = 30;
+
+private:
+    static std::optional<DefaultGridData> Read(const ContentReader& file);
+};
 
 }  // namespace dunmere::data

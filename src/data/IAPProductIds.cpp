@@ -1,5 +1,7 @@
 #include "data/IAPProductIds.hpp"
 
+#include <spdlog/spdlog.h>
+
 #include "data/AssetJson.hpp"
 #include "data/ContentFile.hpp"
 
@@ -23,7 +25,7 @@ IAPProductIds IAPProductIds::FromJsonText(std::string_view text, const IAPProduc
 IAPProductIds IAPProductIds::LoadContent() {
     const auto text = ReadContentFile(CONTENT_FILE, "store products");
     if (!text) return Defaults();
-    return FromJsonText(*text, Defaults(), "the store products of the content");
+    return FromJsonText(*text, Defaults(), CONTENT_FILE);
 }
 
 }  // namespace dunmere::data

@@ -1,10 +1,8 @@
 #include "frame/SoundManager.hpp"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "data/ContentReader.hpp"
 #include "engine/GameObject.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 
@@ -68,25 +66,17 @@ void SoundManager::SetSFXVolume(bool on) {
 }
 
 std::vector<FmodSoundEvent> SoundManager::LoadSoundTable(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    const auto json = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    if (!json.is_array()) {
-        spdlog::error("Sound table '{}' couldn't be read; the game plays silent", file.string());
-        return {};
-    }
+    const auto reader = data::ContentReader::Open(file, "the game plays silent", data::ContentReader::RootKind::Array);
     std::vector<FmodSoundEvent> table;
-    for (const auto& e : json) {
-        if (!e.is_object() || !e.contains("eventName") || !e["eventName"].is_string() || !e.contains("sfxType") ||
-            !e["sfxType"].is_number_integer()) {
-            spdlog::error("Sound table entry left out: {}", e.dump());
+    for (const data::ContentValue& e : reader.Root().Elements()) {
+        FmodSoundEvent s;
+        if (!e.ReadMember("eventName", s.eventName) || !e.ReadMember("sfxType", s.sfxType)) {
+            e.Error("a sound needs \"eventName\" and \"sfxType\"; it is left out");
             continue;
         }
-        FmodSoundEvent s;
-        s.eventName = e["eventName"].get<std::string>();
-        s.sfxType = SFXType(e["sfxType"].get<int>());
-        s.bus = e.value("bus", std::string(engine::SfxBus));
-        s.loop = e.value("loop", false);
-        s.fadeOutOnStop = e.value("fadeOutOnStop", false);
+        e.ReadMember("bus", s.bus);
+        e.ReadMember("loop", s.loop);
+        e.ReadMember("fadeOutOnStop", s.fadeOutOnStop);
         table.push_back(std::move(s));
     }
     return table;

@@ -1,10 +1,6 @@
 #include "scenes/Backdrop.hpp"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
-
+#include "data/ContentReader.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
@@ -12,45 +8,54 @@
 namespace dunmere::scenes {
 
 namespace {
-engine::Vec2 ReadVec2(const nlohmann::json& j, engine::Vec2 fallback) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return fallback;
-    return {j[0].get<float>(), j[1].get<float>()};
+// [x, y]; a value that is not a pair keeps the fallback, with an error line.
+engine::Vec2 ReadVec2(const data::ContentValue& j, engine::Vec2 fallback) {
+    if (!j.Exists()) return fallback;
+    if (!j.IsArray() || j.Elements().size() != 2) {
+        j.Error("expected [x, y]; the default is kept");
+        return fallback;
+    }
+    j[0].Read(fallback.x);
+    j[1].Read(fallback.y);
+    return fallback;
 }
 
 engine::world2d::SpriteRenderer& AddSprite(engine::GameObject& parent, const std::string& name, int layer,
-                                          const nlohmann::json& j, int order) {
+                                          const data::ContentValue& j, int order) {
     engine::GameObject* g = parent.CreateChild(name);
     g->layer = layer;
     auto& sprite = g->AddComponent<engine::world2d::SpriteRenderer>();
-    sprite.SetSprite(j.value("sprite", std::string()));
-    sprite.color = engine::Color::FromHex(j.value("color", std::string("#FFFFFF")).c_str());
+    std::string picture, colour = "#FFFFFF";
+    j.ReadMember("sprite", picture);
+    j.ReadMember("color", colour);
+    sprite.SetSprite(picture);
+    sprite.color = engine::Color::FromHex(colour.c_str());
     sprite.sortingOrder = order;
-    const engine::Vec2 pos = ReadVec2(j.value("position", nlohmann::json()), {0, 0});
+    const engine::Vec2 pos = ReadVec2(j["position"], {0, 0});
     g->transform().localPosition = engine::Vec3(pos.x, pos.y, 0);
-    if (j.contains("size") && j["size"].is_number()) {
-        const float side = j["size"].get<float>();
+    // A square by its side, or [width, height].
+    if (const data::ContentValue size = j["size"]; size.Exists() && !size.IsArray()) {
+        float side = 1;
+        size.Read(side);
         sprite.size = {side, side};
     } else {
-        sprite.size = ReadVec2(j.value("size", nlohmann::json()), {1, 1});
+        sprite.size = ReadVec2(size, {1, 1});
     }
     return sprite;
 }
 }  // namespace
 
 void BuildBackdrop(engine::Scene& scene, const std::filesystem::path& file, int layer) {
-    std::ifstream in(file);
-    auto json = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    if (!json.is_object()) {
-        spdlog::error("Backdrop '{}' couldn't be read; a plain one is used", file.string());
-        json = {{"background", {{"color", "#808080"}, {"size", {8, 12}}}}};
-    }
+    auto reader = data::ContentReader::Open(file, "a plain one is used");
+    if (!reader.Ok())
+        reader = data::ContentReader::Over({{"background", {{"color", "#808080"}, {"size", {8, 12}}}}}, file.string());
+    const data::ContentValue json = reader.Root();
     engine::GameObject* root = scene.CreateGameObject("Backdrop");
     root->layer = layer;
-    AddSprite(*root, "Background", layer, json.value("background", nlohmann::json::object()), -100);
+    AddSprite(*root, "Background", layer, json["background"], -100);
     int order = 0;
-    const nlohmann::json decorations = json.value("decorations", nlohmann::json::array());
-    for (const auto& d : decorations)
-        if (d.is_object()) AddSprite(*root, "Decoration", layer, d, order++);
+    for (const data::ContentValue& d : json["decorations"].Elements())
+        if (d.IsObject()) AddSprite(*root, "Decoration", layer, d, order++);
 }
 
 }  // namespace dunmere::scenes

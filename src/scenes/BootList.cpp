@@ -1,47 +1,50 @@
 #include "scenes/BootList.hpp"
 
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
+#include "data/ContentReader.hpp"
 
 namespace dunmere::scenes {
 
-std::optional<BootList> BootList::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        spdlog::error("Boot list '{}' couldn't be read", file.string());
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
-}
+namespace {
+constexpr const char* CANNOT_START = "the game cannot start";
 
-std::optional<BootList> BootList::Parse(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("managers") || !json["managers"].is_array()) {
-        spdlog::error("Boot list doesn't parse: it needs a \"managers\" array");
+std::optional<BootList> Read(const data::ContentReader& file) {
+    if (!file.Ok()) return std::nullopt;
+    const data::ContentValue managers = file.Root()["managers"];
+    if (!managers.IsArray()) {
+        managers.Error(std::string("expected the list of managers; ") + CANNOT_START);
         return std::nullopt;
     }
     BootList list;
-    for (const auto& e : json["managers"]) {
-        if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) {
-            spdlog::error("Boot list entry without a name left out: {}", e.dump());
+    for (const data::ContentValue& e : managers.Elements()) {
+        BootListEntry entry{"", frame::LoadingType::Auto};
+        if (!e.ReadMember("name", entry.name) || entry.name.empty()) {
+            e.Error("a manager without a name is left out");
             continue;
         }
-        BootListEntry entry{e["name"].get<std::string>(), frame::LoadingType::Auto};
-        const std::string type = e.value("loadingType", std::string("Auto"));
+        std::string type = "Auto";
+        e.ReadMember("loadingType", type);
         if (type == "Manual") {
             entry.loadingType = frame::LoadingType::Manual;
         } else if (type != "Auto") {
-            spdlog::error("Boot list entry '{}' has the unknown loading type '{}'; left out", entry.name, type);
+            e.Error("the unknown loading type \"" + type + "\"; the manager is left out");
             continue;
         }
         list.managers.push_back(std::move(entry));
     }
+    if (list.managers.empty()) {
+        managers.Error(std::string("no manager is left; ") + CANNOT_START);
+        return std::nullopt;
+    }
     return list;
+}
+}  // namespace
+
+std::optional<BootList> BootList::Load(const std::filesystem::path& file) {
+    return Read(data::ContentReader::Open(file, CANNOT_START));
+}
+
+std::optional<BootList> BootList::Parse(const std::string& text, const std::string& file) {
+    return Read(data::ContentReader::Parse(text, file, CANNOT_START));
 }
 
 }  // namespace dunmere::scenes

@@ -19,10 +19,11 @@ struct BootListEntry {
 struct BootList {
     std::vector<BootListEntry> managers;
 
-    // Reads {"managers": [{"name": "...", "loadingType": "Auto" | "Manual"}, ...]}. A file that is
-    // missing or does not parse is logged and gives none; a bad entry is logged and left out.
+    // Reads {"managers": [{"name": "...", "loadingType": "Auto" | "Manual"}, ...]}. A file that is missing,
+    // broken or leaves no manager is named in an error line and gives none; a bad entry is named and left
+    // out, a loading type that does not read keeps Auto.
     static std::optional<BootList> Load(const std::filesystem::path& file);
-    static std::optional<BootList> Parse(const std::string& text);
+    static std::optional<BootList> Parse(const std::string& text, const std::string& file = "boot list");
 };
 
 }  // namespace dunmere::scenes

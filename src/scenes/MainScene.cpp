@@ -1,9 +1,9 @@
 #include "scenes/MainScene.hpp"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+
+#include "data/ContentReader.hpp"
+#include "data/CurveContent.hpp"
 
 #include "economy/ui/TopbarView.hpp"
 #include "engine/Camera.hpp"
@@ -24,6 +24,9 @@
 namespace dunmere::scenes {
 
 namespace {
+// More toast plates than fit on the screen at once would never be seen.
+constexpr int MAX_TOAST_OBJECTS = 20;
+
 engine::Camera& BuildCameras(engine::Scene& scene) {
     engine::GameObject* holderObject = scene.CreateGameObject("CameraRefHolder");
     // The cameras go in before the holder, which fits the board camera when it starts.
@@ -51,41 +54,39 @@ engine::Camera& BuildCameras(engine::Scene& scene) {
     return board;
 }
 
-engine::motion::AnimationCurve ReadCurve(const nlohmann::json& j, const engine::motion::AnimationCurve& fallback) {
-    if (!j.is_array()) return fallback;
-    std::vector<engine::motion::Keyframe> keys;
-    for (const auto& k : j)
-        if (k.is_array() && k.size() == 4)
-            keys.push_back({k[0].get<float>(), k[1].get<float>(), k[2].get<float>(), k[3].get<float>()});
-    return keys.empty() ? fallback : engine::motion::AnimationCurve(keys);
-}
-
 void BuildToasts(frame::ui::ToastMessageView& view) {
-    std::ifstream in(ContentFile(TOAST_STYLES));
-    const auto json = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    if (!json.is_object()) {
-        spdlog::error("Toast styles '{}' couldn't be read; toasts are not shown", TOAST_STYLES);
-        return;
+    const auto file = data::ContentReader::Open(TOAST_STYLES, "toasts are not shown");
+    if (!file.Ok()) return;
+    const data::ContentValue json = file.Root();
+    json.ReadBounded("initObjects", view.initObjects, 1, MAX_TOAST_OBJECTS);
+    data::ReadCurve(json["moveCurve"], view.moveCurve);
+    data::ReadCurve(json["scaleCurve"], view.scaleCurve);
+    engine::Vec2 plate{620, 96};
+    if (const data::ContentValue size = json["plateSize"]; size.Exists()) {
+        if (size.IsArray() && size.Elements().size() == 2) {
+            size[0].Read(plate.x);
+            size[1].Read(plate.y);
+        } else {
+            size.Error("expected [width, height]; the default is kept");
+        }
     }
-    view.initObjects = json.value("initObjects", 3);
-    view.moveCurve = ReadCurve(json.value("moveCurve", nlohmann::json()), view.moveCurve);
-    view.scaleCurve = ReadCurve(json.value("scaleCurve", nlohmann::json()), view.scaleCurve);
-    const auto size = json.value("plateSize", std::vector<float>{620, 96});
-    const float fontSize = json.value("fontSize", 44.f);
+    float fontSize = 44.f;
+    json.ReadMember("fontSize", fontSize);
     engine::GameObject* templates = engine::ui::CreateUIObject(&view.gameObject(), "Templates");
     templates->SetActive(false);
-    const nlohmann::json styles = json.value("styles", nlohmann::json::object());
-    for (const auto& [name, style] : styles.items()) {
+    for (const auto& [name, style] : json["styles"].Members()) {
         const frame::ui::StyleType type = frame::ui::StyleTypeFromName(name);
-        if (type == frame::ui::StyleType::None || !style.is_object()) {
-            spdlog::error("Toast style '{}' is unknown; left out", name);
+        if (type == frame::ui::StyleType::None || !style.IsObject()) {
+            style.Error("an unknown style or not an object; left out");
             continue;
         }
-        engine::GameObject* plate = UiChild(*templates, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                            {size.size() > 0 ? size[0] : 620.f, size.size() > 1 ? size[1] : 96.f});
-        AddImage(*plate, style.value("plate", std::string("#333A40"))).raycastTarget = false;
-        AddLabel(*plate, "", fontSize, style.value("text", std::string("#FFFFFF"))).bold = true;
-        view.textStylePair[type] = plate;
+        std::string plateColour = "#333A40", textColour = "#FFFFFF";
+        style.ReadMember("plate", plateColour);
+        style.ReadMember("text", textColour);
+        engine::GameObject* object = UiChild(*templates, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, plate);
+        AddImage(*object, plateColour).raycastTarget = false;
+        AddLabel(*object, "", fontSize, textColour).bold = true;
+        view.textStylePair[type] = object;
     }
     view.startTransform = engine::ui::RectTransform::Of(*UiChild(view.gameObject(), "Start", {0.5f, 0.5f},
                                                                   {0.5f, 0.5f}, {0, 0}, {10, 10}));

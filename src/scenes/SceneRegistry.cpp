@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <spdlog/spdlog.h>
+
 #include "frame/CoreManagers.hpp"
 #include "scenes/BootList.hpp"
 #include "scenes/CatalogEntries.hpp"
@@ -22,11 +24,16 @@ void RegisterManagersOnce() {
 }
 }  // namespace
 
-void RegisterScenes(engine::World& world) {
+void RegisterScenes(engine::World& world, std::function<void()> cannotStart) {
     RegisterManagersOnce();
-    world.RegisterScene("Intro", [](engine::Scene& scene) {
-        const auto list = BootList::Load(ContentFile(INTRO_BOOT_LIST));
-        BuildIntroScene(scene, list.value_or(BootList{}));
+    world.RegisterScene("Intro", [cannotStart = std::move(cannotStart)](engine::Scene& scene) {
+        const auto list = BootList::Load(INTRO_BOOT_LIST);
+        if (!list) {
+            spdlog::critical("{}: the boot list does not read, so the game stops at start-up", INTRO_BOOT_LIST);
+            if (cannotStart) cannotStart();
+            return;
+        }
+        BuildIntroScene(scene, *list);
     });
     world.RegisterScene("Main", BuildMainScene);
     world.RegisterScene("Gameplay", BuildGameplayScene);

@@ -1,6 +1,5 @@
 #include "board/animation/PSDataSO.hpp"
 
-#include "board/BaseItemPlayerData.hpp"
 #include "board/ItemObject.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
@@ -9,32 +8,37 @@
 
 namespace dunmere::board::animation {
 
-using Json = nlohmann::ordered_json;
-
 namespace {
 constexpr int EFFECT_SORTING_ORDER = 50;
 
-std::optional<ParticleTemplate> ReadTemplate(const Json& j, const char* name) {
-    if (!j.is_object() || !j.contains(name) || !j[name].is_object()) return std::nullopt;
-    const Json& t = j[name];
-    ParticleTemplate look;
-    ReadRecordMember(t, "count", look.count);
-    ReadRecordMember(t, "duration", look.duration);
-    ReadRecordMember(t, "loop", look.loop);
-    ReadRecordMember(t, "rateOverTime", look.rateOverTime);
-    ReadRecordMember(t, "lifetime", look.lifetime);
-    if (auto speed = t.find("speed"); speed != t.end() && speed->is_array() && speed->size() == 2 &&
-                                      (*speed)[0].is_number() && (*speed)[1].is_number()) {
-        look.minSpeed = (*speed)[0].get<float>();
-        look.maxSpeed = (*speed)[1].get<float>();
+std::optional<ParticleTemplate> ReadTemplate(const data::ContentValue& j, const char* name) {
+    const data::ContentValue t = j[name];
+    if (!t.Exists()) return std::nullopt;
+    if (!t.IsObject()) {
+        t.Error("expected an object; the effect is left out");
+        return std::nullopt;
     }
-    ReadRecordMember(t, "size", look.size);
-    ReadRecordMember(t, "gravity", look.gravity);
-    ReadRecordMember(t, "radius", look.radius);
+    ParticleTemplate look;
+    t.ReadBounded("count", look.count, 0, PSDataSO::MAX_BURST);
+    t.ReadMember("duration", look.duration);
+    t.ReadMember("loop", look.loop);
+    t.ReadMember("rateOverTime", look.rateOverTime);
+    t.ReadMember("lifetime", look.lifetime);
+    if (const data::ContentValue speed = t["speed"]; speed.Exists()) {
+        if (speed.IsArray() && speed.Elements().size() == 2) {
+            speed[0].Read(look.minSpeed);
+            speed[1].Read(look.maxSpeed);
+        } else {
+            speed.Error("expected [min, max]; the default is kept");
+        }
+    }
+    t.ReadMember("size", look.size);
+    t.ReadMember("gravity", look.gravity);
+    t.ReadMember("radius", look.radius);
     std::string colour;
-    ReadRecordMember(t, "colour", colour);
+    t.ReadMember("colour", colour);
     if (!colour.empty()) look.colour = engine::Color::FromHex(colour.c_str());
-    ReadRecordMember(t, "sprite", look.sprite);
+    t.ReadMember("sprite", look.sprite);
     return look;
 }
 }  // namespace
@@ -74,7 +78,7 @@ engine::world2d::ParticleSystem* PSDataSO::Instantiate(const ParticleTemplate& l
     return &ps;
 }
 
-PSDataSO PSDataSO::FromJson(const Json& j) {
+PSDataSO PSDataSO::FromContent(const data::ContentValue& j) {
     PSDataSO data;
     data.spawnFromSource = ReadTemplate(j, "spawnFromSource");
     data.hoverInPS = ReadTemplate(j, "hoverInPS");
@@ -84,13 +88,12 @@ PSDataSO PSDataSO::FromJson(const Json& j) {
     data.bubbleBrust = ReadTemplate(j, "bubbleBrust");
     data.boosterMergeEffect = ReadTemplate(j, "boosterMergeEffect");
     data.WrappedItemUnlockEffect = ReadTemplate(j, "WrappedItemUnlockEffect");
-    if (auto list = j.find("itemMergePSDatas"); list != j.end() && list->is_array())
-        for (const Json& entry : *list) {
-            ItemMergePSData merge;
-            ReadRecordMember(entry, "level", merge.level);
-            if (auto ps = ReadTemplate(entry, "ps")) merge.ps = *ps;
-            data.itemMergePSDatas.push_back(merge);
-        }
+    for (const data::ContentValue& entry : j["itemMergePSDatas"].Elements()) {
+        ItemMergePSData merge;
+        entry.ReadMember("level", merge.level);
+        if (auto ps = ReadTemplate(entry, "ps")) merge.ps = *ps;
+        data.itemMergePSDatas.push_back(merge);
+    }
     return data;
 }
 

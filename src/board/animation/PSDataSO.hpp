@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "data/ContentReader.hpp"
 #include "engine/Math.hpp"
 
 namespace dunmere::engine {
@@ -56,8 +55,10 @@ public:
 
     // {"spawnFromSource": {...}, "itemMergePSDatas": [{"level": 2, "ps": {...}}], "hoverInPS": {...}, ...};
     // each template {"count", "duration", "loop", "rateOverTime", "lifetime", "speed": [min, max], "size",
-    // "gravity", "radius", "colour": "#RRGGBB[AA]", "sprite"}. Members that are missing keep the defaults.
-    static PSDataSO FromJson(const nlohmann::ordered_json& j);
+    // "gravity", "radius", "colour": "#RRGGBB[AA]", "sprite"}. Members that are missing keep the defaults;
+    // those that do not read keep them too, with an error line, and a burst is at most MAX_BURST sprites.
+    static PSDataSO FromContent(const data::ContentValue& j);
+    static constexpr int MAX_BURST = 500;
 };
 
 }  // namespace dunmere::board::animation
