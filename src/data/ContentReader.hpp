@@ -111,7 +111,7 @@ bool ContentValue::Read(T& out) const {
     platform::JsonReadReport report;
     std::string error;
     const bool read = platform::ReadJsonTolerant(*json_, out, report, &error);
-    if (!read) Error(error + "; the default is kept");
+    if (!read) Error(error + " (it was " + platform::JsonReadReport::Shown(*json_) + "); the default is kept");
     Report(report);
     return read;
 }

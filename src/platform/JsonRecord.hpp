@@ -116,10 +116,14 @@ public:
     void Note(const JsonRecordError& error, const Json& value) {
         JsonRecordError whole = error;
         for (auto it = path_.rbegin(); it != path_.rend(); ++it) whole = whole.Within(*it);
+        skipped_.push_back({whole.Path(), whole.Message(), Shown(value)});
+    }
+    // A value as a log line shows it: its JSON, cut short when long.
+    static std::string Shown(const Json& value) {
         constexpr size_t LONGEST_VALUE = 120;
         std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
         if (text.size() > LONGEST_VALUE) text = text.substr(0, LONGEST_VALUE) + "...";
-        skipped_.push_back({whole.Path(), whole.Message(), std::move(text)});
+        return text;
     }
 
 private:

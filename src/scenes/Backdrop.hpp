@@ -11,7 +11,8 @@
 
 namespace dunmere::scenes {
 
-// A file that is missing or does not parse is logged and gives a plain grey backdrop.
+// `file` is under the content folder. A file that is missing or broken is named in an error line and gives a
+// plain grey backdrop; a value in it that does not read keeps its default, with an error line.
 void BuildBackdrop(engine::Scene& scene, const std::filesystem::path& file, int layer);
 
 }  // namespace dunmere::scenes

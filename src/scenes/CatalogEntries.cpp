@@ -39,7 +39,7 @@ void RegisterCatalogEntries() {
     ManagerCatalog::Register("GlobalUIManager", BuildGlobalViews);
     ManagerCatalog::Register("SoundManager", [](engine::GameObject& g) {
         g.AddComponent<frame::SoundManager>().listFmodSoundEvents =
-            frame::SoundManager::LoadSoundTable(ContentFile(frame::SoundManager::SOUND_TABLE));
+            frame::SoundManager::LoadSoundTable(frame::SoundManager::SOUND_TABLE);
     });
     ManagerCatalog::Register("HapticFeedbackManager", [](engine::GameObject& g) {
         g.AddComponent<frame::HapticFeedbackManager>().LoadLengths(ContentFile(frame::HapticFeedbackManager::VIBRATION_TABLE));

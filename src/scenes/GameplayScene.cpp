@@ -9,7 +9,7 @@
 namespace dunmere::scenes {
 
 void BuildGameplayScene(engine::Scene& scene) {
-    BuildBackdrop(scene, ContentFile(gameplay::GAMEPLAY_SCENE_FILE), BOARD_LAYER);
+    BuildBackdrop(scene, gameplay::GAMEPLAY_SCENE_FILE, BOARD_LAYER);
     board::BuildBoard(scene);
     board::ui::GamePlayView& screen = gameplay::BuildGamePlayScreen(scene);
     // Each feature of the board screen hangs its widgets on the screen here, one call each.

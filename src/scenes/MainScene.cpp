@@ -113,7 +113,7 @@ void BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
 
 void BuildMainScene(engine::Scene& scene) {
     engine::Camera& boardCamera = BuildCameras(scene);
-    BuildBackdrop(scene, ContentFile("scenes/main.json"), TOWN_LAYER);
+    BuildBackdrop(scene, "scenes/main.json", TOWN_LAYER);
     BuildTownViews(scene, boardCamera);
     scene.CreateGameObject("TutorialManager")->AddComponent<tutorial::TutorialManager>();
     scene.CreateGameObject("NudgeManager")->AddComponent<tutorial::NudgeManager>();
