@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "economy/ads/AppLovinMaxAd.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "platform/screens/OutsideServiceScreens.hpp"
 

@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "economy/store/StoreNeighbours.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "frame/DataManager.hpp"
 #include "platform/Platform.hpp"

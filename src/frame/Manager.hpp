@@ -34,11 +34,11 @@ protected:
 
 private:
     void Awake() final {
-        managerInstanceLoader = this->template GetComponent<ManagerInstanceLoader>();
+        managerInstanceLoader = GetComponent<ManagerInstanceLoader>();
         OnLoadingStart();
         if (T* live = instance_.Get(); live && live != static_cast<T*>(this)) {
             duplicate_ = true;
-            this->gameObject().Destroy();
+            engine::Deferred<T>(gameObject()).Destroy();
             return;
         }
         instance_ = engine::Ref<T>(static_cast<T*>(this));

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frame/ui/UIManager.hpp"
 

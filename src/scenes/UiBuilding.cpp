@@ -1,5 +1,6 @@
 #include "scenes/UiBuilding.hpp"
 
+#include "engine/GameObject.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
 #include "engine/ui/RectTransform.hpp"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/Camera.hpp"
-#include "engine/GameObject.hpp"
 #include "engine/Math.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"

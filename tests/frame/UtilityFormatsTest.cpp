@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/motion/Animator.hpp"

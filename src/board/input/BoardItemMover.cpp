@@ -7,6 +7,7 @@
 #include "board/input/InputServices.hpp"
 #include "board/input/ItemSelectionHandler.hpp"
 #include "data/BaseItemDataSO.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/world2d/Collider2D.hpp"
 #include "engine/world2d/SortingGroup.hpp"
 #include "frame/util/CoroutineRunner.hpp"

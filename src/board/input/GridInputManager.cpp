@@ -1,6 +1,7 @@
 #include "board/input/GridInputManager.hpp"
 
 #include "engine/Camera.hpp"
+#include "engine/GameObject.hpp"
 #include "frame/CameraRefHolder.hpp"
 
 namespace dunmere::board::input {

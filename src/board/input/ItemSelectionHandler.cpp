@@ -2,6 +2,7 @@
 
 #include "board/Cell.hpp"
 #include "board/input/InputServices.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 
 namespace dunmere::board::input {

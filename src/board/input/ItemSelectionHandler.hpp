@@ -7,7 +7,6 @@
 #pragma once
 
 #include "board/BaseItem.hpp"
-#include "engine/GameObject.hpp"
 #include "frame/Manager.hpp"
 
 namespace dunmere::board::input {

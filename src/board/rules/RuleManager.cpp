@@ -6,6 +6,7 @@
 #include "board/rules/BoardRules.hpp"
 #include "board/rules/MergeRule.hpp"
 #include "board/rules/RuleServices.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 
 namespace dunmere::board::rules {

@@ -4,6 +4,7 @@
 #include "economy/CurrencyPurchaseButton.hpp"
 #include "economy/FreePurchaseButton.hpp"
 #include "economy/IapPurchaseButton.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "scenes/UiBuilding.hpp"
 

@@ -5,7 +5,6 @@
 
 #include "data/PurchaseButtonFaces.hpp"
 #include "economy/PurchaseButtonController.hpp"
-#include "engine/GameObject.hpp"
 #include "engine/Math.hpp"
 
 namespace dunmere::economy::ui {

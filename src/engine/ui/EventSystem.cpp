@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/Time.hpp"
 
@@ -48,6 +49,8 @@ const PointerEventData* EventSystem::GetPointer(int pointerId) const {
     auto it = pointers_.find(pointerId);
     return it == pointers_.end() ? nullptr : &it->second.data;
 }
+
+GameObject* EventSystem::currentSelectedGameObject() const { return selected_.Get(); }
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {
     GameObject* old = selected_.Get();

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/Component.hpp"
-#include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/EventHandlers.hpp"
 #include "engine/ui/Raycaster.hpp"
@@ -40,7 +39,7 @@ public:
     // The state of a pointer that is down or was lifted this frame; null otherwise.
     const PointerEventData* GetPointer(int pointerId) const;
 
-    GameObject* currentSelectedGameObject() const { return selected_.Get(); }
+    GameObject* currentSelectedGameObject() const;
     void SetSelectedGameObject(GameObject* go);
 
     void Step(FramePhase phase) override;
@@ -48,21 +47,24 @@ public:
     // --- Event dispatch, also for components that forward events ---
     // The nearest object from `start` up through its parents with an enabled handler of type I.
     template <typename I> static GameObject* GetEventHandler(GameObject* start) {
-        for (GameObject* g = start; g; g = g->parent())
+        for (GameObject* g = start; g; g = Deferred<I>(*g).parent())
             if (HasHandler<I>(*g)) return g;
         return nullptr;
     }
-    template <typename I> static bool HasHandler(const GameObject& g) {
+    template <typename I> static bool HasHandler(const GameObject& object) {
+        const auto& g = Deferred<I>(object);
         if (!g.Alive() || !g.activeInHierarchy()) return false;
         for (const auto& c : g.components())
             if (c->Alive() && c->enabled() && dynamic_cast<I*>(c.get())) return true;
         return false;
     }
     // Calls `fn` on every enabled component of `target` that implements I. False if none did.
-    template <typename I> static bool Execute(GameObject* target, PointerEventData& e, void (I::*fn)(PointerEventData&)) {
-        if (!target || !target->Alive() || !target->activeInHierarchy()) return false;
+    template <typename I> static bool Execute(GameObject* object, PointerEventData& e, void (I::*fn)(PointerEventData&)) {
+        if (!object) return false;
+        auto& target = Deferred<I>(*object);
+        if (!target.Alive() || !target.activeInHierarchy()) return false;
         std::vector<Ref<Component>> handlers;
-        for (const auto& c : target->components())
+        for (const auto& c : target.components())
             if (c->Alive() && c->enabled() && dynamic_cast<I*>(c.get())) handlers.emplace_back(c.get());
         bool any = false;
         for (const Ref<Component>& h : handlers) {

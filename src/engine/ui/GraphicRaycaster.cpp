@@ -1,5 +1,6 @@
 #include "engine/ui/GraphicRaycaster.hpp"
 
+#include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"

@@ -5,9 +5,12 @@
 
 #include <vector>
 
-#include "engine/GameObject.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
+
+namespace dunmere::engine {
+class GameObject;
+}  // namespace dunmere::engine
 
 namespace dunmere::engine::ui {
 
@@ -24,7 +27,7 @@ struct RaycastResult {
     float distance = 0;
     Vec2 screenPosition;  // pixels, origin bottom-left
     Vec3 worldPosition;
-    bool isValid() const { return gameObject.Get() != nullptr; }
+    bool isValid() const;
 };
 
 class Raycaster {

@@ -2,7 +2,6 @@
 // top bar, toasts, shop, popups). It lives in the town scene, which stays loaded.
 #pragma once
 
-#include "engine/GameObject.hpp"
 #include "frame/ui/UIManager.hpp"
 
 namespace dunmere::frame::ui {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.hpp"
 #include "engine/Math.hpp"
 #include "engine/motion/AnimationCurve.hpp"
 #include "engine/ui/RectTransform.hpp"

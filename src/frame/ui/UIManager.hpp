@@ -6,7 +6,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/GameObject.hpp"
 #include "frame/Manager.hpp"
 #include "frame/ui/BaseView.hpp"
 

@@ -4,6 +4,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include "engine/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "platform/ads/Ads.hpp"
 #include "platform/screens/ScreenParts.hpp"

@@ -1,5 +1,6 @@
 #include "platform/screens/OutsideServiceScreens.hpp"
 
+#include "engine/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"

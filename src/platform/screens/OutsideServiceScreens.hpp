@@ -2,7 +2,6 @@
 // (advertisement, banner, consent, test suite, store confirmation), above everything the game draws.
 #pragma once
 
-#include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 
 namespace dunmere::platform::screens {

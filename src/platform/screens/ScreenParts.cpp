@@ -1,5 +1,6 @@
 #include "platform/screens/ScreenParts.hpp"
 
+#include "engine/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace dunmere::platform::screens {

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/GameObject.hpp"
 #include "engine/Math.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"

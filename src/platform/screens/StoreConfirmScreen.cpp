@@ -1,5 +1,6 @@
 #include "platform/screens/StoreConfirmScreen.hpp"
 
+#include "engine/GameObject.hpp"
 #include "platform/screens/ScreenParts.hpp"
 
 namespace dunmere::platform::screens {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/Render.hpp"
 #include "engine/Scene.hpp"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.hpp"
 #include "platform/ads/ScreenTestFixture.hpp"
 #include "platform/store/LocalStore.hpp"
 
