@@ -184,9 +184,11 @@ void BuildBottomPart(board::ui::GamePlayView& view, RectTransform& bottom, const
     view.highlightMapbtnAnimator = &BuildHighlight(*back, button);
     view.highlightMapbtnAnimationName = HIGHLIGHT_STATE;
     engine::Ref<board::ui::GamePlayView> self(&view);
-    AddButton(*back, "Town", "Town", {0.5f, 0.5f}, {0, 0}, {button, button}, "#5E9BD6", [self] {
+    auto& town = AddButton(*back, "Town", "Town", {0.5f, 0.5f}, {0, 0}, {button, button}, "#5E9BD6", [self] {
         if (auto* v = self.Get()) v->OnBackButtonClick();
     });
+    // The label keeps clear of the plate's edges on the narrowest phones.
+    if (auto* label = town.gameObject().GetComponentInChildren<engine::ui::Text>()) label->fontSize = button * 0.25f;
     view.backButton = back;
 
     const float panelWidth = layout.bottomPartSize.x - 2 * (button + 40);
