@@ -2,13 +2,10 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
-
 #include "board/ui/CameraSizeHandler.hpp"
 #include "board/ui/GamePlayUIPositionController.hpp"
 #include "board/ui/GameplayUIManager.hpp"
-#include "data/ContentFile.hpp"
+#include "data/ContentReader.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -21,7 +18,6 @@ namespace dunmere::scenes::gameplay {
 
 namespace {
 
-using Json = nlohmann::json;
 using engine::Vec2;
 using engine::ui::RectTransform;
 
@@ -47,54 +43,51 @@ struct ScreenLayout {
     std::string orderEmptyText = "No customers waiting. Keep merging!";
 };
 
-// A pair of positive or any numbers, by key; a value that does not read keeps the default, with a line.
-void ReadVec2(const Json& j, const char* key, Vec2& field, bool positive) {
-    auto it = j.find(key);
-    if (it == j.end()) return;
-    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
-        (positive && ((*it)[0].get<float>() <= 0 || (*it)[1].get<float>() <= 0))) {
-        spdlog::error("{}: '{}' is not a pair of {}numbers; the default is kept", GAMEPLAY_SCENE_FILE, key,
-                      positive ? "positive " : "");
+// [x, y]; a value that is not a pair of numbers (of positive ones for a size) keeps the default, with an
+// error line naming it.
+void ReadVec2(const data::ContentValue& j, Vec2& field, bool positive) {
+    if (!j.Exists()) return;
+    Vec2 read = field;
+    if (!j.IsArray() || j.Elements().size() != 2 || !j[0].Read(read.x) || !j[1].Read(read.y)) {
+        j.Error("expected [x, y]; the default is kept");
         return;
     }
-    field = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-}
-
-void ReadPositive(const Json& j, const char* key, float& field) {
-    auto it = j.find(key);
-    if (it == j.end()) return;
-    if (!it->is_number() || !std::isfinite(it->get<float>()) || it->get<float>() <= 0) {
-        spdlog::error("{}: '{}' is not a positive number; the default is kept", GAMEPLAY_SCENE_FILE, key);
+    if (positive && (read.x <= 0 || read.y <= 0)) {
+        j.Error("a size must be above 0 on both axes; the default is kept");
         return;
     }
-    field = it->get<float>();
+    field = read;
 }
 
-void ReadArea(const Json& j, const char* key, Area& area) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_object()) return;
-    ReadVec2(*it, "centre", area.centre, false);
-    ReadVec2(*it, "size", area.size, true);
+void ReadPositive(const data::ContentValue& j, float& field) {
+    float read = field;
+    if (!j.Read(read)) return;
+    if (!(read > 0) || !std::isfinite(read)) {
+        j.Error("must be above 0; the default is kept");
+        return;
+    }
+    field = read;
+}
+
+void ReadArea(const data::ContentValue& j, Area& area) {
+    ReadVec2(j["centre"], area.centre, false);
+    ReadVec2(j["size"], area.size, true);
 }
 
 ScreenLayout ReadScreenLayout() {
     ScreenLayout layout;
-    const auto text = data::ReadContentFile(GAMEPLAY_SCENE_FILE, "board screen layout");
-    const Json j = Json::parse(text.value_or(""), nullptr, false);
-    if (!j.is_object()) return layout;
-    if (auto camera = j.find("camera"); camera != j.end() && camera->is_object()) {
-        ReadPositive(*camera, "orthographicSize", layout.cameraSize);
-        ReadArea(*camera, "requiredArea", layout.required);
-        ReadArea(*camera, "maximumArea", layout.maximum);
-    }
-    if (auto screen = j.find("screen"); screen != j.end() && screen->is_object()) {
-        ReadVec2(*screen, "gameplayBottomPoint", layout.gameplayBottomPoint, false);
-        ReadVec2(*screen, "topPartSize", layout.topPartSize, true);
-        ReadVec2(*screen, "bottomPartSize", layout.bottomPartSize, true);
-        ReadPositive(*screen, "buttonSize", layout.buttonSize);
-        ReadPositive(*screen, "rightPanelWidth", layout.rightPanelWidth);
-        if (auto t = screen->find("orderEmptyText"); t != screen->end() && t->is_string()) layout.orderEmptyText = *t;
-    }
+    const auto file = data::ContentReader::Open(GAMEPLAY_SCENE_FILE, "the built-in board screen is used");
+    const data::ContentValue camera = file.Root()["camera"];
+    ReadPositive(camera["orthographicSize"], layout.cameraSize);
+    ReadArea(camera["requiredArea"], layout.required);
+    ReadArea(camera["maximumArea"], layout.maximum);
+    const data::ContentValue screen = file.Root()["screen"];
+    ReadVec2(screen["gameplayBottomPoint"], layout.gameplayBottomPoint, false);
+    ReadVec2(screen["topPartSize"], layout.topPartSize, true);
+    ReadVec2(screen["bottomPartSize"], layout.bottomPartSize, true);
+    ReadPositive(screen["buttonSize"], layout.buttonSize);
+    ReadPositive(screen["rightPanelWidth"], layout.rightPanelWidth);
+    screen.ReadMember("orderEmptyText", layout.orderEmptyText);
     return layout;
 }
 
