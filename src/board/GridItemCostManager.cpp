@@ -4,37 +4,32 @@
 #include <cmath>
 #include <limits>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
-#include "board/BaseItemPlayerData.hpp"
 #include "data/ContentFile.hpp"
+#include "data/ContentReader.hpp"
 #include "board/BoardServices.hpp"
 #include "engine/GameObject.hpp"
 
 namespace dunmere::board {
 
-using Json = nlohmann::ordered_json;
 
 bool GridItemCostManager::LoadTables(const std::string& text) {
-    Json j = Json::parse(text, nullptr, false);
-    if (!j.is_object()) {
-        spdlog::error("price table: {} is not JSON", PRICE_TABLE);
-        return false;
-    }
-    ReadRecordMember(j, "sellingCurrencyId", sellingCurrencyId);
-    ReadRecordMember(j, "buyCurrencyId", buyCurrencyId);
-    ReadRecordMember(j, "orderCurrencyId", orderCurrencyId);
+    const auto file = data::ContentReader::Parse(text, PRICE_TABLE, "nothing on the board has a price");
+    if (!file.Ok()) return false;
+    const data::ContentValue j = file.Root();
+    j.ReadMember("sellingCurrencyId", sellingCurrencyId);
+    j.ReadMember("buyCurrencyId", buyCurrencyId);
+    j.ReadMember("orderCurrencyId", orderCurrencyId);
     itemCostDatas.clear();
-    if (auto tables = j.find("itemCostDatas"); tables != j.end() && tables->is_array())
-        for (const Json& entry : *tables) {
-            data::ItemCostDatas table;
-            ReadRecordMember(entry, "categoryId", table.categoryId);
-            ReadRecordMember(entry, "sellingCostData", table.sellingCostData);
-            ReadRecordMember(entry, "buyCostData", table.buyCostData);
-            ReadRecordMember(entry, "orderCostData", table.orderCostData);
-            itemCostDatas.push_back(std::move(table));
-        }
+    for (const data::ContentValue& entry : j["itemCostDatas"].Elements()) {
+        data::ItemCostDatas table;
+        entry.ReadMember("categoryId", table.categoryId);
+        entry.ReadMember("sellingCostData", table.sellingCostData);
+        entry.ReadMember("buyCostData", table.buyCostData);
+        entry.ReadMember("orderCostData", table.orderCostData);
+        itemCostDatas.push_back(std::move(table));
+    }
     loaded = true;
     InitCostDict();
     return true;

@@ -1,51 +1,50 @@
 #include "board/ItemDataSOHandler.hpp"
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
-#include "board/BaseItemPlayerData.hpp"
-#include "data/ContentFile.hpp"
+#include "data/ContentReader.hpp"
 #include "data/ItemDataSOKinds.hpp"
 #include "engine/GameObject.hpp"
 
 namespace dunmere::board {
 
-using Json = nlohmann::ordered_json;
-
 std::unique_ptr<data::ItemDataContainerSO> ItemDataSOHandler::LoadContainer(const std::filesystem::path& file) {
-    auto text = data::ReadContentFile(file, "item catalogue");
-    if (!text) return nullptr;
-    auto container = ParseContainer(*text);
-    if (!container) spdlog::error("item catalogue: {} is not a catalogue", file.string());
-    return container;
+    return ReadContainer(data::ContentReader::Open(file, "its items are not in the game"));
 }
 
-std::unique_ptr<data::ItemDataContainerSO> ItemDataSOHandler::ParseContainer(const std::string& text) {
-    Json j = Json::parse(text, nullptr, false);
-    if (!j.is_object() || !j.contains("categories") || !j["categories"].is_array()) return nullptr;
+std::unique_ptr<data::ItemDataContainerSO> ItemDataSOHandler::ParseContainer(const std::string& text,
+                                                                             const std::string& file) {
+    return ReadContainer(data::ContentReader::Parse(text, file, "its items are not in the game"));
+}
+
+std::unique_ptr<data::ItemDataContainerSO> ItemDataSOHandler::ReadContainer(const data::ContentReader& file) {
+    if (!file.Ok()) return nullptr;
+    const data::ContentValue categories = file.Root()["categories"];
+    if (!categories.IsArray()) {
+        categories.Error("expected the list of categories; its items are not in the game");
+        return nullptr;
+    }
     auto container = std::make_unique<data::ItemDataContainerSO>();
-    for (const Json& entry : j["categories"]) {
+    for (const data::ContentValue& entry : categories.Elements()) {
         auto category = std::make_unique<data::CategoryDataSO>();
-        ReadRecordMember(entry, "categoryId", category->categoryId);
-        ReadRecordMember(entry, "categoryName", category->categoryName);
-        ReadRecordMember(entry, "generateByIds", category->generateByIds);
-        if (auto items = entry.find("items"); items != entry.end() && items->is_array()) {
-            int tier = 0;
-            for (const Json& item : *items) {
-                ++tier;
-                ItemType type = ItemType::SimpleItem;
-                ReadRecordMember(item, "Itemtype", type);
-                auto asset = data::ItemDataSOKinds::Create(type);
-                // The chain's position gives the id unless the entry says otherwise.
-                asset->itemId = ItemId{category->categoryId, tier};
-                asset->Itemtype = type;
-                asset->FromJson(item);
-                category->itemDatas.push_back(std::move(asset));
-            }
+        entry.ReadMember("categoryId", category->categoryId);
+        entry.ReadMember("categoryName", category->categoryName);
+        entry.ReadMember("generateByIds", category->generateByIds);
+        int tier = 0;
+        for (const data::ContentValue& item : entry["items"].Elements()) {
+            ++tier;
+            ItemType type = ItemType::SimpleItem;
+            item.ReadMember("Itemtype", type);
+            auto asset = data::ItemDataSOKinds::Create(type);
+            // The chain's position gives the id unless the entry says otherwise.
+            asset->itemId = ItemId{category->categoryId, tier};
+            asset->Itemtype = type;
+            asset->FromContent(item);
+            category->itemDatas.push_back(std::move(asset));
         }
         const int32_t id = category->categoryId;
         if (!container->categoryDataDict.emplace(id, std::move(category)).second)
-            spdlog::error("item catalogue: category {} is listed twice; the second is left out", id);
+            entry.Error("category " + std::to_string(id) + " is listed twice; the second is left out");
     }
     return container;
 }

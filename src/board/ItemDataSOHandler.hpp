@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/CategoryDataSO.hpp"
+#include "data/ContentReader.hpp"
 #include "frame/Manager.hpp"
 
 namespace dunmere::board {
@@ -21,9 +22,11 @@ public:
 
     // Reads {"categories": [{"categoryId", "categoryName", "generateByIds", "items": [asset, ...]}, ...]},
     // each asset with its "Itemtype" and shared members plus its kind's own. A file that is missing or
-    // does not parse gives none; a category already in the container is logged and left out.
+    // does not parse gives none; a category already in the container is logged and left out. Each value that
+    // does not read keeps its default, with an error line naming the file and the key.
     static std::unique_ptr<data::ItemDataContainerSO> LoadContainer(const std::filesystem::path& file);
-    static std::unique_ptr<data::ItemDataContainerSO> ParseContainer(const std::string& text);
+    static std::unique_ptr<data::ItemDataContainerSO> ParseContainer(const std::string& text,
+                                                                     const std::string& file = "item catalogue");
 
     // Scene data (tests fill it); when empty at creation the content files are read.
     std::vector<std::unique_ptr<data::ItemDataContainerSO>> itemDataContainerSOs;
@@ -41,6 +44,9 @@ public:
 protected:
     void OnManagerAwake() override;
     bool WantsUpdate() const override { return false; }
+
+private:
+    static std::unique_ptr<data::ItemDataContainerSO> ReadContainer(const data::ContentReader& file);
 };
 
 }  // namespace dunmere::board

@@ -1,44 +1,48 @@
 #include "data/BaseItemDataSO.hpp"
 
-#include "board/BaseItemPlayerData.hpp"
 
 namespace dunmere::data {
 
 using Json = nlohmann::ordered_json;
-using board::ReadRecordMember;
 
-void from_json(const Json& j, BubbleData& v) {
-    ReadRecordMember(j, "canUnlockByAd", v.canUnlockByAd);
-    ReadRecordMember(j, "canDropItem", v.canDropItem);
-    ReadRecordMember(j, "dropItemId", v.dropItemId);
-}
-void from_json(const Json& j, SpawnItemData& v) {
-    ReadRecordMember(j, "itemId", v.itemId);
-    ReadRecordMember(j, "value", v.value);
-}
-void from_json(const Json& j, SourceStackData& v) {
-    ReadRecordMember(j, "spawnCount", v.spawnCount);
-    ReadRecordMember(j, "cooldownTime", v.cooldownTime);
-    ReadRecordMember(j, "rechargeCost", v.rechargeCost);
-}
 void to_json(Json& j, const SpawnItemData& v) { j = Json{{"itemId", v.itemId}, {"value", v.value}}; }
 void to_json(Json& j, const SourceStackData& v) {
     j = Json{{"spawnCount", v.spawnCount}, {"cooldownTime", v.cooldownTime}, {"rechargeCost", v.rechargeCost}};
 }
 
-void BaseItemDataSO::FromJson(const Json& j) {
-    ReadRecordMember(j, "Itemtype", Itemtype);
-    ReadRecordMember(j, "itemId", itemId);
-    ReadRecordMember(j, "itemName", itemName);
-    ReadRecordMember(j, "isDeletable", isDeletable);
-    ReadRecordMember(j, "canSell", canSell);
-    ReadRecordMember(j, "description", description);
-    ReadRecordMember(j, "isMaxItem", isMaxItem);
-    ReadRecordMember(j, "canSpawnExtraItem", canSpawnExtraItem);
-    ReadRecordMember(j, "extraItemId", extraItemId);
-    ReadRecordMember(j, "canBubbleGenerate", canBubbleGenerate);
-    ReadRecordMember(j, "bubbleData", bubbleData);
+void ReadItemId(const ContentValue& j, ItemId& id) {
+    if (!j.Exists()) return;
+    if (!j.IsObject()) {
+        j.Error("expected an item id {\"categoryId\", \"tier\"}; the default is kept");
+        return;
+    }
+    j.ReadMember("categoryId", id.categoryId);
+    j.ReadMember("tier", id.tier);
+}
+
+void ReadSpawnItem(const ContentValue& j, SpawnItemData& v) {
+    ReadItemId(j["itemId"], v.itemId);
+    j.ReadMember("value", v.value);
+}
+
+void BaseItemDataSO::FromContent(const ContentValue& j) {
+    j.ReadMember("Itemtype", Itemtype);
+    ReadItemId(j["itemId"], itemId);
+    j.ReadMember("itemName", itemName);
+    j.ReadMember("isDeletable", isDeletable);
+    j.ReadMember("canSell", canSell);
+    j.ReadMember("description", description);
+    j.ReadMember("isMaxItem", isMaxItem);
+    j.ReadMember("canSpawnExtraItem", canSpawnExtraItem);
+    ReadItemId(j["extraItemId"], extraItemId);
+    j.ReadMember("canBubbleGenerate", canBubbleGenerate);
+    const ContentValue bubble = j["bubbleData"];
+    bubble.ReadMember("canUnlockByAd", bubbleData.canUnlockByAd);
+    bubble.ReadMember("canDropItem", bubbleData.canDropItem);
+    ReadItemId(bubble["dropItemId"], bubbleData.dropItemId);
     ReadMembers(j);
 }
+
+void BaseItemDataSO::FromJson(const Json& j) { FromContent(ContentReader::Over(j, "item asset").Root()); }
 
 }  // namespace dunmere::data

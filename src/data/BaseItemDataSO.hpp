@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/BoardIds.hpp"
+#include "data/ContentReader.hpp"
 
 namespace dunmere::data {
 
@@ -37,11 +38,12 @@ struct SourceStackData {
     bool operator==(const SourceStackData&) const = default;
 };
 
-void from_json(const nlohmann::ordered_json& j, BubbleData& v);
-void from_json(const nlohmann::ordered_json& j, SpawnItemData& v);
-void from_json(const nlohmann::ordered_json& j, SourceStackData& v);
 void to_json(nlohmann::ordered_json& j, const SpawnItemData& v);
 void to_json(nlohmann::ordered_json& j, const SourceStackData& v);
+
+// {"categoryId", "tier"} onto `id`; a member that does not read keeps its value, with an error line.
+void ReadItemId(const ContentValue& j, ItemId& id);
+void ReadSpawnItem(const ContentValue& j, SpawnItemData& v);
 
 class BaseItemDataSO {
 public:
@@ -62,12 +64,15 @@ public:
     // The items this item produces; producing kinds answer their lists, the others none.
     virtual std::vector<ItemId> GetSpwanItemList() const { return {}; }
 
-    // Reads the shared members, then the kind's own ones (a missing member keeps its default).
+    // Reads the shared members, then the kind's own ones: a missing member keeps its default, and so does one
+    // that does not read, with an error line naming the file and the key.
+    void FromContent(const ContentValue& j);
+    // The same over a document on its own (named "item asset" in the error lines).
     void FromJson(const nlohmann::ordered_json& j);
 
 protected:
     // A kind's own members of the asset; the base has none.
-    virtual void ReadMembers(const nlohmann::ordered_json& /*j*/) {}
+    virtual void ReadMembers(const ContentValue& /*j*/) {}
 };
 
 // The asset of plain and servable items: no members of its own.

@@ -10,8 +10,9 @@
 //   root.ReadBounded("rows", rows, 1, MAX_ROWS);         // beyond the bounds: an error line and the bound
 //
 // Values are read through the record mapping (platform/JsonRecord.hpp), tolerantly: inside a list, a map or
-// a record, each part that does not read is left out (a record's member keeps its default), each with its
-// own error line. A missing or null value is no error: the default stays silently.
+// a record, each part that does not read keeps its default (a list element keeps its place, since tables go
+// by tier; a map entry is left out), each with its own error line. A missing or null value is no error: the
+// default stays silently.
 #pragma once
 
 #include <filesystem>
@@ -108,7 +109,7 @@ private:
 template <typename T>
 bool ContentValue::Read(T& out) const {
     if (!Exists()) return false;
-    platform::JsonReadReport report;
+    platform::JsonReadReport report(/*elementsKeepTheirPlaces=*/true);  // content tables go by position
     std::string error;
     const bool read = platform::ReadJsonTolerant(*json_, out, report, &error);
     if (!read) Error(error + " (it was " + platform::JsonReadReport::Shown(*json_) + "); the default is kept");

@@ -1,17 +1,14 @@
 #include "data/SimpleSourceDataSO.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
 #include <spdlog/spdlog.h>
 
-#include "board/BaseItemPlayerData.hpp"
-
 namespace dunmere::data {
 
-using Json = nlohmann::ordered_json;
-using board::ReadRecordMember;
 
 namespace {
 const SourceStackData NO_STACK{};
@@ -36,33 +33,42 @@ int SimpleSourceDataSO::GetRechargeCost(int stackIndex, int64_t seconds) const {
     return static_cast<int>(gems);
 }
 
-void SimpleSourceDataSO::ReadMembers(const Json& j) {
-    ReadRecordMember(j, "isAdAvailable", isAdAvailable);
-    ReadRecordMember(j, "refillInterval", refillInterval);
-    ReadRecordMember(j, "sourceResetTime", sourceResetTime);
-    ReadRecordMember(j, "spawnItemDatas", spawnItemDatas);
+void SimpleSourceDataSO::ReadMembers(const ContentValue& j) {
+    j.ReadMember("isAdAvailable", isAdAvailable);
+    j.ReadMember("refillInterval", refillInterval);
+    j.ReadMember("sourceResetTime", sourceResetTime);
+    if (j["spawnItemDatas"].IsArray()) spawnItemDatas.clear();
+    for (const ContentValue& entry : j["spawnItemDatas"].Elements()) {
+        SpawnItemData spawn;
+        ReadSpawnItem(entry, spawn);
+        spawnItemDatas.push_back(spawn);
+    }
     if (refillInterval < 1) {
-        spdlog::error("source {}_{}: refillInterval {} is not above 0; 1 second is used", itemId.categoryId,
-                      itemId.tier, refillInterval);
+        j["refillInterval"].Error("source " + std::to_string(itemId.categoryId) + "_" + std::to_string(itemId.tier) +
+                                  ": " + std::to_string(refillInterval) + " is not above 0; 1 second is used");
         refillInterval = 1;
     }
     sourceStackData.clear();
     std::map<int32_t, SourceStackData> read;
-    if (auto it = j.find("sourceStackData"); it != j.end() && it->is_object()) {
-        for (const auto& [key, value] : it->items()) {
-            try {
-                read[std::stoi(key)] = value.get<SourceStackData>();
-            } catch (const std::exception&) {
-                spdlog::error("source {}_{}: stack \"{}\" cannot be read; left out", itemId.categoryId, itemId.tier, key);
-            }
+    for (const auto& [key, value] : j["sourceStackData"].Members()) {
+        int32_t index = 0;
+        auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
+        if (ec != std::errc() || end != key.data() + key.size() || !value.IsObject()) {
+            value.Error("is not a numbered stack; left out");
+            continue;
         }
+        SourceStackData stack;
+        value.ReadMember("spawnCount", stack.spawnCount);
+        value.ReadMember("cooldownTime", stack.cooldownTime);
+        value.ReadMember("rechargeCost", stack.rechargeCost);
+        read[index] = stack;
     }
     // Stacks are looked up by index 1..N, so only the run without gaps from 1 is kept.
     for (int32_t index = 1; read.count(index); ++index) sourceStackData[index] = read[index];
     if (sourceStackData.size() != read.size())
-        spdlog::error("source {}_{}: its stacks are not numbered 1 to N; only stacks 1 to {} are kept",
+        spdlog::error("{}: source {}_{}: its stacks are not numbered 1 to N; only stacks 1 to {} are kept", j.File(),
                       itemId.categoryId, itemId.tier, sourceStackData.size());
-    if (sourceStackData.empty()) spdlog::error("source {}_{} has no stacks", itemId.categoryId, itemId.tier);
+    if (sourceStackData.empty()) spdlog::error("{}: source {}_{} has no stacks", j.File(), itemId.categoryId, itemId.tier);
 }
 
 }  // namespace dunmere::data

@@ -34,7 +34,7 @@ public:
     const SourceStackData& Stack(int stackIndex) const;
 
 protected:
-    void ReadMembers(const nlohmann::ordered_json& j) override;
+    void ReadMembers(const ContentValue& j) override;
 };
 
 }  // namespace dunmere::data

@@ -24,8 +24,9 @@
 // - strict (ReadJson, FromJsonText): text that is not JSON, or a value of the wrong type anywhere, makes the
 //   whole read fail with a message naming the member;
 // - tolerant (ReadJsonTolerant, FromJsonTextTolerant): each member, list element and map entry that does not
-//   read is left out (a member keeps its value) and listed in a JsonReadReport; only a document that is not
-//   JSON, or whose root is not of the record's form, fails the read.
+//   read is left out (a member keeps its value; a list element may keep its place with its default) and
+//   listed in a JsonReadReport; only a document that is not JSON, or whose root is not of the record's form,
+//   fails the read.
 //
 //   platform::JsonReadReport report;
 //   auto wallet = platform::FromJsonTextTolerant<WalletData>(text, report, &error);
@@ -101,6 +102,12 @@ private:
 // each entry names the whole way to the value ("gameplayData.rewardStackData[1]").
 class JsonReadReport {
 public:
+    JsonReadReport() = default;
+    // With `elementsKeepTheirPlaces`, a list element that does not read stays in the list with its default
+    // value instead of being left out: for tables read by position (one entry per tier).
+    explicit JsonReadReport(bool elementsKeepTheirPlaces) : elementsKeepTheirPlaces_(elementsKeepTheirPlaces) {}
+    bool ElementsKeepTheirPlaces() const { return elementsKeepTheirPlaces_; }
+
     struct Skip {
         std::string path;     // the value left out
         std::string message;  // why it did not read
@@ -127,6 +134,7 @@ public:
     }
 
 private:
+    bool elementsKeepTheirPlaces_ = false;
     std::vector<std::string> path_;
     std::vector<Skip> skipped_;
 };
@@ -426,7 +434,8 @@ void Read(const Json& in, T& value, JsonReadReport* report) {
         result.reserve(in.size());
         for (size_t i = 0; i < in.size(); ++i) {
             typename T::value_type element{};
-            if (ReadPart(in[i], "[" + std::to_string(i) + "]", report, [&] { Read(in[i], element, report); }))
+            if (ReadPart(in[i], "[" + std::to_string(i) + "]", report, [&] { Read(in[i], element, report); }) ||
+                report->ElementsKeepTheirPlaces())
                 result.push_back(std::move(element));
         }
         value = std::move(result);

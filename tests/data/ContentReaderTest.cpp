@@ -100,7 +100,7 @@ TEST(ContentReader, AValueThatDoesNotReadKeepsItsDefaultAndIsNamed) {
     EXPECT_EQ(cellSize, 0.8f);
     EXPECT_FALSE(loop);
     EXPECT_EQ(bus, "SFX");
-    EXPECT_EQ(types, (std::vector<int>{14, 1}));
+    EXPECT_EQ(types, (std::vector<int>{14, 0, 1}));  // a table keeps its places
     EXPECT_EQ(plate, (data::sample::Plate{620, "#FFFFFF"}));
     EXPECT_EQ(sprites, (std::map<int, std::string>{{4, "emoji:a"}}));
     EXPECT_EQ(absent, 2);

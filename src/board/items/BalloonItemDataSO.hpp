@@ -12,7 +12,7 @@ public:
     int32_t quantity = 0;
 
 protected:
-    void ReadMembers(const nlohmann::ordered_json& j) override;
+    void ReadMembers(const data::ContentValue& j) override;
 };
 
 }  // namespace dunmere::board::items

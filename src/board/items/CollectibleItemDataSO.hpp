@@ -11,7 +11,7 @@ public:
     data::ItemPrice collectableReward;
 
 protected:
-    void ReadMembers(const nlohmann::ordered_json& j) override;
+    void ReadMembers(const data::ContentValue& j) override;
 };
 
 }  // namespace dunmere::board::items
