@@ -298,6 +298,8 @@ private:
     });
     BoardPlayer player(game, seed);
     for (int n = 0; n < 5'000; ++n) player.Act();
+    // A board that ran out of moves writes no more: the kill that was due comes after its last write.
+    if (killAfterWrites > 0) kill(getpid(), SIGKILL);
     _exit(4);  // never killed: the test is gone
 }
 
@@ -313,6 +315,7 @@ TEST(SaveCrashSafety, ABoardKilledWhilePlayedKeepsTheLastCommittedFrameWhole) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const unsigned seed = rng();
+        SCOPED_TRACE("seed " + std::to_string(seed));
         const int killAfterWrites = fromOutside ? 0 : std::uniform_int_distribution<int>(10, 120)(rng);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
