@@ -9,7 +9,6 @@
 #include "data/ContentFile.hpp"
 #include "data/ContentReader.hpp"
 #include "board/BoardServices.hpp"
-#include "engine/GameObject.hpp"
 
 namespace dunmere::board {
 

@@ -4,7 +4,6 @@
 
 #include "data/ContentReader.hpp"
 #include "data/ItemDataSOKinds.hpp"
-#include "engine/GameObject.hpp"
 
 namespace dunmere::board {
 

@@ -6,7 +6,6 @@
 #include "board/BaseItemPlayerData.hpp"
 #include "data/ContentFile.hpp"
 #include "data/ContentReader.hpp"
-#include "engine/GameObject.hpp"
 
 namespace dunmere::board {
 

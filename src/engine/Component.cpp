@@ -82,6 +82,12 @@ void Component::StopAllRoutines() {
     if (World* w = World::Current()) w->StopRoutinesOf(this);
 }
 
+void Component::DestroyGameObject() { gameObject_->Destroy(); }
+
+const std::vector<std::unique_ptr<Component>>& Component::SiblingComponents() const {
+    return gameObject_->components();
+}
+
 void Component::Destroy() {
     if (destroyRequested_) return;
     if (this == &gameObject_->transform()) return;  // a Transform goes only with its object

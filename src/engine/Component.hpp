@@ -15,6 +15,7 @@
 
 #include <coroutine>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ public:
 
     // Marks this component for destruction at the end of the frame.
     void Destroy();
+    // The same as gameObject().Destroy(), for code that sees only this header.
+    void DestroyGameObject();
 
 protected:
     virtual void Awake() {}
@@ -76,6 +79,9 @@ private:
     friend class GameObject;
     friend class World;
 
+    // The components of this component's object, so that GetComponent needs no GameObject.hpp.
+    const std::vector<std::unique_ptr<Component>>& SiblingComponents() const;
+
     // The engine's non-virtual wrappers around the hooks: bookkeeping first, then the hook.
     void RunAwake();
     void RunEnable();
@@ -94,9 +100,16 @@ private:
     int lateUpdateIndex_ = -1;
 };
 
-// A file that only declares or defines components needs no GameObject.hpp: the files that call a
-// lookup include it.
-template <typename T> T* Component::GetComponent() const { return Deferred<T>(*gameObject_).template GetComponent<T>(); }
+// The first live component of type T in a list of an object's components, or null.
+template <typename T> T* FindComponent(const std::vector<std::unique_ptr<Component>>& components) {
+    for (const auto& c : components)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && t->Alive()) return t;
+    return nullptr;
+}
+
+template <typename T> T* Component::GetComponent() const { return FindComponent<T>(SiblingComponents()); }
+// The lookups that walk the tree need GameObject.hpp, in the files that call them; a file that only
+// declares or defines components does not.
 template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return Deferred<T>(*gameObject_).template GetComponentInChildren<T>(includeInactive);
 }

@@ -103,11 +103,7 @@ template <typename T, typename... Args> T& GameObject::AddComponent(Args&&... ar
     Attach(std::move(c));
     return ref;
 }
-template <typename T> T* GameObject::GetComponent() const {
-    for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && t->Alive()) return t;
-    return nullptr;
-}
+template <typename T> T* GameObject::GetComponent() const { return FindComponent<T>(components_); }
 template <typename T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)

@@ -2,7 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/GameObject.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/util/Constants.hpp"
 #include "orders/TaskEngine.hpp"

@@ -2,7 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/GameObject.hpp"
 #include "frame/GameManager.hpp"
 
 namespace dunmere::frame {

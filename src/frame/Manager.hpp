@@ -38,7 +38,7 @@ private:
         OnLoadingStart();
         if (T* live = instance_.Get(); live && live != static_cast<T*>(this)) {
             duplicate_ = true;
-            engine::Deferred<T>(gameObject()).Destroy();
+            DestroyGameObject();
             return;
         }
         instance_ = engine::Ref<T>(static_cast<T*>(this));

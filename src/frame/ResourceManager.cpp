@@ -1,7 +1,6 @@
 #include "frame/ResourceManager.hpp"
 
 
-#include "engine/GameObject.hpp"
 #include "frame/InternetManager.hpp"
 #include "frame/SceneManager.hpp"
 

@@ -5,7 +5,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 
 namespace dunmere::frame {

@@ -3,7 +3,6 @@
 #include <spdlog/spdlog.h>
 
 #include "data/ContentReader.hpp"
-#include "engine/GameObject.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 
 namespace dunmere::frame {

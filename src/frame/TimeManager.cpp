@@ -4,7 +4,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/GameObject.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "platform/Platform.hpp"
 

@@ -1,7 +1,6 @@
 #include "orders/TaskEngine.hpp"
 
 #include "economy/currency/Currency.hpp"
-#include "engine/GameObject.hpp"
 #include "frame/DataManager.hpp"
 
 namespace dunmere::orders {

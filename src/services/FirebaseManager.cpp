@@ -1,4 +1,3 @@
-#include "engine/GameObject.hpp"
 #include "services/FirebaseManager.hpp"
 
 #include <spdlog/spdlog.h>

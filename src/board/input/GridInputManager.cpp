@@ -1,7 +1,6 @@
 #include "board/input/GridInputManager.hpp"
 
 #include "engine/Camera.hpp"
-#include "engine/GameObject.hpp"
 #include "frame/CameraRefHolder.hpp"
 
 namespace dunmere::board::input {

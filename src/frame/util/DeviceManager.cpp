@@ -4,7 +4,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "platform/Log.hpp"
 #include "platform/Platform.hpp"
