@@ -1,8 +1,10 @@
-// A merge on a full 7 x 9 board, from the drop to the saved player data (goal: under 1 ms median): the
-// sample board is built as the game builds it (catalogue, kinds, factory, input, drop rules, animations),
-// every cell is filled, and each iteration drops one Wheat on another: the release of a drag, its picking
-// ray, the drop rules, the merge with its follow-ups and every save it makes. Reports the time per merge
-// with the key-value store in memory and on disk (SQLite, one committed write per save).
+// A merge on a full 7 x 9 board with a late-game record, from the drop to the committed frame (goal: under
+// 300 us median): the sample board is built as the game builds it (catalogue, kinds, factory, input, drop
+// rules, animations), every cell is filled (with tapped sources where the catalogue has them), the record
+// carries 300 discoveries and a town of 40 buildings, and each iteration drops one Wheat on another: the
+// release of a drag, its picking ray, the drop rules, the merge with its follow-ups and every save it
+// makes, then the end of the frame, where the record is serialised once and the frame's writes are
+// committed. Reports the time per merge with the key-value store in memory and on disk (SQLite).
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "LateGameRecord.hpp"
 #include "board/BoardKinds.hpp"
 #include "board/BoardManager.hpp"
 #include "board/BoardScene.hpp"
@@ -29,6 +32,7 @@
 #include "frame/SoundManager.hpp"
 #include "frame/TimeManager.hpp"
 #include "orders/TaskEngine.hpp"
+#include "platform/FrameCommit.hpp"
 #include "platform/Log.hpp"
 #include "platform/MemoryKeyValueStore.hpp"
 #include "platform/Platform.hpp"
@@ -42,6 +46,7 @@ namespace fs = std::filesystem;
 
 constexpr board::ItemId WHEAT{16, 1};
 constexpr board::ItemId FILLER{18, 3};
+constexpr board::ItemId SOURCE{51, 1};  // the Farm Crate
 const board::CellId FROM{5, 1}, TO{5, 2};
 
 class FullBoard {
@@ -67,7 +72,10 @@ public:
         world_->RegisterScene("Gameplay", board::BuildBoard);
         world_->LoadSceneAsync("Gameplay");
         world_->StepFrames(3);
-        for (board::Cell* cell : Board().Cells()) Fill(*cell, FILLER);
+        for (board::Cell* cell : Board().Cells())
+            if (!Fill(*cell, SOURCE)) Fill(*cell, FILLER);
+        bench::AddLateGameProgress(frame::DataManager::PlayerData());
+        platform::FrameCommit::Run();
     }
     ~FullBoard() {
         world_.reset();
@@ -89,7 +97,10 @@ public:
         Mover().TryOnPointerDown(from.transform().position());
         Mover().OnBeginDrag(from.transform().position());
     }
-    void Drop() { Mover().OnEndDrag(Board().GetCell(TO)->transform().position()); }
+    void Drop() {
+        Mover().OnEndDrag(Board().GetCell(TO)->transform().position());
+        platform::FrameCommit::Run();  // the end of the frame
+    }
     bool Merged() { return Board().GetCell(TO)->baseItem()->itemId() == board::ItemId{16, 2}; }
 
 private:
@@ -100,12 +111,14 @@ private:
         g->AddComponent<T>();
         g->SetActive(true);
     }
-    void Fill(board::Cell& cell, board::ItemId id) {
+    bool Fill(board::Cell& cell, board::ItemId id) {
         if (board::BaseItem* item = cell.baseItem()) {
-            if (item->itemId() == id) return;
+            if (item->itemId() == id) return true;
             item->SelfDestroy();
         }
-        if (board::BaseItem* item = board::ItemFactory::Instance()->GenerateItem(id)) cell.SetItem(*item, true);
+        board::BaseItem* item = board::ItemFactory::Instance()->GenerateItem(id);
+        if (item) cell.SetItem(*item, true);
+        return item != nullptr;
     }
 
     std::unique_ptr<engine::World> world_;

@@ -1,6 +1,8 @@
 // Cost of DataManager.SavePlayerData for a late-game record: a full 7 x 9 board of source items, 300
-// discoveries and a town of 40 buildings, serialised and written to the SQLite store with one commit
-// (goal: under 0.5 ms median). Also the serialising alone, to see which half costs what.
+// discoveries and a town of 40 buildings, serialised at the end of the frame and written to the SQLite store
+// with the frame's commit (goal: under 150 us median). Also the serialising alone (a record whose cells did
+// not change since the last save, and one built afresh each time, whose cell records are all escaped), to see
+// which part costs what.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -12,6 +14,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/World.hpp"
+#include "LateGameRecord.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/ManagerInstanceLoader.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
@@ -23,28 +26,6 @@
 namespace {
 
 using namespace dunmere;
-using platform::Json;
-
-// What a tapped source keeps in its cell: its item, kind, spawn list and cooldown dates.
-std::string SourceRecord(int row, int column) {
-    Json spawn = Json::array();
-    for (int i = 0; i < 6; ++i) spawn.push_back({{"itemId", {{"categoryId", 16 + i}, {"tier", 1 + (i % 3)}}}, {"count", 4 + i}});
-    Json record = {{"itemId", {{"categoryId", 51 + row}, {"tier", 1 + column}}},
-                   {"itemtype", 12},
-                   {"spawnItems", spawn},
-                   {"remainingTaps", 17},
-                   {"cooldownStart", "2026-06-01T12:00:00.0000000"},
-                   {"cooldownEnd", "2026-06-01T12:30:00.0000000"}};
-    return record.dump();
-}
-
-Json Town() {
-    Json buildings = Json::array();
-    for (int b = 0; b < 40; ++b)
-        buildings.push_back({{"buildingId", b}, {"level", b % 5}, {"step", b % 7}, {"isUnlocked", true},
-                             {"runningTask", {{"taskId", 1000 + b}, {"progress", b * 3}}}});
-    return {{"currentArea", 2}, {"areas", Json::array({{{"areaId", 1}, {"buildings", buildings}}})}};
-}
 
 class SaveFixture : public benchmark::Fixture {
 public:
@@ -61,13 +42,8 @@ public:
         data_ = &Add<frame::DataManager>("DataManager", frame::LoadingType::Manual, economy::CurrencyAssets::Defaults());
 
         auto& p = frame::DataManager::PlayerData();
-        frame::BoardPlayerData board;
-        for (int r = 0; r < 9; ++r)
-            for (int c = 0; c < 7; ++c) board.gridData.push_back({board::CellId(r, c), {SourceRecord(r, c)}});
-        p.gameplayData.boardPlayerData = board;
-        for (int category = 0; category < 30; ++category)
-            for (int tier = 1; tier <= 10; ++tier) p.discoveries[category][tier] = true;
-        p.areasPlayerData = Town();
+        p.gameplayData.boardPlayerData = bench::FullBoardOfSources();
+        bench::AddLateGameProgress(p);
     }
     void TearDown(const benchmark::State&) override {
         world_.reset();
@@ -105,5 +81,22 @@ BENCHMARK_DEFINE_F(SaveFixture, SerialiseOnly)(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(frame::DataManager::PlayerData().ToJson());
 }
 BENCHMARK_REGISTER_F(SaveFixture, SerialiseOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+BENCHMARK_DEFINE_F(SaveFixture, SerialiseEveryCellAfresh)(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        frame::DataManager::PlayerData().gameplayData.boardPlayerData = bench::FullBoardOfSources();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(frame::DataManager::PlayerData().ToJson());
+    }
+}
+BENCHMARK_REGISTER_F(SaveFixture, SerialiseEveryCellAfresh)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// The tree the record maps to, then its text: what a save cost before the text was written straight.
+BENCHMARK_DEFINE_F(SaveFixture, SerialiseThroughTheTree)(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::ToJson(frame::DataManager::PlayerData()).dump(-1, ' ', false, platform::Json::error_handler_t::replace));
+}
+BENCHMARK_REGISTER_F(SaveFixture, SerialiseThroughTheTree)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }  // namespace

@@ -27,6 +27,24 @@ template <typename J> void Read(const J& j, ChestId& v) {
 
 }  // namespace
 
+namespace {
+// {"first":a,"second":b}, the form of both ids.
+void AppendTwoMembers(std::string& out, const char* first, int32_t a, const char* second, int32_t b) {
+    out += "{\"";
+    out += first;
+    out += "\":";
+    out += std::to_string(a);
+    out += ",\"";
+    out += second;
+    out += "\":";
+    out += std::to_string(b);
+    out += '}';
+}
+}  // namespace
+
+void DunmereJsonAppend(std::string& out, const ItemId& v) { AppendTwoMembers(out, "categoryId", v.categoryId, "tier", v.tier); }
+void DunmereJsonAppend(std::string& out, const CellId& v) { AppendTwoMembers(out, "row", v.row, "column", v.column); }
+
 void to_json(nlohmann::json& j, const ItemId& v) { Write(j, v); }
 void from_json(const nlohmann::json& j, ItemId& v) { Read(j, v); }
 void to_json(nlohmann::json& j, const CellId& v) { Write(j, v); }

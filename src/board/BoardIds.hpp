@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -61,6 +62,9 @@ enum class ItemType : int32_t {
 };
 
 // Saved as objects with members named as the fields; a missing member keeps its default.
+// The compact text of the two ids in saved records, for records written straight to text.
+void DunmereJsonAppend(std::string& out, const ItemId& v);
+void DunmereJsonAppend(std::string& out, const CellId& v);
 void to_json(nlohmann::json& j, const ItemId& v);
 void from_json(const nlohmann::json& j, ItemId& v);
 void to_json(nlohmann::json& j, const CellId& v);

@@ -308,6 +308,7 @@ void Write(Json& out, const T& value) {
         for (const auto& [k, v] : value) Write(out[KeyText(k)], v);
     } else if constexpr (kIs<T, std::vector>) {
         out = Json::array();
+        out.get_ref<Json::array_t&>().reserve(value.size());
         for (const auto& element : value) {
             Json item;
             Write(item, static_cast<const typename T::value_type&>(element));
@@ -449,6 +450,139 @@ void WriteMember(Json& out, const char* name, const T& value) {
     Write(out[name], value);
 }
 
+// --- Writing text straight from the record -------------------------------------------------------------
+// The same text as Write then dump, without the tree: no member is copied into a Json, no finished subtree
+// is copied again, and only strings and numbers cost anything. Values that are Json already, floating
+// numbers and strings with bytes beyond ASCII go through nlohmann's own serializer, so the text matches it
+// byte for byte (its number format, its U+FFFD for bytes that are not UTF-8).
+
+inline void AppendSerialized(std::string& out, const Json& value) {
+    nlohmann::detail::serializer<Json> serializer(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
+                                                  Json::error_handler_t::replace);
+    serializer.dump(value, false, false, 0);
+}
+
+// The text as a JSON string, quotes included.
+inline void AppendString(std::string& out, std::string_view text) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return AppendSerialized(out, Json(std::string(text)));
+    out += '"';
+    size_t plain = 0;  // start of the run of bytes that need no escape
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text.data() + plain, i - plain);
+        plain = i + 1;
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                out += "\\u00";
+                out += HEX[c >> 4];
+                out += HEX[c & 0xf];
+        }
+    }
+    out.append(text.data() + plain, text.size() - plain);
+    out += '"';
+}
+
+template <typename T>
+void AppendInteger(std::string& out, T value) {
+    char buf[24];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, end);
+}
+
+template <typename T>
+void WriteText(std::string& out, const T& value);
+
+template <typename T>
+void WriteMemberText(std::string& out, bool& first, std::string_view quotedNameAndColon, const T& value) {
+    if (!first) out += ',';
+    first = false;
+    out += quotedNameAndColon;
+    WriteText(out, value);
+}
+
+template <typename M>
+void WriteEntriesText(std::string& out, bool& first, const M& map) {
+    for (const auto& [k, v] : map) {
+        if (!first) out += ',';
+        first = false;
+        AppendString(out, KeyText(k));
+        out += ':';
+        WriteText(out, v);
+    }
+}
+
+// A type can write its own text with an ADL function DunmereJsonAppend(std::string&, const T&) (cached texts).
+template <typename T>
+concept AppendsItsOwnText = requires(std::string& out, const T& value) { DunmereJsonAppend(out, value); };
+
+template <typename T>
+void WriteText(std::string& out, const T& value) {
+    if constexpr (AppendsItsOwnText<T>) {
+        DunmereJsonAppend(out, value);
+    } else if constexpr (std::is_same_v<T, Json>) {
+        AppendSerialized(out, value);
+    } else if constexpr (Record<T>) {
+        DunmereRecordWriteText(out, value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+        AppendInteger(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        Json number;
+        Write(number, value);
+        AppendSerialized(out, number);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        AppendInteger(out, value);
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        AppendString(out, std::string_view(value));
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        AppendString(out, value.ToIsoString());
+    } else if constexpr (std::is_same_v<T, TimeSpan>) {
+        AppendString(out, value.ToString());
+    } else if constexpr (kIs<T, std::optional>) {
+        if (value)
+            WriteText(out, *value);
+        else
+            out += "null";
+    } else if constexpr (kIs<T, JsonInString>) {
+        std::string inner;
+        WriteText(inner, value.value);
+        AppendString(out, inner);
+    } else if constexpr (kIs<T, OrderedMapKeepingUnknown>) {
+        bool first = true;
+        out += '{';
+        WriteEntriesText(out, first, value);
+        WriteEntriesText(out, first, value.unknownEntries);
+        out += '}';
+    } else if constexpr (kIsMap<T>) {
+        bool first = true;
+        out += '{';
+        WriteEntriesText(out, first, value);
+        out += '}';
+    } else if constexpr (kIs<T, std::vector>) {
+        out += '[';
+        for (size_t i = 0; i < value.size(); ++i) {
+            if (i) out += ',';
+            WriteText(out, static_cast<const typename T::value_type&>(value[i]));
+        }
+        out += ']';
+    } else {
+        Json tree;
+        Write(tree, value);  // a type with its own nlohmann mapping
+        AppendSerialized(out, tree);
+    }
+}
+
 // A tolerant read leaves a member that does not read as it was; the value is read into a copy first, so that
 // a half-read value never lands.
 template <typename T>
@@ -495,11 +629,43 @@ Json ToJson(const T& value) {
     return out;
 }
 
-// Compact text; bytes that are not UTF-8 are written as U+FFFD rather than failing the save.
+// Compact text; bytes that are not UTF-8 are written as U+FFFD rather than failing the save. The same text as
+// ToJson(value).dump(), written without building the tree.
 template <typename T>
 std::string ToJsonText(const T& value) {
-    return ToJson(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string out;
+    json_detail::WriteText(out, value);
+    return out;
 }
+
+// Appends the value's compact text (for a type's own DunmereJsonAppend).
+template <typename T>
+void AppendJsonText(std::string& out, const T& value) {
+    json_detail::WriteText(out, value);
+}
+
+// A text member's JSON string form, kept while the text stays the same, so that saving a record again
+// escapes only the texts that changed (each cell of the board keeps its item's record as text). It belongs
+// to no record's value: any two compare equal.
+class JsonStringCache {
+public:
+    // Appends the text as a JSON string.
+    void Append(std::string& out, const std::string& text) const {
+        if (!valid_ || source_ != text) {
+            json_.clear();
+            json_detail::AppendString(json_, text);
+            source_ = text;
+            valid_ = true;
+        }
+        out += json_;
+    }
+    bool operator==(const JsonStringCache&) const { return true; }
+
+private:
+    mutable std::string source_;
+    mutable std::string json_;
+    mutable bool valid_ = false;
+};
 
 // Fills the record from the document; on failure the record is left as it was and the error says why.
 template <typename T>
@@ -561,6 +727,10 @@ std::optional<T> FromJson(const Json& doc, std::string* error = nullptr) {
 #define DUNMERE_JSON_ENUM_ENTRY_(value) {DunmereEnum_::value, #value},
 #define DUNMERE_JSON_WRITE_MEMBER_(member) \
     ::dunmere::platform::json_detail::WriteMember(dunmereJson_, #member, dunmereRecord_.member);
+#define DUNMERE_JSON_WRITE_MEMBER_TEXT_(member)                                                      \
+    ::dunmere::platform::json_detail::WriteMemberText(dunmereText_, dunmereFirst_, "\"" #member "\":", \
+                                                      dunmereRecord_.member);
+#define DUNMERE_JSON_COUNT_MEMBER_(member) +1
 #define DUNMERE_JSON_READ_MEMBER_(member) \
     ::dunmere::platform::json_detail::ReadMember(dunmereJson_, #member, dunmereRecord_.member, dunmereReport_);
 
@@ -580,7 +750,16 @@ std::optional<T> FromJson(const Json& doc, std::string* error = nullptr) {
     [[maybe_unused]] inline void DunmereRecordWrite(::dunmere::platform::Json& dunmereJson_,      \
                                                     const Type& dunmereRecord_) {                 \
         dunmereJson_ = ::dunmere::platform::Json::object();                                       \
+        dunmereJson_.get_ref<::dunmere::platform::Json::object_t&>().reserve(                     \
+            0 NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DUNMERE_JSON_COUNT_MEMBER_, __VA_ARGS__)));  \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DUNMERE_JSON_WRITE_MEMBER_, __VA_ARGS__))        \
+    }                                                                                             \
+    [[maybe_unused]] inline void DunmereRecordWriteText(std::string& dunmereText_,                \
+                                                        const Type& dunmereRecord_) {             \
+        bool dunmereFirst_ = true;                                                                \
+        dunmereText_ += '{';                                                                      \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DUNMERE_JSON_WRITE_MEMBER_TEXT_, __VA_ARGS__))   \
+        dunmereText_ += '}';                                                                      \
     }                                                                                             \
     [[maybe_unused]] inline void DunmereRecordRead(                                               \
         const ::dunmere::platform::Json& dunmereJson_, Type& dunmereRecord_,                      \

@@ -307,10 +307,11 @@ TEST(SaveCrashSafety, ABoardKilledWhilePlayedKeepsTheLastCommittedFrameWhole) {
     std::mt19937 rng{std::random_device{}()};
     std::unique_ptr<support::TempDir> dir;
     for (int round = 0; round < 4; ++round) {
-        // A new player is killed from outside; then the same player, started again from what that kill left,
-        // kills itself right after a write. (Two rounds each: a board played for long runs out of moves.)
-        const bool fromOutside = round % 2 == 0;
-        if (fromOutside) dir = std::make_unique<support::TempDir>();
+        // A new player kills itself right after a write (while its board is fresh, every few actions write);
+        // then the same player, started again from what that kill left, is killed from outside. (Two rounds
+        // each: a board played for long runs out of moves and stops writing.)
+        const bool fromOutside = round % 2 == 1;
+        if (!fromOutside) dir = std::make_unique<support::TempDir>();
         SCOPED_TRACE("round " + std::to_string(round));
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);

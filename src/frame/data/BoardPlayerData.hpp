@@ -15,9 +15,16 @@ namespace dunmere::frame {
 
 struct CellPlayerData {
     std::string itemData;
+    // A save of the whole board escapes only the records that changed since the last one.
+    platform::JsonStringCache itemDataJson;
     bool operator==(const CellPlayerData&) const = default;
 };
 DUNMERE_RECORD(CellPlayerData, itemData)
+[[maybe_unused]] inline void DunmereJsonAppend(std::string& out, const CellPlayerData& data) {
+    out += "{\"itemData\":";
+    data.itemDataJson.Append(out, data.itemData);
+    out += '}';
+}
 
 struct CellData {
     board::CellId cellId;
@@ -74,6 +81,14 @@ inline bool ReadCellData(const platform::Json& in, CellData& cell) {
     out = platform::Json::object();
     platform::json_detail::WriteMember(out, "cellId", cell.cellId);
     platform::json_detail::WriteMember(out, "data", cell.data);
+}
+[[maybe_unused]] inline void DunmereJsonAppend(std::string& out, const CellData& cell) {
+    if (cell.unreadRecord) return platform::AppendJsonText(out, *cell.unreadRecord);
+    out += "{\"cellId\":";
+    platform::AppendJsonText(out, cell.cellId);
+    out += ",\"data\":";
+    platform::AppendJsonText(out, cell.data);
+    out += '}';
 }
 [[maybe_unused]] inline void from_json(const platform::Json& in, CellData& cell) {
     CellData read;
