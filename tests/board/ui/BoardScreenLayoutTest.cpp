@@ -4,12 +4,14 @@
 
 #include "board/BoardProbe.hpp"
 #include "board/BoardManager.hpp"
+#include "board/ui/BoardScreenProbe.hpp"
 #include "board/ui/CameraSizeHandler.hpp"
 #include "board/ui/GamePlayUIPositionController.hpp"
 #include "economy/store/LogCapture.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Screen.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "frame/GameManager.hpp"
 #include "support/GameHarness.hpp"
 
 using namespace dunmere;
@@ -90,6 +92,11 @@ TEST_P(BoardScreenLayout, FitsTheWindow) {
     const auto [townLow, townHigh] = ScreenRect(town);
     const float designed = 190.f / 1920 * 10 / 0.74f;
     EXPECT_NEAR((townHigh.y - townLow.y) / cellPixels, designed, designed * 0.06f);
+
+    // And the button answers a finger where it is drawn.
+    ASSERT_TRUE(game.StepUntil(board::probe::Settled));
+    game.Tap(town);
+    ASSERT_TRUE(game.StepUntil([] { return frame::GameManager::Instance()->gameState == frame::GameState::Meta; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, BoardScreenLayout,

@@ -5,6 +5,7 @@
 #include "board/BoardItemHandler.hpp"
 #include "board/BoardManager.hpp"
 #include "board/BoardProbe.hpp"
+#include "board/ui/BoardScreenProbe.hpp"
 #include "board/ui/GamePlayView.hpp"
 #include "board/ui/GameplayUIManager.hpp"
 #include "economy/currency/CurrencyCoin.hpp"
@@ -13,9 +14,6 @@
 #include "engine/ui/RectTransform.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/GameManager.hpp"
-#include "frame/ui/GlobalUIManager.hpp"
-#include "frame/ui/TransitionView.hpp"
-#include "frame/util/EventSystemHelper.hpp"
 #include "support/GameHarness.hpp"
 #include "tutorial/TutorialManager.hpp"
 
@@ -35,12 +33,6 @@ GamePlayView* Screen() {
 bool TownTutorialRequested() {
     const auto& asked = tutorial::TutorialManager::Instance()->requested;
     return std::count(asked.begin(), asked.end(), TutorialType::CompleteTask1) > 0;
-}
-
-// No cover on screen and input back on: a switch has finished.
-bool Settled() {
-    auto* cover = frame::ui::GlobalUIManager::Instance()->GetView<frame::ui::TransitionView>();
-    return !cover->IsActive() && frame::EventSystemHelper::IsTouchEnabled();
 }
 
 bool Highlighted(const GamePlayView& view) {
@@ -124,7 +116,7 @@ TEST_F(BoardScreen, LeavingWithAnUndoableSaleCommitsItAndReportsAPlainReturn) {
     items.SellItemFromBoard(*cell->baseItem(), nullptr);
     ASSERT_TRUE(items.HasPendingSale());
     const int coins = frame::DataManager::Coin()->Value();
-    ASSERT_TRUE(game.StepUntil(Settled));
+    ASSERT_TRUE(game.StepUntil(board::probe::Settled));
 
     support::LogCapture log;
     game.Tap(*Screen()->backButton.Get()->FindChild("Town"));

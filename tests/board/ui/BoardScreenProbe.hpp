@@ -1,0 +1,16 @@
+// What the board screen's tests read off a booted game: whether a scene switch has finished.
+#pragma once
+
+#include "frame/ui/GlobalUIManager.hpp"
+#include "frame/ui/TransitionView.hpp"
+#include "frame/util/EventSystemHelper.hpp"
+
+namespace dunmere::board::probe {
+
+// No cover on screen and input back on: the switch to the board (or the town) has finished.
+inline bool Settled() {
+    auto* cover = frame::ui::GlobalUIManager::Instance()->GetView<frame::ui::TransitionView>();
+    return !cover->IsActive() && frame::EventSystemHelper::IsTouchEnabled();
+}
+
+}  // namespace dunmere::board::probe
