@@ -1,9 +1,9 @@
 #include "data/InfoFixedTextDataSO.hpp"
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include "data/ContentFile.hpp"
+#include "data/ContentReader.hpp"
 
 namespace dunmere::data {
 
@@ -20,16 +20,16 @@ std::string InfoFixedTextDataSO::GetDiscriptionByType(InfoType type) const {
 }
 
 std::optional<InfoFixedTextDataSO> InfoFixedTextDataSO::Parse(const std::string& text) {
-    auto j = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (!j.is_object()) return std::nullopt;
+    const auto file = ContentReader::Parse(text, INFO_TEXT_FILE, "the info panel shows no texts");
+    if (!file.Ok()) return std::nullopt;
     InfoFixedTextDataSO asset;
-    for (const auto& [name, value] : j.items()) {
+    for (const auto& [name, value] : file.Root().Members()) {
         auto type = NAMES.find(name);
-        if (type == NAMES.end() || !value.is_string()) {
-            spdlog::warn("info texts: \"{}\" is not a text of a known type; left out", name);
+        if (type == NAMES.end()) {
+            value.Error("is not a text of a known type; left out");
             continue;
         }
-        asset.infoDatas[type->second] = value.get<std::string>();
+        if (std::string text; value.Read(text)) asset.infoDatas[type->second] = std::move(text);
     }
     return asset;
 }

@@ -8,6 +8,7 @@
 
 #include "data/ContentReader.hpp"
 #include "data/DefaultGridData.hpp"
+#include "data/InfoFixedTextDataSO.hpp"
 #include "platform/Platform.hpp"
 #include "support/ErrorLines.hpp"
 #include "support/TempDir.hpp"
@@ -154,6 +155,18 @@ TEST(ContentReader, StartLayoutSidesAreBounded) {
         if (grid) EXPECT_EQ((std::pair{grid->row, grid->column}), *c.rowsAndColumns);
         EXPECT_EQ(errors.Has(data::DEFAULT_GRID_DATA_FILE), c.text != cases[0].text) << errors.Text();
     }
+}
+
+// Texts by type: one that is not text is named and left out, the others are kept.
+TEST(ContentReader, InfoTextsLeaveOutOnlyWhatIsNotText) {
+    support::ErrorLines errors;
+    const auto texts = data::InfoFixedTextDataSO::Parse(R"({"Default": "Tap an item.", "UndoSell": [1], "Odd": "x"})");
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->infoDatas.size(), 1u);
+    EXPECT_EQ(texts->GetDiscriptionByType(data::InfoType::Default), "Tap an item.");
+    EXPECT_TRUE(errors.Has("board/info_texts.json: UndoSell: expected a string")) << errors.Text();
+    EXPECT_TRUE(errors.Has("board/info_texts.json: Odd: ")) << errors.Text();
+    EXPECT_FALSE(data::InfoFixedTextDataSO::Parse("[]"));
 }
 
 }  // namespace
