@@ -8,6 +8,7 @@
 #include "board/input/ItemSelectionHandler.hpp"
 #include "board/items/ItemKindServices.hpp"
 #include "board/rules/RuleManager.hpp"
+#include "board/ui/InfoViews.hpp"
 #include "economy/RewardKinds.hpp"
 #include "economy/currency/XP.hpp"
 #include "engine/Transform.hpp"
@@ -81,7 +82,9 @@ void StartStorageTutorial() {
 }
 
 void StopMergeHintBlink() {}
-void ShowItemInfo(BaseItem& /*item*/) {}
+void ShowItemInfo(BaseItem& item) {
+    if (auto* panel = ui::InfoViews::Instance()) panel->ShowItemInfo(item);
+}
 void UpdateRewardStackView() {}
 void ResetSelectionFrame(bool canShowDefaultInfo) {
     if (auto* selection = input::ItemSelectionHandler::Instance()) selection->ResetFrame(canShowDefaultInfo);

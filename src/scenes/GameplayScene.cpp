@@ -4,6 +4,7 @@
 #include "scenes/Backdrop.hpp"
 #include "scenes/ContentFiles.hpp"
 #include "scenes/MainScene.hpp"
+#include "scenes/gameplay/BuildInfoPanel.hpp"
 #include "scenes/gameplay/GamePlayScreen.hpp"
 
 namespace dunmere::scenes {
@@ -13,7 +14,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     board::BuildBoard(scene);
     board::ui::GamePlayView& screen = gameplay::BuildGamePlayScreen(scene);
     // Each feature of the board screen hangs its widgets on the screen here, one call each.
-    (void)screen;
+    gameplay::BuildInfoPanel(screen);
 }
 
 }  // namespace dunmere::scenes

@@ -1,6 +1,7 @@
 #include "board/input/InputServices.hpp"
 
 #include "board/animation/ItemAnimationHandler.hpp"
+#include "board/ui/InfoViews.hpp"
 
 namespace dunmere::board::input::services {
 
@@ -14,6 +15,8 @@ void StopOnHoverAnimation() {
     if (auto* animations = ItemAnimationHandler::Instance()) animations->StopOnHoverAnimation();
 }
 
-void SetActiveViewToDefaultInfo() {}
+void SetActiveViewToDefaultInfo() {
+    if (auto* panel = ui::InfoViews::Instance()) panel->SetActiveViewToDefaultInfo();
+}
 
 }  // namespace dunmere::board::input::services

@@ -1,10 +1,12 @@
 #include "board/items/ItemKindServices.hpp"
 
 #include <algorithm>
+#include <map>
 
 #include <spdlog/spdlog.h>
 
 #include "board/BaseItem.hpp"
+#include "board/BoardItemHandler.hpp"
 #include "board/BoardServices.hpp"
 #include "board/input/ItemSelectionHandler.hpp"
 #include "engine/Object.hpp"
@@ -42,7 +44,39 @@ void OnMaxItemSpawn(ItemId itemId) {
     spdlog::debug("board: last-tier servable {}_{} for the automatic orders", itemId.categoryId, itemId.tier);
 }
 
-void AddToDiscovery(ItemId itemId) { spdlog::debug("board: discovered {}_{}", itemId.categoryId, itemId.tier); }
+namespace {
+// The tiers made of each chain, in the order they were first made.
+std::map<int32_t, std::vector<int32_t>>& Discovered() {
+    static std::map<int32_t, std::vector<int32_t>> tiers;
+    return tiers;
+}
+}  // namespace
+
+void AddToDiscovery(ItemId itemId) {
+    auto& tiers = Discovered()[itemId.categoryId];
+    if (std::find(tiers.begin(), tiers.end(), itemId.tier) != tiers.end()) return;
+    tiers.push_back(itemId.tier);
+    spdlog::debug("board: discovered {}_{}", itemId.categoryId, itemId.tier);
+}
+
+bool IsItemDiscovered(ItemId itemId) {
+    const auto& tiers = Discovered()[itemId.categoryId];
+    if (std::find(tiers.begin(), tiers.end(), itemId.tier) != tiers.end()) return true;
+    auto* items = BoardItemHandler::Instance();
+    if (!items) return false;
+    const auto onBoard = items->GetBoardItems();
+    return std::any_of(onBoard.begin(), onBoard.end(), [&](const BaseItem* item) { return item->itemId() == itemId; });
+}
+
+std::optional<int> TryToGetLastDiscoveredItemTier(int32_t categoryId) {
+    if (const auto& tiers = Discovered()[categoryId]; !tiers.empty()) return tiers.back();
+    auto* items = BoardItemHandler::Instance();
+    if (!items) return std::nullopt;
+    std::optional<int> highest;
+    for (const BaseItem* item : items->GetBoardItems())
+        if (item->itemId().categoryId == categoryId) highest = std::max(highest.value_or(0), item->itemId().tier);
+    return highest;
+}
 
 bool IsBalloonTutorialDone() {
     auto* tutorials = tutorial::TutorialManager::Instance();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ void OnMaxItemSpawn(ItemId itemId);
 
 // --- Discovery, tutorials, live events ------------------------------------------------------------------
 void AddToDiscovery(ItemId itemId);
+// Whether the player has made the item. Until discovery keeps its own record: an item of that id is on
+// the board, or was made or met on it since the game started.
+bool IsItemDiscovered(ItemId itemId);
+// The tier of the chain discovered last (the highest on the board when nothing was made yet); none
+// when no tier is known.
+std::optional<int> TryToGetLastDiscoveredItemTier(int32_t categoryId);
 bool IsBalloonTutorialDone();
 void StartBalloonTutorial();
 void OnBalloonTokensCollected(int quantity);

@@ -7,6 +7,8 @@
 #include "board/animation/ItemAnimationHandler.hpp"
 #include "board/input/ItemSelectionHandler.hpp"
 #include "board/items/ItemKindServices.hpp"
+#include "board/ui/InfoViews.hpp"
+#include "economy/ads/AdLimitManager.hpp"
 #include "economy/currency/CurrencyTimeBaseEnergy.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/ui/StyleType.hpp"
@@ -34,8 +36,31 @@ bool IsSelectedItem(const BaseItem& item) {
 
 void ShowItemInfo(BaseItem& item) { board::services::ShowItemInfo(item); }
 
-void ShowRechargeOffer(BaseItem& item, const RechargeOffer& /*offer*/) { board::services::ShowItemInfo(item); }
-void RefreshRechargeOffer(BaseItem& /*item*/, const RechargeOffer& /*offer*/) {}
+namespace {
+// The panel's source view when it shows this item.
+ui::SourceInfoView* SourceViewOf(const BaseItem& item) {
+    auto* panel = ui::InfoViews::Instance();
+    auto* view = panel ? panel->GetView<ui::SourceInfoView>() : nullptr;
+    if (!view || panel->currentActiveInfoView() != view || view->baseItem() != &item) return nullptr;
+    return view;
+}
+}  // namespace
+
+void ShowRechargeOffer(BaseItem& item, const RechargeOffer& offer) {
+    auto* view = SourceViewOf(item);
+    if (!view) return;
+    view->ActivateTimer();
+    view->SetTimerText(offer.timeLeft);
+    view->SetButton(offer.gems, offer.onGems);
+    if (offer.ad) view->SetButton(offer.ad, offer.onAd);
+}
+
+void RefreshRechargeOffer(BaseItem& item, const RechargeOffer& offer) {
+    auto* view = SourceViewOf(item);
+    if (!view) return;
+    view->SetTimerText(offer.timeLeft);
+    view->RefreshPrice(offer.gems, offer.onGems);
+}
 
 void PlayTextAnimation(const std::string& message, engine::Vec3 position) {
     if (auto* animations = animation::ItemAnimationHandler::Instance()) return animations->PlayTextAnimation(message, position);
@@ -44,8 +69,14 @@ void PlayTextAnimation(const std::string& message, engine::Vec3 position) {
 
 void PlaySpawnFromSourceAnimation(BaseItem& item) { board::services::PlaySpawnFromSourceAnimation(item); }
 
-bool IsAdAvailable(economy::AdPlacement /*placement*/) { return true; }
-void OnAdWatched(economy::AdPlacement /*placement*/) {}
+bool IsAdAvailable(economy::AdPlacement placement) {
+    auto* limits = economy::ads::AdLimitManager::Instance();
+    return limits && limits->IsAdAvailable(placement);
+}
+
+void OnAdWatched(economy::AdPlacement placement) {
+    if (auto* limits = economy::ads::AdLimitManager::Instance()) limits->OnAdWatched(placement);
+}
 
 void AddToDiscovery(ItemId itemId) { items::services::AddToDiscovery(itemId); }
 

@@ -1,0 +1,273 @@
+#include "board/ui/InfoPanelViews.hpp"
+
+#include "board/BoardItemHandler.hpp"
+#include "board/GridItemCostManager.hpp"
+#include "board/SpriteManager.hpp"
+#include "board/input/ItemSelectionHandler.hpp"
+#include "board/ui/InfoButton.hpp"
+#include "data/BaseItemDataSO.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/ui/LayoutRebuilder.hpp"
+#include "frame/SoundManager.hpp"
+#include "frame/util/Extension.hpp"
+#include "tutorial/TutorialManager.hpp"
+
+namespace dunmere::board::ui {
+
+namespace {
+
+void SetOn(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (auto* g = object.Get()) g->SetActive(on);
+}
+
+void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
+    if (auto* t = text.Get()) t->SetText(value);
+}
+
+void ShowText(const engine::Ref<engine::ui::Text>& text, bool on) {
+    if (auto* t = text.Get()) t->gameObject().SetActive(on);
+}
+
+bool TutorialRunning() {
+    auto* tutorials = tutorial::TutorialManager::Instance();
+    return tutorials && tutorials->IsTutorialRunning();
+}
+
+void PlayUndoSellDeleteSound() {
+    if (auto* sound = frame::SoundManager::Instance()) sound->Play(frame::SFXType::UndoSellDelete);
+}
+
+void ResetController(const engine::Ref<economy::PurchaseButtonController>& controller) {
+    if (auto* c = controller.Get()) c->ResetButton();
+}
+
+}  // namespace
+
+// --- Base ---------------------------------------------------------------------------------------------
+
+void BaseInfoView::SetInfo(BaseItem* item, bool isLevelTextRequired) {
+    baseItem_ = engine::Ref<BaseItem>(item);
+    const data::BaseItemDataSO* asset = item ? item->baseItemDataSO() : nullptr;
+    if (auto* button = infoButton.Get()) {
+        button->SetItemId(asset ? asset->itemId : ItemId{});
+        button->Show();
+    }
+    ShowTitleRow(true);
+    std::string title = asset ? asset->itemName : std::string();
+    if (asset && isLevelTextRequired) title += " (Lvl " + std::to_string(asset->itemId.tier) + ")";
+    SetText(titleText, title);
+    SetDescription(asset ? asset->description : std::string());
+    gameObject().SetActive(true);
+    Rebuild(titleGO.Get());
+}
+
+void BaseInfoView::Hide() { gameObject().SetActive(false); }
+
+std::string BaseInfoView::FixedText(data::InfoType type) const {
+    return infoFixedTextDataSO ? infoFixedTextDataSO->GetDiscriptionByType(type) : std::string();
+}
+
+void BaseInfoView::SetDescription(const std::string& text) { SetText(descriptionText, text); }
+
+void BaseInfoView::ShowTitleRow(bool on) { SetOn(titleGO, on); }
+
+void BaseInfoView::ShowInfoButton(bool on) {
+    auto* button = infoButton.Get();
+    if (!button) return;
+    if (on)
+        button->Show();
+    else
+        button->Hide();
+}
+
+void BaseInfoView::Rebuild(engine::GameObject* row) {
+    if (!row) return;
+    if (auto* rect = engine::ui::RectTransform::Of(*row)) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+}
+
+// --- Default hint -------------------------------------------------------------------------------------
+
+void DescriptionInfoView::SetInfo(BaseItem* item, bool /*isLevelTextRequired*/) {
+    baseItem_ = engine::Ref<BaseItem>(item);
+    ShowTitleRow(false);
+    ShowInfoButton(false);
+    SetDescription(FixedText(data::InfoType::Default));
+}
+
+void DescriptionInfoView::Hide() {
+    BaseInfoView::Hide();
+    ShowTitleRow(false);
+    ShowInfoButton(false);
+}
+
+// --- Box ------------------------------------------------------------------------------------------------
+
+void BoxInfoView::SetInfo(BaseItem* item, bool /*isLevelTextRequired*/) {
+    baseItem_ = engine::Ref<BaseItem>(item);
+    ShowTitleRow(true);
+    SetText(titleText, TITLE);
+    SetDescription(DESCRIPTION);
+    gameObject().SetActive(true);
+}
+
+// --- Plain items: sale and removal ----------------------------------------------------------------------
+
+void SimpleItemInfoView::SetInfo(BaseItem* item, bool isLevelTextRequired) {
+    BaseInfoView::SetInfo(item, isLevelTextRequired);
+    HideButtons();
+    const data::BaseItemDataSO* asset = item ? item->baseItemDataSO() : nullptr;
+    if (!asset) return;
+    if (asset->isDeletable) {
+        SetOn(deleteButton, true);
+    } else if (asset->canSell) {
+        auto* prices = GridItemCostManager::Instance();
+        const auto price = prices ? prices->GetSellingCostData(asset->itemId) : std::nullopt;
+        if (price) {
+            if (auto* image = sellCurrencyImage.Get())
+                if (auto* sprites = SpriteManager::Instance()) image->SetSprite(sprites->GetCurrencySprite(price->currencyId));
+            SetText(sellCostText, "+" + std::to_string(price->quantity));
+            SetOn(sellButton, true);
+        }
+    }
+    Rebuild(headingRect.Get());
+}
+
+void SimpleItemInfoView::Hide() {
+    BaseInfoView::Hide();
+    HideButtons();
+}
+
+void SimpleItemInfoView::HideButtons() {
+    SetOn(deleteButton, false);
+    SetOn(sellButton, false);
+    SetOn(undoDeleteButton, false);
+    SetOn(undoSellButton, false);
+}
+
+BaseItem* SimpleItemInfoView::SelectedItem() const {
+    auto* selection = input::ItemSelectionHandler::Instance();
+    BaseItem* selected = selection ? selection->SelectedItem() : nullptr;
+    return selected ? selected : baseItem();
+}
+
+BaseItem* SimpleItemInfoView::StartTakingOff(const engine::Ref<engine::GameObject>& button,
+                                              const engine::Ref<engine::GameObject>& undoButton, data::InfoType hint) {
+    BaseItem* item = SelectedItem();
+    // A second press, or a press after the item went, has nothing left to take off.
+    if (!item || !BoardItemHandler::Instance() || !input::ItemSelectionHandler::IsOnBoard(item)) return nullptr;
+    PlayUndoSellDeleteSound();
+    SetOn(button, false);
+    SetOn(undoButton, true);
+    SetDescription(FixedText(hint));
+    return item;
+}
+
+void SimpleItemInfoView::SellItem() {
+    BaseItem* item = StartTakingOff(sellButton, undoSellButton, data::InfoType::UndoSell);
+    if (!item) return;
+    const engine::GameObject* from = sellButton.Get();
+    BoardItemHandler::Instance()->SellItemFromBoard(*item, from ? &from->transform() : nullptr);
+}
+
+void SimpleItemInfoView::DeleteItem() {
+    if (BaseItem* item = StartTakingOff(deleteButton, undoDeleteButton, data::InfoType::UndoDelete))
+        BoardItemHandler::Instance()->DeleteItemFromBoard(*item);
+}
+
+void SimpleItemInfoView::UndoSellItem() {
+    PlayUndoSellDeleteSound();
+    SetOn(sellButton, true);
+    SetOn(undoSellButton, false);
+    if (auto* items = BoardItemHandler::Instance()) items->UndoSellItem();
+}
+
+void SimpleItemInfoView::UndoDeleteItem() {
+    PlayUndoSellDeleteSound();
+    SetOn(deleteButton, true);
+    SetOn(undoDeleteButton, false);
+    if (auto* items = BoardItemHandler::Instance()) items->UndoDeletedItem();
+}
+
+// --- Sources --------------------------------------------------------------------------------------------
+
+void SourceInfoView::SetInfo(BaseItem* item, bool isLevelTextRequired) {
+    ShowText(timerText, false);
+    ResetButtons();
+    BaseInfoView::SetInfo(item, isLevelTextRequired);
+}
+
+void SourceInfoView::Hide() {
+    BaseInfoView::Hide();
+    ShowText(timerText, false);
+    ResetButtons();
+}
+
+void SourceInfoView::ResetButtons() {
+    ResetController(buttonController);
+    ResetController(adButtonController);
+}
+
+void SourceInfoView::ActivateTimer() { ShowText(timerText, true); }
+
+void SourceInfoView::SetTimerText(platform::TimeSpan remaining) { SetText(timerText, frame::Extension::FormatString(remaining)); }
+
+void SourceInfoView::SetButton(economy::PurchasePtr purchase, std::function<void(bool)> action) {
+    if (!purchase || TutorialRunning()) return;
+    const bool ad = purchase->PurchaseType() == economy::PurchaseType::Ad;
+    if (auto* controller = (ad ? adButtonController : buttonController).Get())
+        controller->SetButton(std::move(purchase), std::move(action));
+}
+
+void SourceInfoView::RefreshPrice(std::shared_ptr<const economy::CurrencyPurchase> gems, std::function<void(bool)> action) {
+    auto* controller = buttonController.Get();
+    auto* shown = controller ? controller->GetActiveButton() : nullptr;
+    if (!gems || !shown) return;
+    const auto* current = dynamic_cast<const economy::CurrencyPurchase*>(shown->Purchase().get());
+    if (current && current->currencyData.currencyId == gems->currencyData.currencyId &&
+        current->currencyData.quantity == gems->currencyData.quantity)
+        return;
+    SetButton(std::move(gems), std::move(action));
+}
+
+// --- Timed chests ---------------------------------------------------------------------------------------
+
+void SpecialChestItemInfoView::SetActionText(const std::string& text) { SetText(actionText, text); }
+
+void SpecialChestItemInfoView::ResetButton() { ResetController(buttonController); }
+
+void SpecialChestItemInfoView::SetOpenAction(std::function<void()> action) {
+    SetOn(openButton, false);
+    ResetButton();
+    SetActionText(OPEN_TEXT);
+    onOpenClickAction = std::move(action);
+    SetOn(openButton, true);
+}
+
+void SpecialChestItemInfoView::SetOpenButton(bool on) {
+    SetOn(openButton, on);
+    ResetButton();
+}
+
+void SpecialChestItemInfoView::ActivateTimerText(platform::TimeSpan remaining) {
+    ShowText(actionText, true);
+    SetTimerText(remaining);
+}
+
+void SpecialChestItemInfoView::SetTimerText(platform::TimeSpan remaining) {
+    SetText(actionText, frame::Extension::FormatString(remaining));
+}
+
+void SpecialChestItemInfoView::DisableTimerText() { ShowText(actionText, false); }
+
+void SpecialChestItemInfoView::SetButton(economy::PurchasePtr purchase, std::function<void(bool)> action) {
+    if (!purchase || TutorialRunning()) return;
+    SetOn(openButton, false);
+    if (auto* controller = buttonController.Get()) controller->SetButton(std::move(purchase), std::move(action));
+}
+
+void SpecialChestItemInfoView::OnOpenClick() {
+    SetOn(openButton, false);
+    if (auto action = onOpenClickAction) action();
+}
+
+}  // namespace dunmere::board::ui

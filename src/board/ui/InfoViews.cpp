@@ -1,0 +1,70 @@
+#include "board/ui/InfoViews.hpp"
+
+namespace dunmere::board::ui {
+
+void InfoViews::OnManagerAwake() {
+    for (const auto& ref : views) {
+        BaseInfoView* view = ref.Get();
+        if (!view) continue;
+        mapInfoViews.try_emplace(std::type_index(typeid(*view)), ref);
+    }
+    // Nothing is selected yet.
+    SetActiveViewToDefaultInfo();
+}
+
+bool InfoViews::SetCurrentView(BaseInfoView* view, const char* kind) {
+    if (!view) {
+        spdlog::error("info panel: no {} is registered; nothing is shown", kind);
+        return false;
+    }
+    if (currentActiveInfoView_.Get() == view) return true;
+    HideView();
+    currentActiveInfoView_ = engine::Ref<BaseInfoView>(view);
+    return true;
+}
+
+void InfoViews::HideView() {
+    if (auto* current = currentActiveInfoView_.Get()) current->Hide();
+}
+
+void InfoViews::SetActiveViewToDefaultInfo() {
+    HideView();
+    ShowView<DescriptionInfoView>(nullptr);
+}
+
+void InfoViews::ShowItemInfo(BaseItem& item) {
+    switch (item.itemType()) {
+        case ItemType::TimerSkipBooster:
+        case ItemType::TapPlusBooster:
+            return;
+        case ItemType::SimpleItem:
+        case ItemType::MaterialItem:
+        case ItemType::ServableItem:
+            return ShowView<SimpleItemInfoView>(&item);
+        case ItemType::Wrapped:
+        case ItemType::Collectible:
+        case ItemType::Balloon:
+        case ItemType::BreakableSource:
+        case ItemType::FixBreakableSource:
+            return ShowView<DefaultInfoView>(&item);
+        case ItemType::MaterialChest:
+        case ItemType::RewardSelection:
+            return ShowView<DefaultInfoView>(&item, false);
+        case ItemType::BoxItem:
+            return ShowView<BoxInfoView>(&item);
+        case ItemType::SimpleSource:
+        case ItemType::AutomaticSource:
+            return ShowView<SourceInfoView>(&item);
+        case ItemType::StaticChestItem:
+        case ItemType::DynamicChestItem:
+            return ShowView<SpecialChestItemInfoView>(&item);
+        case ItemType::HeroChestItem:
+            return ShowView<SpecialChestItemInfoView>(&item, false);
+        case ItemType::ItemChestItem:
+            return ShowView<ItemChestInfoView>(&item, false);
+        default:
+            return ShowView<DescriptionInfoView>(&item);
+    }
+}
+
+}  // namespace dunmere::board::ui
