@@ -25,6 +25,15 @@ void ReadSpawnItem(const ContentValue& j, SpawnItemData& v) {
     j.ReadMember("value", v.value);
 }
 
+void ReadSpawnItems(const ContentValue& j, std::vector<SpawnItemData>& list) {
+    if (j.IsArray()) list.clear();
+    for (const ContentValue& entry : j.Elements()) {
+        SpawnItemData spawn;
+        ReadSpawnItem(entry, spawn);
+        list.push_back(spawn);
+    }
+}
+
 void BaseItemDataSO::FromContent(const ContentValue& j) {
     j.ReadMember("Itemtype", Itemtype);
     ReadItemId(j["itemId"], itemId);

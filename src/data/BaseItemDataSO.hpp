@@ -44,6 +44,8 @@ void to_json(nlohmann::ordered_json& j, const SourceStackData& v);
 // {"categoryId", "tier"} onto `id`; a member that does not read keeps its value, with an error line.
 void ReadItemId(const ContentValue& j, ItemId& id);
 void ReadSpawnItem(const ContentValue& j, SpawnItemData& v);
+// A list of spawn entries onto `list`, which a list in the file replaces.
+void ReadSpawnItems(const ContentValue& j, std::vector<SpawnItemData>& list);
 
 class BaseItemDataSO {
 public:

@@ -37,12 +37,7 @@ void SimpleSourceDataSO::ReadMembers(const ContentValue& j) {
     j.ReadMember("isAdAvailable", isAdAvailable);
     j.ReadMember("refillInterval", refillInterval);
     j.ReadMember("sourceResetTime", sourceResetTime);
-    if (j["spawnItemDatas"].IsArray()) spawnItemDatas.clear();
-    for (const ContentValue& entry : j["spawnItemDatas"].Elements()) {
-        SpawnItemData spawn;
-        ReadSpawnItem(entry, spawn);
-        spawnItemDatas.push_back(spawn);
-    }
+    ReadSpawnItems(j["spawnItemDatas"], spawnItemDatas);
     if (refillInterval < 1) {
         j["refillInterval"].Error("source " + std::to_string(itemId.categoryId) + "_" + std::to_string(itemId.tier) +
                                   ": " + std::to_string(refillInterval) + " is not above 0; 1 second is used");

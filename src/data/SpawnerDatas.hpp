@@ -1,5 +1,5 @@
-// The designer data and saved records that the spawners of automatic and breakable sources and of chests
-// read: plain structs, owned by the items that will hold them.
+// The designer data and saved records that the spawners of chests read: plain structs, owned by the items
+// that will hold them.
 #pragma once
 
 #include <vector>
@@ -17,40 +17,6 @@ inline void ResetSpawnCounts(std::vector<ItemSpawnData>& saved,
     saved.clear();
     for (const auto& entry : configured) saved.push_back({entry.itemId, entry.value});
 }
-
-// An automatic source's bag: id and how many of it one bag holds, in designer order.
-struct AutomaticSourceDataSO {
-    std::vector<SpawnItemData> spawnItems;
-};
-
-// What is left of an automatic source's current bag.
-struct AutoSpawnItemSourcePlayerData {
-    std::vector<ItemSpawnData> itemSpawnDatas;
-    void ResetItemSpawnDatas(const std::vector<SpawnItemData>& spawnItems) {
-        ResetSpawnCounts(itemSpawnDatas, spawnItems);
-    }
-};
-
-// A breakable source's items: id and weight, in designer order.
-struct BreakableSourceDataSO {
-    std::vector<SpawnItemData> spawnItems;
-    // The ids of spawnItems in the same order.
-    std::vector<ItemId> GetSpwanItemList() const {
-        std::vector<ItemId> ids;
-        for (const auto& entry : spawnItems) ids.push_back(entry.itemId);
-        return ids;
-    }
-};
-
-// What is left of a breakable source that gives a fixed list of items.
-struct BreakableFixSourcePlayerData {
-    std::vector<ItemSpawnData> itemSpawnDatas;
-};
-
-// How many more items a weighted breakable source gives before it breaks.
-struct BreakableSourcePlayerData {
-    int32_t remainingSpawnCount = 0;
-};
 
 // A dynamic chest's items: id and weight, in designer order.
 struct DynamicChestDataSO {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "data/SpawnerDatas.hpp"
+
 namespace dunmere::board::sources {
 
 using Json = nlohmann::ordered_json;
@@ -18,16 +20,11 @@ void ReadDate(const Json& j, const char* name, DateTime& field) {
 }
 }  // namespace
 
-void SimpleSourcePlayerData::ResetItemSpawnDatas(const std::vector<data::SpawnItemData>& spawnItemDatas) {
-    itemSpawnDatas.clear();
-    for (const auto& entry : spawnItemDatas) itemSpawnDatas.push_back({entry.itemId, entry.value});
+void ChargedSourcePlayerData::ResetItemSpawnDatas(const std::vector<data::SpawnItemData>& spawnItemDatas) {
+    data::ResetSpawnCounts(itemSpawnDatas, spawnItemDatas);
 }
 
-void SimpleSourcePlayerData::OnItemSpawn(ItemId spawnedId, bool isTapPlusActive) {
-    if (isTapPlusActive)
-        --tapPlusCount;
-    else
-        --itemSpawnRemain;
+void ChargedSourcePlayerData::LowerCount(ItemId spawnedId) {
     for (auto& entry : itemSpawnDatas)
         if (entry.itemId == spawnedId) {
             --entry.count;
@@ -35,11 +32,21 @@ void SimpleSourcePlayerData::OnItemSpawn(ItemId spawnedId, bool isTapPlusActive)
         }
 }
 
-void SimpleSourcePlayerData::WriteMembers(Json& j) const {
+void ChargedSourcePlayerData::OnItemSpawn(ItemId spawnedId) {
+    --itemSpawnRemain;
+    LowerCount(spawnedId);
+}
+
+void SimpleSourcePlayerData::OnItemSpawn(ItemId spawnedId, bool isTapPlusActive) {
+    if (!isTapPlusActive) return ChargedSourcePlayerData::OnItemSpawn(spawnedId);
+    --tapPlusCount;
+    LowerCount(spawnedId);
+}
+
+void ChargedSourcePlayerData::WriteMembers(Json& j) const {
     j["canSpawn"] = canSpawn;
     j["stackIndex"] = stackIndex;
     j["itemSpawnRemain"] = itemSpawnRemain;
-    j["tapPlusCount"] = tapPlusCount;
     j["isLastStackFirstCooldown"] = isLastStackFirstCooldown;
     WriteDate(j, "lastRefillItemTime", lastRefillItemTime);
     WriteDate(j, "cooldownStartTime", cooldownStartTime);
@@ -48,17 +55,26 @@ void SimpleSourcePlayerData::WriteMembers(Json& j) const {
     j["itemSpawnDatas"] = itemSpawnDatas;
 }
 
-void SimpleSourcePlayerData::ReadMembers(const Json& j) {
+void ChargedSourcePlayerData::ReadMembers(const Json& j) {
     ReadRecordMember(j, "canSpawn", canSpawn);
     ReadRecordMember(j, "stackIndex", stackIndex);
     ReadRecordMember(j, "itemSpawnRemain", itemSpawnRemain);
-    ReadRecordMember(j, "tapPlusCount", tapPlusCount);
     ReadRecordMember(j, "isLastStackFirstCooldown", isLastStackFirstCooldown);
     ReadDate(j, "lastRefillItemTime", lastRefillItemTime);
     ReadDate(j, "cooldownStartTime", cooldownStartTime);
     ReadDate(j, "cooldownEndTime", cooldownEndTime);
     ReadDate(j, "dataResetEndTime", dataResetEndTime);
     ReadRecordMember(j, "itemSpawnDatas", itemSpawnDatas);
+}
+
+void SimpleSourcePlayerData::WriteMembers(Json& j) const {
+    ChargedSourcePlayerData::WriteMembers(j);
+    j["tapPlusCount"] = tapPlusCount;
+}
+
+void SimpleSourcePlayerData::ReadMembers(const Json& j) {
+    ChargedSourcePlayerData::ReadMembers(j);
+    ReadRecordMember(j, "tapPlusCount", tapPlusCount);
 }
 
 }  // namespace dunmere::board::sources

@@ -6,7 +6,12 @@
 #include "board/ItemObject.hpp"
 #include "board/clock/CoolDownTimerEffect.hpp"
 #include "board/clock/SourceTimerClock.hpp"
+#include "board/sources/AutomaticSourceItem.hpp"
+#include "board/sources/BreakableFixSourceItem.hpp"
+#include "board/sources/BreakableSourceItem.hpp"
 #include "board/sources/SimpleSourceItem.hpp"
+#include "data/AutomaticSourceDataSO.hpp"
+#include "data/BreakableSourceDataSO.hpp"
 #include "data/ItemDataSOKinds.hpp"
 #include "data/SimpleSourceDataSO.hpp"
 #include "engine/Transform.hpp"
@@ -30,7 +35,7 @@ engine::world2d::SpriteRenderer& AddRenderer(engine::GameObject& parent, const c
     return renderer;
 }
 
-void BuildClock(engine::GameObject& object, SimpleSourceItem& source) {
+void BuildClock(engine::GameObject& object, ChargedSourceItem& source) {
     engine::GameObject* clockObject = object.CreateChild("Clock");
     clockObject->layer = BoardWorldLayer();
     auto& shade = AddRenderer(*clockObject, "Shade", 3);
@@ -51,34 +56,46 @@ void BuildClock(engine::GameObject& object, SimpleSourceItem& source) {
     source._sourceTimerClock = &clock;
 }
 
-void BuildAnimator(engine::GameObject& object, SimpleSourceItem& source) {
+void BuildAnimator(engine::GameObject& object, ChargedSourceItem& source) {
     auto& animator = object.AddComponent<engine::motion::Animator>();
     engine::Ref<engine::world2d::SpriteRenderer> picture = source.spriteRenderer;
     // A charged source breathes gently; a cooling one stands still.
-    animator.AddState({.name = SimpleSourceItem::IDLE_STATE, .length = IDLE_SECONDS, .loop = true,
+    animator.AddState({.name = ChargedSourceItem::IDLE_STATE, .length = IDLE_SECONDS, .loop = true,
                        .onPose = [picture](float t) {
                            if (auto* p = picture.Get()) {
                                const float s = 1 + IDLE_PULSE * std::sin(2 * PI * t);
                                p->transform().localScale = {s, s, 1};
                            }
                        }});
-    animator.AddState({.name = SimpleSourceItem::COOLING_STATE, .length = 1, .loop = true, .onEnter = [picture] {
+    animator.AddState({.name = ChargedSourceItem::COOLING_STATE, .length = 1, .loop = true, .onEnter = [picture] {
                            if (auto* p = picture.Get()) p->transform().localScale = {1, 1, 1};
                        }});
     source._animator = &animator;
 }
-}  // namespace
-
-BaseItem& BuildSourceObject(engine::GameObject& object) {
-    auto& source = static_cast<SimpleSourceItem&>(BuildItemObject<SimpleSourceItem>(object));
+template <typename Kind> BaseItem& BuildChargedSourceObject(engine::GameObject& object) {
+    auto& source = static_cast<Kind&>(BuildItemObject<Kind>(object));
     BuildClock(object, source);
     BuildAnimator(object, source);
     return source;
+}
+}  // namespace
+
+BaseItem& BuildSourceObject(engine::GameObject& object) { return BuildChargedSourceObject<SimpleSourceItem>(object); }
+
+BaseItem& BuildAutomaticSourceObject(engine::GameObject& object) {
+    return BuildChargedSourceObject<AutomaticSourceItem>(object);
 }
 
 void RegisterSourceKind() {
     data::ItemDataSOKinds::Register<data::SimpleSourceDataSO>(ItemType::SimpleSource);
     ItemFactory::RegisterTemplate(ItemType::SimpleSource, BuildSourceObject);
+    data::ItemDataSOKinds::Register<data::AutomaticSourceDataSO>(ItemType::AutomaticSource);
+    ItemFactory::RegisterTemplate(ItemType::AutomaticSource, BuildAutomaticSourceObject);
+    // Both breakable kinds read the same asset; the factory picks the pool by the entry's kind.
+    data::ItemDataSOKinds::Register<data::BreakableSourceDataSO>(ItemType::BreakableSource);
+    data::ItemDataSOKinds::Register<data::BreakableSourceDataSO>(ItemType::FixBreakableSource);
+    ItemFactory::RegisterTemplate(ItemType::BreakableSource, BuildItemObject<BreakableSourceItem>);
+    ItemFactory::RegisterTemplate(ItemType::FixBreakableSource, BuildItemObject<BreakableFixSourceItem>);
 }
 
 }  // namespace dunmere::board::sources

@@ -1,5 +1,6 @@
-// Registers the tapped source with the board: its asset class with the catalogue and its object
-// template (the item's look, the clock over it and its two animator states) with the item factory.
+// Registers the sources with the board: the asset classes of the tapped, automatic and breakable sources
+// with the catalogue and their object templates with the item factory (the charged sources' with the
+// clock over the item and its two animator states).
 #pragma once
 
 namespace dunmere::engine {
@@ -14,5 +15,7 @@ namespace dunmere::board::sources {
 void RegisterSourceKind();
 // The tapped source's object template.
 BaseItem& BuildSourceObject(engine::GameObject& object);
+// The automatic source's object template.
+BaseItem& BuildAutomaticSourceObject(engine::GameObject& object);
 
 }  // namespace dunmere::board::sources

@@ -80,6 +80,11 @@ void OnAdWatched(economy::AdPlacement placement) {
 
 void AddToDiscovery(ItemId itemId) { items::services::AddToDiscovery(itemId); }
 
+bool IsTutorialRunning() {
+    auto* tutorials = tutorial::TutorialManager::Instance();
+    return tutorials && tutorials->IsTutorialRunning();
+}
+
 void StopSourceCooldownTutorial() {
     auto* tutorials = tutorial::TutorialManager::Instance();
     if (tutorials && tutorials->IsTutorialRunning()) tutorials->ForceFullyStopTutorial(tutorial::TutorialType::SourceCooldown);

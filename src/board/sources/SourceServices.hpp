@@ -54,6 +54,7 @@ void OnAdWatched(economy::AdPlacement placement);
 
 // --- Discovery and tutorials -----------------------------------------------------------------------------
 void AddToDiscovery(ItemId itemId);
+bool IsTutorialRunning();
 // Ends the source cooldown tutorial when it is the one running.
 void StopSourceCooldownTutorial();
 

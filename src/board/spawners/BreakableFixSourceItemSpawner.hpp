@@ -5,7 +5,15 @@
 #include <optional>
 #include <vector>
 
-#include "data/SpawnerDatas.hpp"
+#include "board/BoardIds.hpp"
+#include "board/spawners/SpawnerDraws.hpp"
+
+namespace dunmere::data {
+class BreakableSourceDataSO;
+}
+namespace dunmere::board::sources {
+struct BreakableFixSourcePlayerData;
+}
 
 namespace dunmere::board::spawners {
 
@@ -13,10 +21,13 @@ class BreakableFixSourceItemSpawner {
 public:
     // Both stay owned by the source and must outlive the spawner.
     BreakableFixSourceItemSpawner(const data::BreakableSourceDataSO& sourceDataSO,
-                                  data::BreakableFixSourcePlayerData& playerData);
+                                  sources::BreakableFixSourcePlayerData& playerData);
 
-    // The next item taken out of the bag; none when the bag is empty.
+    // The next item (the peeked one, when one is) taken out of the bag; none when the bag is empty.
     std::optional<ItemId> DecideNextItem();
+    // The item the next DecideNextItem gives, chosen now without taking it; none when the bag is empty.
+    std::optional<ItemId> PeekNextItem() { return pick.Peek(availableItems); }
+    void ForgetNextItem() { pick.Forget(); }
     // Whether the bag holds another item; the source breaks when it does not.
     bool CanSpawnItem() const { return !availableItems.empty(); }
     // One entry per item still to come, from the record's counts, shuffled.
@@ -26,7 +37,8 @@ public:
 
 private:
     std::vector<ItemId> availableItems;
-    data::BreakableFixSourcePlayerData* playerData;
+    BagPick pick;
+    sources::BreakableFixSourcePlayerData* playerData;
 };
 
 }  // namespace dunmere::board::spawners

@@ -5,7 +5,15 @@
 #include <optional>
 #include <vector>
 
-#include "data/SpawnerDatas.hpp"
+#include "board/BoardIds.hpp"
+#include "data/BaseItemDataSO.hpp"
+
+namespace dunmere::data {
+class BreakableSourceDataSO;
+}
+namespace dunmere::board::sources {
+struct BreakableSourcePlayerData;
+}
 
 namespace dunmere::board::spawners {
 
@@ -13,13 +21,16 @@ class BreakableSourceItemSpawner {
 public:
     // Both stay owned by the source and must outlive the spawner.
     BreakableSourceItemSpawner(const data::BreakableSourceDataSO& sourceDataSO,
-                               data::BreakableSourcePlayerData& playerData);
+                               sources::BreakableSourcePlayerData& playerData);
 
-    // An id picked by weight; the record's remaining count then falls by one. None when no weight is
-    // positive.
+    // An id picked by weight (the peeked one, when one is); the record's remaining count then falls by
+    // one. None when no weight is positive.
     std::optional<ItemId> DecideNextItem();
+    // The id the next DecideNextItem gives, picked now without using anything up.
+    std::optional<ItemId> PeekNextItem();
+    void ForgetNextItem() { peeked.reset(); }
     // Whether the source has items left to give.
-    bool CanSpawnItem() const { return playerData->remainingSpawnCount > 0; }
+    bool CanSpawnItem() const;
     // Copies the data's weights, in order.
     void FillItemsProbability();
     // The weights in order.
@@ -27,8 +38,9 @@ public:
 
 private:
     std::vector<data::SpawnItemData> itemsProbability;
+    std::optional<ItemId> peeked;
     const data::BreakableSourceDataSO* sourceDataSO;
-    data::BreakableSourcePlayerData* playerData;
+    sources::BreakableSourcePlayerData* playerData;
 };
 
 }  // namespace dunmere::board::spawners

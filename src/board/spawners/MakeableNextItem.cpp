@@ -18,4 +18,9 @@ bool CanMakeNextItem(const std::optional<ItemId>& next, ItemId producer) {
     return false;
 }
 
+BaseItem* GenerateItemAt(ItemId itemId, const engine::Transform& at) {
+    auto* factory = ItemFactory::Instance();
+    return factory ? factory->GenerateItemAtSpecificPosition(itemId, at) : nullptr;
+}
+
 }  // namespace dunmere::board::spawners

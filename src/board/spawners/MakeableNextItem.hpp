@@ -11,6 +11,13 @@
 
 #include "board/BoardIds.hpp"
 
+namespace dunmere::engine {
+class Transform;
+}
+namespace dunmere::board {
+class BaseItem;
+}
+
 namespace dunmere::board::spawners {
 
 // Whether the item factory can make the next item of the producer; logs why not.
@@ -22,6 +29,23 @@ std::optional<ItemId> MakeableNextItem(Spawner& spawner, ItemId producer) {
     if (CanMakeNextItem(next, producer)) return next;
     spawner.ForgetNextItem();
     return std::nullopt;
+}
+
+// The factory's new item of the id at the producer's place; none when it cannot be made.
+BaseItem* GenerateItemAt(ItemId itemId, const engine::Transform& at);
+
+// The spawner's next item, made at the producer's place; the draw is taken only once the item exists, so
+// a failure (none returned, the choice forgotten) leaves the producer's supply whole.
+template <typename Spawner>
+BaseItem* TakeNextItem(Spawner& spawner, const engine::Transform& at) {
+    const std::optional<ItemId> next = spawner.PeekNextItem();
+    BaseItem* item = next ? GenerateItemAt(*next, at) : nullptr;
+    if (!item) {
+        spawner.ForgetNextItem();
+        return nullptr;
+    }
+    spawner.DecideNextItem();
+    return item;
 }
 
 }  // namespace dunmere::board::spawners

@@ -1,5 +1,6 @@
 #include "SourceWorld.hpp"
 
+#include "board/sources/AutomaticSourceItem.hpp"
 #include "board/sources/SourceKind.hpp"
 #include "data/SimpleSourceDataSO.hpp"
 #include "economy/currency/CurrencyTimeBaseEnergy.hpp"
@@ -60,11 +61,15 @@ void SourceWorld::SetEnergy(int value) { frame::DataManager::Energy()->SetValue(
 std::string SourceWorld::SourceRecord(ItemId id, const nlohmann::ordered_json& members) const {
     const auto* asset = ItemDataSOHandler::Instance()->GetBaseItemDataSO(id);
     const auto& source = dynamic_cast<const data::SimpleSourceDataSO&>(*asset);
-    SimpleSourcePlayerData record;
-    record.itemId = id;
-    record.itemSpawnRemain = source.Stack(1).spawnCount;
-    record.ResetItemSpawnDatas(source.spawnItemDatas);
-    auto j = record.ToJson();
+    std::unique_ptr<ChargedSourcePlayerData> record;
+    if (asset->Itemtype == ItemType::AutomaticSource)
+        record = std::make_unique<AutoSpawnItemSourcePlayerData>();
+    else
+        record = std::make_unique<SimpleSourcePlayerData>();
+    record->itemId = id;
+    record->itemSpawnRemain = source.Stack(1).spawnCount;
+    record->ResetItemSpawnDatas(source.spawnItemDatas);
+    auto j = record->ToJson();
     for (auto& [key, value] : members.items()) j[key] = value;
     return j.dump();
 }

@@ -54,7 +54,7 @@ public:
     int Count(ItemId id);
     int Energy() const;
     void SetEnergy(int value);
-    // The saved record of a fresh source of the id, with members changed.
+    // The saved record of a fresh tapped or automatic source of the id, with members changed.
     std::string SourceRecord(ItemId id, const nlohmann::ordered_json& members) const;
     size_t TickSubscribers() const;
 };

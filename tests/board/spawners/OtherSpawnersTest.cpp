@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include "board/sources/AutomaticSourceItem.hpp"
+#include "board/sources/BreakableSourcePlayerData.hpp"
 #include "board/spawners/AutomaticSourceSpawner.hpp"
 #include "board/spawners/BreakableFixSourceItemSpawner.hpp"
 #include "board/spawners/BreakableSourceItemSpawner.hpp"
@@ -15,6 +17,8 @@
 #include "board/spawners/MaterialChestSpawner.hpp"
 #include "board/spawners/SpawnerRandom.hpp"
 #include "board/spawners/StaticChestSpawner.hpp"
+#include "data/AutomaticSourceDataSO.hpp"
+#include "data/BreakableSourceDataSO.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board::spawners;
@@ -25,6 +29,32 @@ namespace {
 
 const ItemId A{16, 1}, B{16, 2};
 using Draws = std::vector<std::optional<ItemId>>;
+
+data::AutomaticSourceDataSO AutoBag(std::vector<data::SpawnItemData> spawnItems) {
+    data::AutomaticSourceDataSO asset;
+    asset.spawnItemDatas = std::move(spawnItems);
+    return asset;
+}
+board::sources::AutoSpawnItemSourcePlayerData AutoRecord(std::vector<ItemSpawnData> left) {
+    board::sources::AutoSpawnItemSourcePlayerData record;
+    record.itemSpawnDatas = std::move(left);
+    return record;
+}
+data::BreakableSourceDataSO Breakable(std::vector<data::SpawnItemData> spawnItems) {
+    data::BreakableSourceDataSO asset;
+    asset.spawnItems = std::move(spawnItems);
+    return asset;
+}
+board::sources::BreakableFixSourcePlayerData FixRecord(std::vector<ItemSpawnData> left) {
+    board::sources::BreakableFixSourcePlayerData record;
+    record.itemSpawnDatas = std::move(left);
+    return record;
+}
+board::sources::BreakableSourcePlayerData Remaining(int count) {
+    board::sources::BreakableSourcePlayerData record;
+    record.remainingSpawnCount = count;
+    return record;
+}
 
 // The chest lowers the drawn id's saved quantity, as a static or hero chest does after each draw.
 template <typename Record>
@@ -57,8 +87,8 @@ const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         {"AutomaticSourceRefillsItsBagAsSoonAsADrawEmptiesIt",
          [] {
-             data::AutomaticSourceDataSO asset{{{A, 1}, {B, 1}}};
-             data::AutoSpawnItemSourcePlayerData record{{{A, 1}, {B, 1}}};
+             auto asset = AutoBag({{A, 1}, {B, 1}});
+             auto record = AutoRecord({{A, 1}, {B, 1}});
              AutomaticSourceSpawner spawner(asset, record);
              Draws draws{spawner.DecideNextItem(), spawner.DecideNextItem()};
              EXPECT_EQ(spawner.AvailableItems().size(), 2u);
@@ -69,8 +99,8 @@ const std::vector<Case>& Cases() {
          false},
         {"AutomaticSourceWithNothingConfiguredGivesNothing",
          [] {
-             data::AutomaticSourceDataSO asset{{{A, 0}}};
-             data::AutoSpawnItemSourcePlayerData record;
+             auto asset = AutoBag({{A, 0}});
+             board::sources::AutoSpawnItemSourcePlayerData record;
              AutomaticSourceSpawner spawner(asset, record);
              return Draws{spawner.DecideNextItem()};
          },
@@ -79,7 +109,7 @@ const std::vector<Case>& Cases() {
         {"FixedBreakableSourceGivesItsListOnceThenNothing",
          [] {
              data::BreakableSourceDataSO asset;
-             data::BreakableFixSourcePlayerData record{{{A, 3}}};
+             auto record = FixRecord({{A, 3}});
              BreakableFixSourceItemSpawner spawner(asset, record);
              Draws draws{spawner.DecideNextItem(), spawner.DecideNextItem(), spawner.DecideNextItem()};
              EXPECT_FALSE(spawner.CanSpawnItem());
@@ -90,8 +120,8 @@ const std::vector<Case>& Cases() {
          true},
         {"BreakableSourceDrawsByWeightAndUsesUpItsRemainingCount",
          [] {
-             data::BreakableSourceDataSO asset{{{A, 0}, {B, 2}}};
-             data::BreakableSourcePlayerData record{2};
+             auto asset = Breakable({{A, 0}, {B, 2}});
+             auto record = Remaining(2);
              BreakableSourceItemSpawner spawner(asset, record);
              EXPECT_EQ(spawner.GetProbabilityList(), (std::vector<float>{0, 2}));
              Draws draws{spawner.DecideNextItem(), spawner.DecideNextItem()};
@@ -102,8 +132,8 @@ const std::vector<Case>& Cases() {
          true},
         {"BreakableSourceWithoutAnyWeightGivesNothingAndKeepsItsCount",
          [] {
-             data::BreakableSourceDataSO asset{{{A, 0}}};
-             data::BreakableSourcePlayerData record{1};
+             auto asset = Breakable({{A, 0}});
+             auto record = Remaining(1);
              BreakableSourceItemSpawner spawner(asset, record);
              Draws draws{spawner.DecideNextItem()};
              EXPECT_EQ(record.remainingSpawnCount, 1);
