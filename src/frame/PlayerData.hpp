@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "board/BoardIds.hpp"
+#include "board/storage/StoragePlayerData.hpp"
 #include "frame/data/BoardPlayerData.hpp"
 #include "frame/data/TutorialPlayerData.hpp"
 #include "platform/JsonRecord.hpp"
@@ -34,7 +35,7 @@ struct GameplayData {
     std::optional<BoardPlayerData> boardPlayerData;  // none until the board makes it
     std::vector<board::ItemId> rewardStackData;      // last entry on top
     Json ordersPlayerData = Json::object();
-    Json storagePlayerData = Json::object();
+    board::storage::StoragePlayerData storagePlayerData;
     Json heroStackOrdersPlayerData = Json::object();
     OrderedMap<int, Json> poolOrdersPlayerData;
     bool operator==(const GameplayData&) const = default;

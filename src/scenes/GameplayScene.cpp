@@ -6,6 +6,7 @@
 #include "scenes/MainScene.hpp"
 #include "scenes/gameplay/BuildInfoPanel.hpp"
 #include "scenes/gameplay/GamePlayScreen.hpp"
+#include "scenes/gameplay/StorageButton.hpp"
 
 namespace dunmere::scenes {
 
@@ -15,6 +16,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     board::ui::GamePlayView& screen = gameplay::BuildGamePlayScreen(scene);
     // Each feature of the board screen hangs its widgets on the screen here, one call each.
     gameplay::BuildInfoPanel(screen);
+    gameplay::BuildStorageButton(screen);
 }
 
 }  // namespace dunmere::scenes

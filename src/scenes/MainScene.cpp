@@ -16,6 +16,7 @@
 #include "scenes/ContentFiles.hpp"
 #include "scenes/SceneBuilding.hpp"
 #include "scenes/UiBuilding.hpp"
+#include "scenes/main/StorageScreen.hpp"
 #include "services/PruxaGameplayAnalyticsCollector.hpp"
 #include "town/CameraManager.hpp"
 #include "tutorial/NudgeManager.hpp"
@@ -105,6 +106,7 @@ void BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
     auto& registry = g->AddComponent<frame::ui::MainUIManager>();
     registry.viewParent = g;
     BuildHome(AddView<frame::ui::HomeView>(*g, registry, "HomeView", true));
+    main::BuildStorage(scene, *g, registry);
     AddView<economy::ui::TopbarView>(*g, registry, "TopbarView", false);
     BuildToasts(AddView<frame::ui::ToastMessageView>(*g, registry, "ToastMessageView", false));
     for (auto& view : registry.views) view->sortingOrder = MAIN_CANVAS_ORDER;

@@ -17,6 +17,8 @@ public:
     void StartTutorial(TutorialType type);
     bool IsTutorialRunning() const { return tutorialRunning; }
     bool IsTutorialComplete(TutorialType type) const { return !incomplete.count(type); }
+    // The player did what the tutorial teaches on their own (storage marks UseStorage when an item goes in).
+    void MaskTutorialComplete(TutorialType type) { incomplete.erase(type); }
     void ForceFullyStopTutorial(TutorialType /*type*/) {}
 
     // What StartTutorial was asked for, in order.

@@ -6,6 +6,7 @@
 #include "board/rules/BoardRules.hpp"
 #include "board/rules/MergeRule.hpp"
 #include "board/rules/RuleServices.hpp"
+#include "board/rules/StorageRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 
@@ -57,7 +58,9 @@ void RuleManager::SwapItem(Cell& destinationSlot, BaseItem& pickedItem) {
 
 void BuildRuleManager(engine::Scene& scene) {
     engine::GameObject* object = scene.CreateGameObject("RuleManager");
-    object->AddComponent<RuleManager>().boardRules = RuleManager::DefaultBoardRules();
+    auto& rules = object->AddComponent<RuleManager>();
+    rules.boardRules = RuleManager::DefaultBoardRules();
+    rules._storageRules = DefaultStorageRules();
 }
 
 }  // namespace dunmere::board::rules

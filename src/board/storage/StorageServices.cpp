@@ -1,0 +1,95 @@
+#include "board/storage/StorageServices.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include "board/BaseItem.hpp"
+#include "board/SpriteManager.hpp"
+#include "board/animation/ItemAnimationHandler.hpp"
+#include "board/ui/GamePlayView.hpp"
+#include "board/ui/GameplayUIManager.hpp"
+#include "board/ui/Storage.hpp"
+#include "board/ui/StorageView.hpp"
+#include "frame/DataManager.hpp"
+#include "frame/GameManager.hpp"
+#include "frame/PlayerData.hpp"
+#include "frame/ui/MainUIManager.hpp"
+#include "tutorial/TutorialManager.hpp"
+
+namespace dunmere::board::storage::services {
+
+namespace {
+ui::Storage* StorageButton() {
+    auto* registry = ui::GameplayUIManager::Instance();
+    auto* screen = registry ? registry->GetView<ui::GamePlayView>() : nullptr;
+    engine::GameObject* button = screen ? screen->storage.Get() : nullptr;
+    return button ? button->GetComponent<ui::Storage>() : nullptr;
+}
+}  // namespace
+
+bool IsGameplayRunning() {
+    auto* game = frame::GameManager::Instance();
+    // Without a game manager (a board on its own) the board is what runs.
+    return !game || game->IsGameplayRunning();
+}
+
+void ShowStoredCountOnButton(int storedCount) {
+    if (auto* button = StorageButton()) button->SetItemCount(storedCount);
+}
+
+void PunchStorageButton() {
+    if (auto* button = StorageButton()) button->PlayPunchAnimation();
+}
+
+void RefreshStorageView() {
+    auto* views = frame::ui::MainUIManager::Instance();
+    if (auto* view = views ? views->GetView<ui::StorageView>() : nullptr) view->RefreshView();
+}
+
+economy::MaterialRewardData MaterialRewardOf(const BaseItem& item) {
+    // A material chain's category id is its material; until material items carry their asset's reward,
+    // each item counts one.
+    return {item.itemId().categoryId, 1};
+}
+
+void AddMaterial(const economy::MaterialRewardData& reward) { reward.GiveReward(); }
+
+bool HasMaterialEntry(int materialId) {
+    const auto& inventory = frame::DataManager::PlayerData().materialsPlayerData;
+    if (!inventory.is_object()) return false;
+    const auto stock = inventory.find("materialsData");
+    return stock != inventory.end() && stock->is_object() && stock->contains(std::to_string(materialId));
+}
+
+int MaterialAmount(int materialId) { return frame::DataManager::GetMaterialValue(materialId); }
+
+void MarkStorageTutorialComplete() {
+    if (auto* tutorials = tutorial::TutorialManager::Instance()) tutorials->MaskTutorialComplete(tutorial::TutorialType::UseStorage);
+}
+
+void PlayTextAnimation(const std::string& message, engine::Vec3 position) {
+    if (auto* animations = animation::ItemAnimationHandler::Instance()) animations->PlayTextAnimation(message, position);
+}
+
+std::string ItemSprite(ItemId itemId) {
+    auto* sprites = SpriteManager::Instance();
+    return sprites ? sprites->GetItemSprite(itemId) : std::string();
+}
+
+std::string MaterialSprite(int materialId) {
+    auto* sprites = SpriteManager::Instance();
+    return sprites ? sprites->GetMaterialSprite(materialId) : std::string();
+}
+
+void RecordStorageGemsPromotionViewEvent(int slotNo, int price) {
+    spdlog::info("analytics: storage place offered, slotNo {} price {}", slotNo, price);
+}
+
+void RecordStorageGemsPurchaseEvent(int slotNo, int price) {
+    spdlog::info("analytics: storage place bought, slotNo {} price {}", slotNo, price);
+}
+
+void ResourceEventSink(const economy::CurrencyRewardData& price, const std::string& itemType, const std::string& itemId) {
+    spdlog::info("analytics: resource sink {} of currency {}, {} {}", price.quantity, price.currencyId, itemType, itemId);
+}
+
+}  // namespace dunmere::board::storage::services
