@@ -6,6 +6,7 @@
 
 #include "board/storage/StorageManager.hpp"
 #include "board/storage/StorageServices.hpp"
+#include "engine/ui/LayoutRebuilder.hpp"
 
 namespace dunmere::board::ui {
 
@@ -14,7 +15,11 @@ namespace storage = board::storage;
 void StorageView::Show(std::function<void()> /*callback*/) {
     BaseView::Show();
     RefreshView();
-    if (auto* scroll = _scrollRect.Get()) scroll->SetVerticalNormalizedPosition(1);
+    if (auto* scroll = _scrollRect.Get()) {
+        // The top is known only once the slots are laid out.
+        if (auto* content = scroll->content.Get()) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+        scroll->SetVerticalNormalizedPosition(1);
+    }
     auto* manager = storage::StorageManager::Instance();
     std::shared_ptr<const economy::CurrencyPurchase> price;
     if (manager && manager->TryGetNextPurchaseSlotData(price))
