@@ -4,11 +4,14 @@
 #include <string>
 
 #include "board/BoardIds.hpp"
+#include "board/BoardManager.hpp"
 #include "board/Cell.hpp"
 #include "engine/Camera.hpp"
+#include "engine/Input.hpp"
 #include "engine/Math.hpp"
 #include "engine/Transform.hpp"
 #include "frame/CameraRefHolder.hpp"
+#include "frame/GameplayLoader.hpp"
 #include "frame/PlayerData.hpp"
 #include "frame/util/Constants.hpp"
 #include "platform/FrameCommit.hpp"
@@ -29,6 +32,31 @@ inline std::string SavedRecord(support::GameHarness& game, CellId id) {
     for (const auto& cell : saved->gameplayData.boardPlayerData->gridData)
         if (cell.cellId == id) return cell.data.itemData;
     return "-";
+}
+
+// Boots the game into the sample board and waits until the item at `loaded` has landed and the fade is
+// over.
+inline bool BootToSampleBoard(support::GameHarness& game, CellId loaded) {
+    game.Boot();
+    if (!game.StepUntil([] { return frame::GameplayLoader::Instance() && frame::GameplayLoader::Instance()->IsLoaded(); }))
+        return false;
+    if (!game.StepUntil([&] {
+            auto* board = BoardManager::Instance();
+            return board && board->GetCell(loaded) && board->GetCell(loaded)->baseItem();
+        }))
+        return false;
+    game.Step(30);
+    return true;
+}
+
+// The first finger presses at a and drags to b over a few frames; it is not lifted.
+inline void DragTo(support::GameHarness& game, engine::Vec2 a, engine::Vec2 b) {
+    engine::Input::FeedPointerDown(0, a);
+    game.Step();
+    for (float t : {0.25f, 0.5f, 0.75f, 1.f}) {
+        engine::Input::FeedPointerMove(0, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        game.Step();
+    }
 }
 
 }  // namespace dunmere::board::probe

@@ -23,44 +23,10 @@ using namespace dunmere::board;
 
 namespace {
 
-// The sample board's starting Wheat are servable items; until that kind is in the game a plain test kind
-// stands in for it, so the board still loads them.
-void EnsureServablePool() {
-    auto* factory = ItemFactory::Instance();
-    if (factory->HasPool(ItemType::ServableItem)) return;
-    ItemPool& pool = factory->_itemPools[ItemType::ServableItem];
-    pool._itemPrefab = BuildItemObject<fakes::TestItem<ItemType::ServableItem>>;
-    pool._initialPoolSize = 4;
-    pool.InitializeItemPool(factory->transform());
-}
-
-using probe::ScreenPointOf;
+using probe::BootToSampleBoard;
+using probe::DragTo;
 using probe::SavedRecord;
-
-// Boots the game into the sample board and waits until its items have landed and the fade is over.
-bool BootToSampleBoard(support::GameHarness& game, CellId loaded) {
-    game.Boot();
-    if (!game.StepUntil([] { return ItemFactory::Instance() && ItemFactory::Instance()->IsLoaded(); })) return false;
-    EnsureServablePool();
-    if (!game.StepUntil([] { return frame::GameplayLoader::Instance() && frame::GameplayLoader::Instance()->IsLoaded(); }))
-        return false;
-    if (!game.StepUntil([&] {
-            auto* board = BoardManager::Instance();
-            return board && board->GetCell(loaded) && board->GetCell(loaded)->baseItem();
-        }))
-        return false;
-    game.Step(30);
-    return true;
-}
-
-void DragTo(support::GameHarness& game, engine::Vec2 a, engine::Vec2 b) {
-    engine::Input::FeedPointerDown(0, a);
-    game.Step();
-    for (float t : {0.25f, 0.5f, 0.75f, 1.f}) {
-        engine::Input::FeedPointerMove(0, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
-        game.Step();
-    }
-}
+using probe::ScreenPointOf;
 
 }  // namespace
 

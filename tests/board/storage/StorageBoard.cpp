@@ -7,26 +7,12 @@
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/ui/Text.hpp"
-#include "frame/GameplayLoader.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/ToastMessageView.hpp"
 #include "frame/util/Constants.hpp"
 #include "platform/FrameCommit.hpp"
 
 namespace dunmere::board::storage::testing {
-
-bool BootToSampleBoard(support::GameHarness& game, CellId loaded) {
-    game.Boot();
-    if (!game.StepUntil([] { return frame::GameplayLoader::Instance() && frame::GameplayLoader::Instance()->IsLoaded(); }))
-        return false;
-    if (!game.StepUntil([&] {
-            auto* board = BoardManager::Instance();
-            return board && board->GetCell(loaded) && board->GetCell(loaded)->baseItem();
-        }))
-        return false;
-    game.Step(30);
-    return true;
-}
 
 StorageManager& Storage() { return *StorageManager::Instance(); }
 
@@ -42,12 +28,7 @@ Cell& CellAt(CellId id) { return *BoardManager::Instance()->GetCell(id); }
 void DragOntoStorage(support::GameHarness& game, const Cell& from) {
     const engine::Vec2 a = probe::ScreenPointOf(from);
     const engine::Vec2 b = support::GameHarness::ScreenPointOf(StorageButton().gameObject());
-    engine::Input::FeedPointerDown(0, a);
-    game.Step();
-    for (float t : {0.25f, 0.5f, 0.75f, 1.f}) {
-        engine::Input::FeedPointerMove(0, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
-        game.Step();
-    }
+    probe::DragTo(game, a, b);
     engine::Input::FeedPointerUp(0, b);
     game.Step();
 }

@@ -1,5 +1,5 @@
-// The sample game booted to its board for the storage tests, with drags and taps sent through the real
-// input: items dragged onto the board screen's storage button, taps on the storage screen's slots.
+// What the storage tests do on the sample game booted to its board (probe::BootToSampleBoard), through
+// the real input: items dragged onto the board screen's storage button, taps on the storage screen.
 #pragma once
 
 #include <string>
@@ -14,9 +14,6 @@
 #include "support/GameHarness.hpp"
 
 namespace dunmere::board::storage::testing {
-
-// Boots into the sample board and waits until the item at `loaded` has landed and the fade is over.
-bool BootToSampleBoard(support::GameHarness& game, CellId loaded = {5, 1});
 
 StorageManager& Storage();
 ui::Storage& StorageButton();

@@ -19,6 +19,7 @@
 using namespace dunmere;
 using namespace dunmere::board;
 using namespace dunmere::board::storage::testing;
+using probe::BootToSampleBoard;
 using probe::SavedRecord;
 
 namespace {
@@ -60,7 +61,7 @@ class DroppingOnStorage : public ::testing::TestWithParam<DropCase> {};
 TEST_P(DroppingOnStorage, TheRulesDecideAndTheSaveFollows) {
     const DropCase& c = GetParam();
     support::GameHarness game;
-    ASSERT_TRUE(BootToSampleBoard(game));
+    ASSERT_TRUE(BootToSampleBoard(game, WHEAT_CELL));
     auto& asset = Storage().storageDataHandler.storageDataSO;
     asset.freeSlotCount = c.freeSlots;
     if (!c.wheatStorable) std::erase(asset.storageItemList, ItemType::ServableItem);
@@ -107,7 +108,7 @@ TEST(StorageAcrossARestart, AStoredSourceAndABoughtPlaceComeBackAndTheSourceLand
     std::string crate;
     {
         support::GameHarness first({.dataDir = dir.Path()});
-        ASSERT_TRUE(BootToSampleBoard(first));
+        ASSERT_TRUE(BootToSampleBoard(first, WHEAT_CELL));
         crate = SavedRecord(first, FARM_CRATE_CELL);
         DragOntoStorage(first, CellAt(FARM_CRATE_CELL));
         ASSERT_TRUE(CellAt(FARM_CRATE_CELL).IsEmpty());
@@ -128,7 +129,7 @@ TEST(StorageAcrossARestart, AStoredSourceAndABoughtPlaceComeBackAndTheSourceLand
     }
 
     support::GameHarness again({.dataDir = dir.Path()});
-    ASSERT_TRUE(BootToSampleBoard(again));
+    ASSERT_TRUE(BootToSampleBoard(again, WHEAT_CELL));
     EXPECT_EQ(Storage().storageDataHandler.storagePlayerData().storageItemsData, std::vector<std::string>{crate});
     EXPECT_EQ(Storage().storageDataHandler.storagePlayerData().purchasedSlot, 1);
     EXPECT_EQ(BadgeText(), "1");
