@@ -23,6 +23,7 @@
 #include "board/SpriteManager.hpp"
 #include "board/input/BoardItemMover.hpp"
 #include "board/input/GridInputManager.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"

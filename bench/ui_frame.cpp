@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/Render.hpp"
 #include "engine/Scene.hpp"
