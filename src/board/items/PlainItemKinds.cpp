@@ -27,17 +27,6 @@ constexpr float GREEN_TICK_SIZE = 0.28f;
 constexpr float RIBBON_SIZE = 0.4f;
 const engine::Vec3 RIBBON_AT{0, 0.3f, 0};
 
-engine::world2d::SpriteRenderer& AddSprite(engine::GameObject& object, const char* name, const std::string& sprite,
-                                           float size, int order, engine::Vec3 at = {}) {
-    engine::GameObject* child = object.CreateChild(name);
-    child->layer = BoardWorldLayer();
-    child->transform().localPosition = at;
-    auto& renderer = child->AddComponent<engine::world2d::SpriteRenderer>();
-    renderer.SetSprite(sprite);
-    renderer.size = {size, size};
-    renderer.sortingOrder = order;
-    return renderer;
-}
 
 BaseItem& BuildServable(engine::GameObject& object) {
     BaseItem& item = BuildItemObject<ServableItem>(object);
@@ -64,6 +53,18 @@ BaseItem& BuildWrapped(engine::GameObject& object) {
     return item;
 }
 }  // namespace
+
+engine::world2d::SpriteRenderer& AddSprite(engine::GameObject& object, const char* name, const std::string& sprite,
+                                           float size, int order, engine::Vec3 at) {
+    engine::GameObject* child = object.CreateChild(name);
+    child->layer = BoardWorldLayer();
+    child->transform().localPosition = at;
+    auto& renderer = child->AddComponent<engine::world2d::SpriteRenderer>();
+    renderer.SetSprite(sprite);
+    renderer.size = {size, size};
+    renderer.sortingOrder = order;
+    return renderer;
+}
 
 void RegisterPlainItemKinds() {
     data::ItemDataSOKinds::Register<data::SimpleItemDataSO>(ItemType::SimpleItem);

@@ -35,7 +35,9 @@ engine::world2d::SpriteRenderer& AddRenderer(engine::GameObject& parent, const c
     return renderer;
 }
 
-void BuildClock(engine::GameObject& object, ChargedSourceItem& source) {
+}  // namespace
+
+clock::SourceTimerClock& BuildTimerClock(engine::GameObject& object) {
     engine::GameObject* clockObject = object.CreateChild("Clock");
     clockObject->layer = BoardWorldLayer();
     auto& shade = AddRenderer(*clockObject, "Shade", 3);
@@ -53,8 +55,10 @@ void BuildClock(engine::GameObject& object, ChargedSourceItem& source) {
     effect._timer = &clock;
     clock._coolDownTimerEffect = &effect;
     clockObject->SetActive(false);
-    source._sourceTimerClock = &clock;
+    return clock;
 }
+
+namespace {
 
 void BuildAnimator(engine::GameObject& object, ChargedSourceItem& source) {
     auto& animator = object.AddComponent<engine::motion::Animator>();
@@ -74,7 +78,7 @@ void BuildAnimator(engine::GameObject& object, ChargedSourceItem& source) {
 }
 template <typename Kind> BaseItem& BuildChargedSourceObject(engine::GameObject& object) {
     auto& source = static_cast<Kind&>(BuildItemObject<Kind>(object));
-    BuildClock(object, source);
+    source._sourceTimerClock = &BuildTimerClock(object);
     BuildAnimator(object, source);
     return source;
 }

@@ -9,6 +9,9 @@ class GameObject;
 namespace dunmere::board {
 class BaseItem;
 }
+namespace dunmere::board::clock {
+class SourceTimerClock;
+}
 
 namespace dunmere::board::sources {
 
@@ -17,5 +20,7 @@ void RegisterSourceKind();
 BaseItem& BuildSourceObject(engine::GameObject& object);
 // The automatic source's object template.
 BaseItem& BuildAutomaticSourceObject(engine::GameObject& object);
+// The clock every timed item shows over itself (switched off until a timer runs), as a child of the object.
+clock::SourceTimerClock& BuildTimerClock(engine::GameObject& object);
 
 }  // namespace dunmere::board::sources

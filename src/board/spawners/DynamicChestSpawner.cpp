@@ -14,8 +14,15 @@ std::vector<float> DynamicChestSpawner::GetProbabilityList() const {
     return weights;
 }
 
-std::optional<ItemId> DynamicChestSpawner::DecideNextItem() const {
-    return PickByWeight(*spawnItemDatas);
+std::optional<ItemId> DynamicChestSpawner::PeekNextItem() {
+    if (!chosen_) chosen_ = PickByWeight(*spawnItemDatas);
+    return chosen_;
+}
+
+std::optional<ItemId> DynamicChestSpawner::DecideNextItem() {
+    const std::optional<ItemId> next = PeekNextItem();
+    chosen_.reset();
+    return next;
 }
 
 }  // namespace dunmere::board::spawners

@@ -18,6 +18,10 @@ public:
     // Any id with quantity left, each with the same chance; its quantity falls by one. None when nothing is
     // left.
     std::optional<ItemId> DecideNextItem() { return itemsToSpawn.Take(); }
+    // The item the next DecideNextItem gives, chosen now without taking it, so that the chest can check it
+    // before it gives anything.
+    std::optional<ItemId> PeekNextItem() { return itemsToSpawn.Peek(); }
+    void ForgetNextItem() { itemsToSpawn.Forget(); }
     bool CanSpawnItem() const { return GetAvailableQuantity() > 0; }
     // The sum of the quantities left.
     int GetAvailableQuantity() const { return itemsToSpawn.AvailableQuantity(); }

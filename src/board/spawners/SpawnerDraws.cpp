@@ -1,5 +1,7 @@
 #include "board/spawners/SpawnerDraws.hpp"
 
+#include <algorithm>
+
 #include "board/spawners/SpawnerRandom.hpp"
 #include "frame/util/Extension.hpp"
 #include "frame/util/ProbabilityCalculator.hpp"
@@ -39,6 +41,7 @@ std::optional<ItemId> PickByWeight(const std::vector<data::SpawnItemData>& weigh
 
 void ChestQuantities::Fill(const std::vector<ItemSpawnData>& saved) {
     entries.clear();
+    chosen_.reset();
     for (const auto& entry : saved) {
         bool merged = false;
         for (auto& [id, quantity] : entries)
@@ -64,12 +67,20 @@ int ChestQuantities::AvailableQuantity() const {
     return sum;
 }
 
-std::optional<ItemId> ChestQuantities::Take() {
+std::optional<ItemId> ChestQuantities::Peek() {
     const auto ids = AvailableItems();
+    if (chosen_ && std::find(ids.begin(), ids.end(), *chosen_) == ids.end()) chosen_.reset();
     if (ids.empty()) return std::nullopt;
-    const ItemId next = ids[static_cast<size_t>(RandomIndex(static_cast<int>(ids.size())))];
+    if (!chosen_) chosen_ = ids[static_cast<size_t>(RandomIndex(static_cast<int>(ids.size())))];
+    return chosen_;
+}
+
+std::optional<ItemId> ChestQuantities::Take() {
+    const std::optional<ItemId> next = Peek();
+    chosen_.reset();
+    if (!next) return std::nullopt;
     for (auto& [id, quantity] : entries)
-        if (id == next) --quantity;
+        if (id == *next) --quantity;
     return next;
 }
 

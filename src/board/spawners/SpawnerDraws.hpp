@@ -40,11 +40,16 @@ public:
     // The ids whose quantity is above 0, in order.
     std::vector<ItemId> AvailableItems() const;
     int AvailableQuantity() const;
-    // A uniform pick among the ids with quantity left, whose quantity then falls by one; none when empty.
+    // A uniform pick among the ids with quantity left (the peeked one, when one is), whose quantity then
+    // falls by one; none when empty.
     std::optional<ItemId> Take();
+    // The id the next Take gives, chosen now without lowering anything; none when empty.
+    std::optional<ItemId> Peek();
+    void Forget() { chosen_.reset(); }
 
 private:
     std::vector<std::pair<ItemId, int>> entries;
+    std::optional<ItemId> chosen_;
 };
 
 }  // namespace dunmere::board::spawners

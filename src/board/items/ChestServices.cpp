@@ -1,0 +1,42 @@
+#include "board/items/ChestServices.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include "board/BaseItem.hpp"
+#include "board/BoardServices.hpp"
+#include "economy/ads/AdLimitManager.hpp"
+#include "engine/GameObject.hpp"
+#include "tutorial/TutorialManager.hpp"
+
+namespace dunmere::board::items::services {
+
+void ShowChestInfo(BaseItem& chest, const ChestPanel& /*panel*/) { board::services::ShowItemInfo(chest); }
+void RefreshChestTimer(BaseItem& /*chest*/, const ChestPanel& /*panel*/) {}
+void HideChestTimer(BaseItem& /*chest*/) {}
+
+bool IsAdAvailable(economy::AdPlacement placement) {
+    auto* limits = economy::ads::AdLimitManager::Instance();
+    return limits && limits->IsAdAvailable(placement);
+}
+
+void OnAdWatched(economy::AdPlacement placement) {
+    if (auto* limits = economy::ads::AdLimitManager::Instance()) limits->OnAdWatched(placement);
+}
+
+bool IsTutorialRunning() {
+    auto* tutorials = tutorial::TutorialManager::Instance();
+    return tutorials && tutorials->IsTutorialRunning();
+}
+
+void OnHeroChestDiscover(int32_t characterId) {
+    spdlog::info("board: hero {} met through a hero chest; the hero collection is not in the game yet", characterId);
+}
+
+void ChestSkipEvent(const std::string& eventName, int price, ItemId itemId, int64_t secondsLeft) {
+    spdlog::debug("{}: chest_timer_skip {}, {}_{}, {} s left", eventName, price, itemId.categoryId, itemId.tier,
+                  secondsLeft);
+}
+
+void RewardClaimed(const std::string& placementName) { spdlog::debug("ad reward claimed: {}", placementName); }
+
+}  // namespace dunmere::board::items::services
