@@ -85,14 +85,20 @@ TEST_P(DroppingOnStorage, TheRulesDecideAndTheSaveFollows) {
     const bool leftTheBoard = c.stored || c.material;
     EXPECT_EQ(CellAt(from).IsEmpty(), leftTheBoard);
     EXPECT_EQ(SavedRecord(game, from), leftTheBoard ? "" : before);
-    if (!leftTheBoard) EXPECT_EQ(item.transform().position(), CellAt(from).transform().position());
+    if (!leftTheBoard) {
+        EXPECT_EQ(item.transform().position(), CellAt(from).transform().position());
+    }
     if (c.stored) entries.push_back(before);
     EXPECT_EQ(Storage().storageDataHandler.storagePlayerData().storageItemsData, entries);
     const frame::PlayerData saved = SavedPlayerData(game);
-    if (leftTheBoard) EXPECT_EQ(saved.gameplayData.storagePlayerData.storageItemsData, entries);
+    if (leftTheBoard) {
+        EXPECT_EQ(saved.gameplayData.storagePlayerData.storageItemsData, entries);
+    }
     EXPECT_EQ(BadgeText(), std::to_string(entries.size()));
     EXPECT_EQ(frame::DataManager::GetMaterialValue(BRICK.categoryId), c.material ? 1 : 0);
-    if (c.material) EXPECT_EQ(saved.materialsPlayerData["materialsData"]["201"], 1);
+    if (c.material) {
+        EXPECT_EQ(saved.materialsPlayerData["materialsData"]["201"], 1);
+    }
     EXPECT_EQ(tutorial::TutorialManager::Instance()->IsTutorialComplete(tutorial::TutorialType::UseStorage), leftTheBoard);
 }
 
@@ -101,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Storage, DroppingOnStorage,
                                            DropCase{"Full", true, 1, true, false, "Storage Full!", false},
                                            DropCase{"Stored", true, 4, true, false, nullptr, true},
                                            DropCase{"MaterialToInventory", true, 4, false, true, nullptr, false}),
-                         [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DropCase>& row) { return std::string(row.param.name); });
 
 TEST(StorageAcrossARestart, AStoredSourceAndABoughtPlaceComeBackAndTheSourceLandsInTheFirstEmptyCell) {
     support::TempDir dir;
