@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/GameObject.hpp"
+#include "engine/Routine.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
 

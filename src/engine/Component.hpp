@@ -13,20 +13,19 @@
 // Hooks are plain virtuals with empty defaults: a component never has to call its base.
 #pragma once
 
-#include <coroutine>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Object.hpp"
-#include "engine/Routine.hpp"
 
 namespace dunmere::engine {
 
 class GameObject;
+class Routine;
 class Transform;
 class World;
+struct RoutineHandle;
 
 class Component : public Object {
 public:

@@ -8,6 +8,7 @@
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
+#include "engine/Routine.hpp"
 #include "engine/Time.hpp"
 #include "platform/FrameCommit.hpp"
 #include "platform/MainThreadQueue.hpp"

@@ -24,12 +24,13 @@
 #include <vector>
 
 #include "engine/Object.hpp"
-#include "engine/Routine.hpp"
 #include "engine/Scene.hpp"
 
 namespace dunmere::engine {
 
 class Component;
+class Routine;
+struct RoutineHandle;
 
 enum class FramePhase { EarlyUpdate, AfterUpdate, LateUpdate };
 

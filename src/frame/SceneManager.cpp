@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/Routine.hpp"
 #include "engine/World.hpp"
 
 namespace dunmere::frame {

@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/Routine.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "platform/Platform.hpp"
 

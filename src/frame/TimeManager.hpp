@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/Event.hpp"
+#include "engine/Routine.hpp"
 #include "frame/Manager.hpp"
 #include "platform/DateTime.hpp"
 

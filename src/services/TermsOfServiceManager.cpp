@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/Routine.hpp"
 #include "frame/ui/GlobalUIManager.hpp"
 
 namespace dunmere::services {

@@ -4,6 +4,7 @@
 
 #include "board/animation/ItemAnimationHandler.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Routine.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "engine/world2d/ParticleSystem.hpp"

@@ -6,6 +6,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
+#include "engine/Routine.hpp"
 #include "engine/motion/AnimationCurve.hpp"
 
 namespace dunmere::engine::world2d {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Routine.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 

@@ -4,6 +4,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
+#include "engine/Routine.hpp"
 #include "engine/motion/AnimationCurve.hpp"
 
 namespace dunmere::engine {

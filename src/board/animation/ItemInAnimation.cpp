@@ -7,6 +7,7 @@
 #include "board/ItemFactory.hpp"
 #include "board/animation/WobbleAnimation.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Routine.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 

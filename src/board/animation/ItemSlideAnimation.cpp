@@ -4,6 +4,7 @@
 
 #include "board/ItemFactory.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Routine.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/ItemObject.hpp"
+#include "engine/Routine.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 

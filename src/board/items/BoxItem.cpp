@@ -7,6 +7,7 @@
 #include "board/ItemFactory.hpp"
 #include "board/animation/EmptyBoxUnlockAnimation.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Routine.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
 
 namespace dunmere::board::items {

@@ -13,6 +13,7 @@
 #include "board/IBoxItem.hpp"
 #include "board/items/BoxItemPlayerData.hpp"
 #include "board/items/PlainItemKind.hpp"
+#include "engine/Routine.hpp"
 
 namespace dunmere::board::animation {
 class EmptyBoxUnlockAnimation;

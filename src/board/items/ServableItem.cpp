@@ -3,6 +3,7 @@
 #include "board/BoardServices.hpp"
 #include "board/items/ItemKindServices.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Routine.hpp"
 #include "frame/TimeManager.hpp"
 
 namespace dunmere::board::items {

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/Routine.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/TimeManager.hpp"
 

@@ -1,5 +1,6 @@
 #include "economy/ads/AdsLimitPlayerData.hpp"
 
+#include "engine/Routine.hpp"
 #include "frame/TimeManager.hpp"
 
 namespace dunmere::economy::ads {

@@ -4,6 +4,7 @@
 
 #include "economy/AdManager.hpp"
 #include "economy/ads/AdNeighbours.hpp"
+#include "engine/Routine.hpp"
 #include "frame/TimeManager.hpp"
 
 namespace dunmere::economy::ads {

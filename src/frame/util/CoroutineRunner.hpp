@@ -7,6 +7,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
+#include "engine/Routine.hpp"
 
 namespace dunmere::engine::motion {
 class Animator;

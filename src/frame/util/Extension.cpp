@@ -1,5 +1,6 @@
 #include "frame/util/Extension.hpp"
 
+#include "engine/Routine.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Transform.hpp"
 #include "engine/ui/Canvas.hpp"
