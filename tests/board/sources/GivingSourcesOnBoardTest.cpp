@@ -5,6 +5,10 @@
 #include "board/input/ItemSelectionHandler.hpp"
 #include "board/sources/AutomaticSourceItem.hpp"
 #include "board/sources/BreakableSourceItem.hpp"
+#include "board/ui/InfoPanelViews.hpp"
+#include "board/ui/InfoViews.hpp"
+#include "economy/PurchaseButtonController.hpp"
+#include "engine/GameObject.hpp"
 #include "economy/currency/CurrencyTimeBaseEnergy.hpp"
 #include "frame/DataManager.hpp"
 #include "support/GameHarness.hpp"
@@ -20,6 +24,7 @@ using probe::ScreenPointOf;
 
 const CellId PARCEL_CELL{7, 3};
 const CellId HIVE_CELL{3, 5};
+const CellId SPROUT_CELL{3, 1};
 const ItemId COPPER_COIN{23, 1};
 constexpr int GARDEN = 21;
 
@@ -113,6 +118,35 @@ TEST(GivingSourcesOnBoard, TheBeehivePlacesFlowersAroundItselfWithoutATapAndGoes
     EXPECT_EQ(CountOf(GARDEN), flowers);
     game.Step(31 * 60);
     EXPECT_EQ(CountOf(GARDEN), flowers + 1);
+}
+
+TEST(GivingSourcesOnBoard, ABeehiveThatCoolsOnItsOwnLeavesThePanelToTheSelectedItemAndOffersItsRechargeWhenTapped) {
+    support::GameHarness game;
+    ASSERT_TRUE(BootWithItemAt(game, HIVE_CELL));
+    auto* hive = ItemAt<sources::AutomaticSourceItem>(HIVE_CELL);
+    ASSERT_NE(hive, nullptr);
+    Cell* sprout = BoardManager::Instance()->GetCell(SPROUT_CELL);
+    ASSERT_NE(sprout->baseItem(), nullptr);
+    game.TapAt(ScreenPointOf(*sprout));
+    game.Step(20);
+    auto& panel = *ui::InfoViews::Instance();
+    ASSERT_EQ(panel.currentActiveInfoView()->baseItem(), sprout->baseItem());
+
+    // Its last charge goes on its next turn, which starts the cooldown while the Sprout is selected.
+    hive->charges()->itemSpawnRemain = 1;
+    game.Step(31 * 60);
+    ASSERT_FALSE(hive->CanSpawnItem());
+    EXPECT_EQ(panel.currentActiveInfoView()->baseItem(), sprout->baseItem());
+    auto* sourceView = panel.GetView<ui::SourceInfoView>();
+    ASSERT_NE(sourceView, nullptr);
+    EXPECT_FALSE(sourceView->timerText.Get()->gameObject().activeInHierarchy());
+
+    game.TapAt(ScreenPointOf(*BoardManager::Instance()->GetCell(HIVE_CELL)));
+    game.Step(20);
+    ASSERT_EQ(panel.currentActiveInfoView(), sourceView);
+    EXPECT_EQ(sourceView->baseItem(), hive);
+    EXPECT_TRUE(sourceView->timerText.Get()->gameObject().activeInHierarchy());
+    EXPECT_NE(sourceView->buttonController.Get()->GetActiveButton(), nullptr);
 }
 
 }  // namespace
