@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "BoardBootManagers.hpp"
 #include "board/BoardItemHandler.hpp"
 #include "board/BoardManager.hpp"
 #include "board/GridItemCostManager.hpp"
@@ -35,30 +36,16 @@ constexpr double FRAME = 1.0 / 60.0;
 // Frames between restarts, fewer than a spawn flight lasts, so every item is always moving.
 constexpr int RESTART_FRAMES = 20;
 
-template <typename T> T& Manager(engine::Scene& scene, const char* name, frame::LoadingType type = frame::LoadingType::Auto) {
-    engine::GameObject* object = scene.CreateGameObject(name);
-    object->SetActive(false);
-    object->AddComponent<frame::ManagerInstanceLoader>(type);
-    T& manager = object->AddComponent<T>();
-    object->SetActive(true);
-    return manager;
-}
+using bench::Manager;
 
 class AnimatingBoard : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override {
-        platform::SetLogSilenced(true);
-        platform::Platform::Reset();
-        platform::Platform::SetKeyValues(std::make_shared<platform::MemoryKeyValueStore>());
-        frame::PlayerPrefsHelper::ResetForNewStore();
+        bench::FreshPlatform();
         items::RegisterPlainItemKinds();
         world_ = std::make_unique<engine::World>();
         engine::Scene& boot = world_->PersistentScene();
-        Manager<frame::DataManager>(boot, "DataManager", frame::LoadingType::Manual);
-        Manager<ItemDataSOHandler>(boot, "ItemDataSOHandler");
-        Manager<SpriteManager>(boot, "SpriteManager");
-        Manager<GridItemCostManager>(boot, "GridItemCostManager");
-        auto& factory = Manager<ItemFactory>(boot, "ItemFactory", frame::LoadingType::Manual);
+        auto& factory = bench::BuildBoardBootManagers(boot);
         factory.poolSizes = {{ItemType::ServableItem, 80, 5}};
         world_->StepFrames(1);
 

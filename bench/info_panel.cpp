@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "BoardBootManagers.hpp"
 #include "board/BoardItemHandler.hpp"
 #include "board/BoardKinds.hpp"
 #include "board/GridItemCostManager.hpp"
@@ -37,31 +38,17 @@ using namespace dunmere::board;
 
 constexpr double FRAME = 1.0 / 60.0;
 
-template <typename T> T& Manager(engine::Scene& scene, const char* name, frame::LoadingType type = frame::LoadingType::Auto) {
-    engine::GameObject* object = scene.CreateGameObject(name);
-    object->SetActive(false);
-    object->AddComponent<frame::ManagerInstanceLoader>(type);
-    T& manager = object->AddComponent<T>();
-    object->SetActive(true);
-    return manager;
-}
+using bench::Manager;
 
 class InfoPanelOpen : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override {
-        platform::SetLogSilenced(true);
-        platform::Platform::Reset();
-        platform::Platform::SetKeyValues(std::make_shared<platform::MemoryKeyValueStore>());
-        frame::PlayerPrefsHelper::ResetForNewStore();
+        bench::FreshPlatform();
         engine::Screen::SetSize(540, 960);
         RegisterItemKinds();
         world_ = std::make_unique<engine::World>();
         engine::Scene& boot = world_->PersistentScene();
-        Manager<frame::DataManager>(boot, "DataManager", frame::LoadingType::Manual);
-        Manager<ItemDataSOHandler>(boot, "ItemDataSOHandler");
-        Manager<SpriteManager>(boot, "SpriteManager");
-        Manager<GridItemCostManager>(boot, "GridItemCostManager");
-        auto& factory = Manager<ItemFactory>(boot, "ItemFactory", frame::LoadingType::Manual);
+        auto& factory = bench::BuildBoardBootManagers(boot);
         factory.poolSizes = {{ItemType::ServableItem, 2, 1}, {ItemType::Collectible, 2, 1}, {ItemType::SimpleSource, 2, 1}};
         world_->StepFrames(1);
 
