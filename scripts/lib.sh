@@ -42,7 +42,8 @@ configure_and_build() {
   fi
   if [ ! -f "build/$preset/build.ninja" ]; then
     cmake --preset "$preset" "${launcher[@]}" >/dev/null
-  elif [ ${#launcher[@]} -gt 0 ] && ! grep -q '^CMAKE_CXX_COMPILER_LAUNCHER' "build/$preset/CMakeCache.txt"; then
+  elif [ CMakePresets.json -nt "build/$preset/CMakeCache.txt" ] ||
+       { [ ${#launcher[@]} -gt 0 ] && ! grep -q '^CMAKE_CXX_COMPILER_LAUNCHER' "build/$preset/CMakeCache.txt"; }; then
     cmake --preset "$preset" "${launcher[@]}" >/dev/null
   fi
   cmake --build --preset "$preset" -j "$(nproc)" "$@"
