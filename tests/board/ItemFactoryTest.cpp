@@ -71,14 +71,14 @@ TEST(ItemFactory, ReportsLoadedOnlyOnceItsPoolsAreFilled) {
     auto& gate = object->AddComponent<frame::ManagerInstanceLoader>(frame::LoadingType::Manual);
     auto& factory = object->AddComponent<ItemFactory>();
     factory.itemTemplates = {{ItemType::SimpleItem, BuildItemObject<PlainItem>}};
-    factory.poolSizes = {{ItemType::SimpleItem, 3, 0}, {ItemType::HeroChestItem, 2, 0}};
+    factory.poolSizes = {{ItemType::SimpleItem, 3, 0}, {ItemType::BuildingHeroChest, 2, 0}};
     object->SetActive(true);
     EXPECT_FALSE(gate.loaded);
     world.StepFrames(1);
     EXPECT_TRUE(gate.loaded);
     EXPECT_EQ(factory._itemPools.at(ItemType::SimpleItem).itemQueue.size(), 3u);
     // A kind without a template has no pool.
-    EXPECT_FALSE(factory.HasPool(ItemType::HeroChestItem));
+    EXPECT_FALSE(factory.HasPool(ItemType::BuildingHeroChest));
 }
 
 }  // namespace

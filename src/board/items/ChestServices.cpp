@@ -4,15 +4,52 @@
 
 #include "board/BaseItem.hpp"
 #include "board/BoardServices.hpp"
+#include "board/ui/InfoPanelViews.hpp"
+#include "board/ui/InfoViews.hpp"
 #include "economy/ads/AdLimitManager.hpp"
 #include "engine/GameObject.hpp"
 #include "tutorial/TutorialManager.hpp"
 
 namespace dunmere::board::items::services {
 
-void ShowChestInfo(BaseItem& chest, const ChestPanel& /*panel*/) { board::services::ShowItemInfo(chest); }
-void RefreshChestTimer(BaseItem& /*chest*/, const ChestPanel& /*panel*/) {}
-void HideChestTimer(BaseItem& /*chest*/) {}
+namespace {
+ui::SpecialChestItemInfoView* ChestView() {
+    auto* panel = ui::InfoViews::Instance();
+    return panel ? panel->GetView<ui::SpecialChestItemInfoView>() : nullptr;
+}
+}  // namespace
+
+void ShowChestInfo(BaseItem& chest, const ChestPanel& panel) {
+    board::services::ShowItemInfo(chest);
+    auto* views = ui::InfoViews::Instance();
+    if (!views) return;
+    if (chest.itemType() == ItemType::ItemChestItem) {
+        if (auto* view = views->GetView<ui::ItemChestInfoView>()) view->SetDescription(panel.description);
+        return;
+    }
+    auto* view = ChestView();
+    if (!view || views->currentActiveInfoView() != view) return;
+    view->SetDescription(panel.description);
+    if (panel.onOpen) return view->SetOpenAction(panel.onOpen);
+    view->SetOpenButton(false);
+    if (!panel.showTimer) return view->DisableTimerText();
+    view->ActivateTimerText(panel.timeLeft);
+    view->SetButton(panel.purchase, panel.onPurchase);
+}
+
+void RefreshChestTimer(BaseItem& /*chest*/, const ChestPanel& panel) {
+    auto* view = ChestView();
+    if (!view) return;
+    view->SetTimerText(panel.timeLeft);
+    view->SetButton(panel.purchase, panel.onPurchase);
+}
+
+void HideChestTimer(BaseItem& /*chest*/) {
+    auto* view = ChestView();
+    if (!view) return;
+    view->DisableTimerText();
+    view->SetOpenButton(false);
+}
 
 bool IsAdAvailable(economy::AdPlacement placement) {
     auto* limits = economy::ads::AdLimitManager::Instance();

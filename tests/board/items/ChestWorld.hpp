@@ -18,7 +18,7 @@ namespace dunmere::board::items::testing {
 // Bolts and one Wrench; tier 2 (the last) gives from the start. Chest 108: tier 1 gives 2 or 3 items
 // (weights Bolt 1, Wrench 3) after 120 s; tier 2 has min above max; tier 3 has no weight. Hero chest 211:
 // character 241, opens in 60 s, holds one Hammer. Item chest 109: groups [Bolt], [Wrench, Hammer], [],
-// [Bolt].
+// [Bolt]. The Odd Chest (212) gives from the start an item the catalogue does not know.
 inline const char* CHEST_CATALOGUE = R"({"categories": [
   {"categoryId": 106, "categoryName": "Chest", "items": [
     {"Itemtype": 15, "itemName": "Tool Chest", "description": "Full of tools.", "isTimerEnable": true,
@@ -38,6 +38,8 @@ inline const char* CHEST_CATALOGUE = R"({"categories": [
     {"Itemtype": 22, "itemName": "Captain's Chest", "description": "The captain's own.", "characterId": 241,
      "isTimerEnable": true, "openCoolDownTime": 60, "openCurrency": 5, "openCost": 1,
      "spawnDatas": [{"itemId": {"categoryId": 16, "tier": 3}, "value": 1}]}]},
+  {"categoryId": 212, "categoryName": "Odd Chest", "items": [
+    {"Itemtype": 15, "itemName": "Odd Chest", "spawnDatas": [{"itemId": {"categoryId": 9, "tier": 1}, "value": 1}]}]},
   {"categoryId": 109, "categoryName": "Gift Chest", "items": [
     {"Itemtype": 26, "itemName": "Gift Chest",
      "spawnItems": [[{"categoryId": 16, "tier": 1}], [{"categoryId": 16, "tier": 2}, {"categoryId": 16, "tier": 3}],
@@ -51,6 +53,7 @@ inline const ItemId UPSIDE_CHEST{108, 2};
 inline const ItemId WEIGHTLESS_CHEST{108, 3};
 inline const ItemId HERO_CHEST{211, 1};
 inline const ItemId GIFT_CHEST{109, 1};
+inline const ItemId ODD_CHEST{212, 1};
 inline const ItemId BOLT{16, 1};
 inline const ItemId WRENCH{16, 2};
 inline const ItemId HAMMER{16, 3};

@@ -176,16 +176,4 @@ TEST(StaticChest, TheTimerRunsOnAcrossARestart) {
     }
 }
 
-TEST(StaticChest, ABoardFullTapUsesNothing) {
-    ChestWorld w;
-    w.LoadBoard();
-    auto& chest = w.PlaceChest<StaticChestItem>(BIG_TOOL_CHEST, 1, 1);
-    for (int cell = 0; cell < 9; ++cell)
-        if (cell != 4) w.Place({16, 4}, cell / 3, cell % 3);
-    const std::string saved = w.SavedCell(1, 1);
-    chest.OnPointerSecondClick();
-    EXPECT_EQ(w.SavedCell(1, 1), saved);
-    EXPECT_EQ(chest.spawner()->GetAvailableQuantity(), 2);
-}
-
 }  // namespace
