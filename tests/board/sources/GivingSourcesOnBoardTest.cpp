@@ -13,6 +13,7 @@
 #include "frame/DataManager.hpp"
 #include "support/GameHarness.hpp"
 #include "support/TempDir.hpp"
+#include "tutorial/TutorialManager.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -117,6 +118,22 @@ TEST(GivingSourcesOnBoard, TheBeehivePlacesFlowersAroundItselfWithoutATapAndGoes
     EXPECT_TRUE(hive->IsAutoRoutineRunning());
     EXPECT_EQ(CountOf(GARDEN), flowers);
     game.Step(31 * 60);
+    EXPECT_EQ(CountOf(GARDEN), flowers + 1);
+}
+
+TEST(GivingSourcesOnBoard, ARunningTutorialPausesTheBeehivesOwnTurns) {
+    support::GameHarness game;
+    ASSERT_TRUE(BootWithItemAt(game, HIVE_CELL));
+    auto* hive = ItemAt<sources::AutomaticSourceItem>(HIVE_CELL);
+    ASSERT_NE(hive, nullptr);
+    const int flowers = CountOf(GARDEN);
+    auto& tutorials = *tutorial::TutorialManager::Instance();
+    tutorials.tutorialRunning = true;
+    game.Step(61 * 60);
+    EXPECT_EQ(CountOf(GARDEN), flowers);
+    EXPECT_TRUE(hive->IsAutoRoutineRunning());
+    tutorials.tutorialRunning = false;
+    game.Step(30 * 60);
     EXPECT_EQ(CountOf(GARDEN), flowers + 1);
 }
 
