@@ -2,7 +2,6 @@
 // Objects of a scene that is not loaded yet are inactive in the hierarchy; loading activates them.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,15 +39,6 @@ private:
     std::string name_;
     bool loaded_ = false;
     std::vector<std::unique_ptr<GameObject>> roots_;
-};
-
-using SceneBuilder = std::function<void(Scene&)>;
-
-// The state of a scene load or unload; done no earlier than the next frame.
-struct SceneOperation {
-    std::string sceneName;
-    bool isDone = false;
-    float progress = 0;
 };
 
 }  // namespace dunmere::engine

@@ -9,6 +9,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/Routine.hpp"
+#include "engine/Scene.hpp"
 #include "engine/Time.hpp"
 #include "platform/FrameCommit.hpp"
 #include "platform/MainThreadQueue.hpp"

@@ -24,13 +24,23 @@
 #include <vector>
 
 #include "engine/Object.hpp"
-#include "engine/Scene.hpp"
 
 namespace dunmere::engine {
 
 class Component;
+class GameObject;
 class Routine;
+class Scene;
 struct RoutineHandle;
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// The state of a scene load or unload; done no earlier than the next frame.
+struct SceneOperation {
+    std::string sceneName;
+    bool isDone = false;
+    float progress = 0;
+};
 
 enum class FramePhase { EarlyUpdate, AfterUpdate, LateUpdate };
 
@@ -103,7 +113,7 @@ public:
     // --- Lookups --------------------------------------------------------------------------------
     template <typename T> T* FindObjectOfType(bool includeInactive = false) const {
         for (Scene* s : AllScenes())
-            for (const auto& root : s->rootObjects())
+            for (const auto& root : Deferred<T>(*s).rootObjects())
                 if (T* t = Deferred<T>(*root).template GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }

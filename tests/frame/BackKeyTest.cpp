@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "frame/GameManager.hpp"
 #include "frame/ui/BaseView.hpp"
 #include "frame/ui/GameQuitView.hpp"

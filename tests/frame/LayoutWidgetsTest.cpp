@@ -3,6 +3,7 @@
 #include "economy/AdManager.hpp"
 #include "engine/Camera.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "engine/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"

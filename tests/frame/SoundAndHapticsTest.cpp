@@ -5,6 +5,7 @@
 
 #include "engine/Audio.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "frame/HapticFeedbackManager.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/SoundManager.hpp"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "engine/World.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/motion/Animator.hpp"

@@ -8,6 +8,7 @@
 #include "board/BoardProbe.hpp"
 #include "board/input/GridInputManager.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "engine/ui/EventHandlers.hpp"
 #include "frame/ui/BaseView.hpp"
 #include "frame/ui/GlobalUIManager.hpp"

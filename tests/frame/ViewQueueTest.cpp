@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "engine/World.hpp"
 #include "frame/ui/BaseView.hpp"
 #include "frame/ui/UIManager.hpp"

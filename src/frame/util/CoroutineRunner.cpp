@@ -1,6 +1,7 @@
 #include "frame/util/CoroutineRunner.hpp"
 
 #include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "engine/World.hpp"
 #include "engine/motion/Animator.hpp"
 

@@ -1,6 +1,7 @@
 #include "platform/screens/OutsideServiceScreens.hpp"
 
 #include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"

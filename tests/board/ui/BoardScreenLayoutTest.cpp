@@ -9,6 +9,7 @@
 #include "board/ui/GamePlayUIPositionController.hpp"
 #include "economy/store/LogCapture.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "engine/Screen.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frame/GameManager.hpp"

@@ -4,6 +4,7 @@
 #include "economy/store/LogCapture.hpp"
 #include "engine/Camera.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "engine/Screen.hpp"
 #include "support/GameHarness.hpp"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
 

@@ -7,6 +7,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "engine/Screen.hpp"
 #include "engine/World.hpp"
 #include "engine/Time.hpp"
