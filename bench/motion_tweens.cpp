@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
 #include "engine/motion/DelayedCall.hpp"
