@@ -11,11 +11,13 @@
 #include "economy/CurrencyPurchaseButton.hpp"
 #include "engine/GameObject.hpp"
 #include "frame/DataManager.hpp"
+#include "frame/InternetManager.hpp"
 #include "frame/ui/GlobalUIManager.hpp"
 #include "frame/ui/TransitionView.hpp"
 #include "frame/util/Constants.hpp"
 #include "frame/util/EventSystemHelper.hpp"
 #include "support/GameHarness.hpp"
+#include "support/TempDir.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -77,6 +79,30 @@ TEST(ChestOnBoard, ThePlayerOpensTheTrunkThroughThePanelPaysForTheTimeLeftAndTak
     TapCell(game, TRUNK_CELL);
     EXPECT_EQ(BoardItemHandler::Instance()->GetBoardItems().size(), items + 1);
     EXPECT_EQ(Trunk()->spawner()->GetAvailableQuantity(), 4);
+}
+
+TEST(ChestOnBoard, AnOpeningTrunkKeepsItsTimerAcrossARestart) {
+    support::TempDir dir;
+    {
+        support::GameHarness first({.dataDir = dir.Path()});
+        ASSERT_TRUE(Boot(first));
+        ASSERT_NE(Trunk(), nullptr);
+        Trunk()->StartCooldown();
+        first.Step(2);
+    }
+    // The game comes back 100 s later: 200 s left, so 3 whole minutes, 3 gems.
+    support::GameHarness again({.dataDir = dir.Path()});
+    again.clock().AdvanceSeconds(100);
+    again.http().Respond(frame::InternetManager::defaultNetCheckURL, 200, {{"Date", again.clock().UtcNow().ToHttpDate()}});
+    ASSERT_TRUE(Boot(again));
+    ASSERT_NE(Trunk(), nullptr);
+    EXPECT_TRUE(Trunk()->IsTimerRunning());
+    TapCell(again, TRUNK_CELL);
+    auto* gems = dynamic_cast<economy::CurrencyPurchaseButton*>(ChestView().buttonController.Get()->GetActiveButton());
+    ASSERT_NE(gems, nullptr);
+    EXPECT_EQ(gems->_text.Get()->text(), "3");
+    EXPECT_LE(Trunk()->RemainingTime().TotalSeconds(), 200);
+    EXPECT_GT(Trunk()->RemainingTime().TotalSeconds(), 190);
 }
 
 }  // namespace
