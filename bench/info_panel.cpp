@@ -21,14 +21,12 @@
 #include "engine/Render.hpp"
 #include "engine/Screen.hpp"
 #include "engine/World.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/ManagerInstanceLoader.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "platform/Log.hpp"
 #include "platform/MemoryKeyValueStore.hpp"
 #include "platform/Platform.hpp"
-#include "scenes/UiBuilding.hpp"
 #include "scenes/gameplay/BuildInfoPanel.hpp"
 
 namespace {
@@ -55,12 +53,7 @@ public:
         world_->RegisterScene("Board", [](engine::Scene& scene) {
             Manager<BoardItemHandler>(scene, "BoardItemHandler");
             Manager<input::ItemSelectionHandler>(scene, "ItemSelectionHandler");
-            engine::GameObject* root = engine::ui::CreateUIObject(scene, "Canvas");
-            scenes::MakeCanvas(*root, 10);
-            engine::GameObject* g = scenes::FullScreen(*root, "GamePlayView");
-            auto& screen = g->AddComponent<ui::GamePlayView>();
-            screen.infoPanel = scenes::UiChild(*g, "InfoPanel", {0.5f, 0}, {0.5f, 0}, {0, 105}, {620, 190});
-            scenes::gameplay::BuildInfoPanel(screen);
+            scenes::gameplay::BuildInfoPanelScreen(scene);
         });
         world_->LoadSceneAsync("Board");
         world_->StepFrames(2);

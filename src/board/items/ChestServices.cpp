@@ -4,7 +4,6 @@
 
 #include "board/BaseItem.hpp"
 #include "board/BoardServices.hpp"
-#include "board/ui/InfoPanelViews.hpp"
 #include "board/ui/InfoViews.hpp"
 #include "economy/ads/AdLimitManager.hpp"
 #include "engine/GameObject.hpp"
@@ -13,39 +12,42 @@
 namespace dunmere::board::items::services {
 
 namespace {
-ui::SpecialChestItemInfoView* ChestView() {
+template <typename View> View* PanelShowing(const BaseItem& chest) {
     auto* panel = ui::InfoViews::Instance();
-    return panel ? panel->GetView<ui::SpecialChestItemInfoView>() : nullptr;
+    return panel ? panel->ViewShowing<View>(chest) : nullptr;
+}
+
+void SetTexts(ui::BaseInfoView& view, const ChestPanel& panel) {
+    if (!panel.title.empty()) view.SetTitle(panel.title);
+    if (!panel.description.empty()) view.SetDescription(panel.description);
 }
 }  // namespace
 
 void ShowChestInfo(BaseItem& chest, const ChestPanel& panel) {
     board::services::ShowItemInfo(chest);
-    auto* views = ui::InfoViews::Instance();
-    if (!views) return;
-    if (chest.itemType() == ItemType::ItemChestItem) {
-        if (auto* view = views->GetView<ui::ItemChestInfoView>()) view->SetDescription(panel.description);
-        return;
-    }
-    auto* view = ChestView();
-    if (!view || views->currentActiveInfoView() != view) return;
-    view->SetDescription(panel.description);
+    if (auto* items = PanelShowing<ui::ItemChestInfoView>(chest)) return SetTexts(*items, panel);
+    auto* view = PanelShowing<ui::SpecialChestItemInfoView>(chest);
+    if (!view) return;
+    SetTexts(*view, panel);
     if (panel.onOpen) return view->SetOpenAction(panel.onOpen);
-    view->SetOpenButton(false);
-    if (!panel.showTimer) return view->DisableTimerText();
+    if (!panel.showTimer) {
+        view->DisableTimerText();
+        return view->SetOpenButton(false);
+    }
     view->ActivateTimerText(panel.timeLeft);
+    if (!panel.purchase) return view->SetOpenButton(false);
     view->SetButton(panel.purchase, panel.onPurchase);
 }
 
-void RefreshChestTimer(BaseItem& /*chest*/, const ChestPanel& panel) {
-    auto* view = ChestView();
+void RefreshChestTimer(BaseItem& chest, const ChestPanel& panel) {
+    auto* view = PanelShowing<ui::SpecialChestItemInfoView>(chest);
     if (!view) return;
     view->SetTimerText(panel.timeLeft);
-    view->SetButton(panel.purchase, panel.onPurchase);
+    view->RefreshButton(panel.purchase, panel.onPurchase);
 }
 
-void HideChestTimer(BaseItem& /*chest*/) {
-    auto* view = ChestView();
+void HideChestTimer(BaseItem& chest) {
+    auto* view = PanelShowing<ui::SpecialChestItemInfoView>(chest);
     if (!view) return;
     view->DisableTimerText();
     view->SetOpenButton(false);

@@ -40,9 +40,7 @@ namespace {
 // The panel's source view when it shows this item.
 ui::SourceInfoView* SourceViewOf(const BaseItem& item) {
     auto* panel = ui::InfoViews::Instance();
-    auto* view = panel ? panel->GetView<ui::SourceInfoView>() : nullptr;
-    if (!view || panel->currentActiveInfoView() != view || view->baseItem() != &item) return nullptr;
-    return view;
+    return panel ? panel->ViewShowing<ui::SourceInfoView>(item) : nullptr;
 }
 }  // namespace
 

@@ -41,6 +41,21 @@ void ResetController(const engine::Ref<economy::PurchaseButtonController>& contr
     if (auto* c = controller.Get()) c->ResetButton();
 }
 
+// The controller already shows this purchase: the same kind and the same price or placement.
+bool AlreadyShown(const engine::Ref<economy::PurchaseButtonController>& controller, const economy::BasePurchase& purchase) {
+    auto* c = controller.Get();
+    auto* shown = c ? c->GetActiveButton() : nullptr;
+    const economy::BasePurchase* current = shown ? shown->Purchase().get() : nullptr;
+    if (!current || current->PurchaseType() != purchase.PurchaseType()) return false;
+    if (const auto* price = dynamic_cast<const economy::CurrencyPurchase*>(&purchase)) {
+        const auto& now = static_cast<const economy::CurrencyPurchase*>(current)->currencyData;
+        return now.currencyId == price->currencyData.currencyId && now.quantity == price->currencyData.quantity;
+    }
+    if (const auto* ad = dynamic_cast<const economy::AdPurchase*>(&purchase))
+        return static_cast<const economy::AdPurchase*>(current)->adPlacement == ad->adPlacement;
+    return false;
+}
+
 }  // namespace
 
 // --- Base ---------------------------------------------------------------------------------------------
@@ -62,6 +77,8 @@ void BaseInfoView::SetInfo(BaseItem* item, bool isLevelTextRequired) {
 }
 
 void BaseInfoView::Hide() { gameObject().SetActive(false); }
+
+void BaseInfoView::SetTitle(const std::string& text) { SetText(titleText, text); }
 
 std::string BaseInfoView::FixedText(data::InfoType type) const {
     return infoFixedTextDataSO ? infoFixedTextDataSO->GetDiscriptionByType(type) : std::string();
@@ -218,14 +235,10 @@ void SourceInfoView::SetButton(economy::PurchasePtr purchase, std::function<void
         controller->SetButton(std::move(purchase), std::move(action));
 }
 
-void SourceInfoView::RefreshPrice(std::shared_ptr<const economy::CurrencyPurchase> gems, std::function<void(bool)> action) {
+void SourceInfoView::RefreshPrice(economy::PurchasePtr gems, std::function<void(bool)> action) {
+    // Only a price on show is refreshed: none is offered while a tutorial runs.
     auto* controller = buttonController.Get();
-    auto* shown = controller ? controller->GetActiveButton() : nullptr;
-    if (!gems || !shown) return;
-    const auto* current = dynamic_cast<const economy::CurrencyPurchase*>(shown->Purchase().get());
-    if (current && current->currencyData.currencyId == gems->currencyData.currencyId &&
-        current->currencyData.quantity == gems->currencyData.quantity)
-        return;
+    if (!gems || !controller || !controller->GetActiveButton() || AlreadyShown(buttonController, *gems)) return;
     SetButton(std::move(gems), std::move(action));
 }
 
@@ -239,6 +252,8 @@ void SpecialChestItemInfoView::SetOpenAction(std::function<void()> action) {
     SetOn(openButton, false);
     ResetButton();
     SetActionText(OPEN_TEXT);
+    // The open button says it: the action line is for the timer.
+    DisableTimerText();
     onOpenClickAction = std::move(action);
     SetOn(openButton, true);
 }
@@ -263,6 +278,11 @@ void SpecialChestItemInfoView::SetButton(economy::PurchasePtr purchase, std::fun
     if (!purchase || TutorialRunning()) return;
     SetOn(openButton, false);
     if (auto* controller = buttonController.Get()) controller->SetButton(std::move(purchase), std::move(action));
+}
+
+void SpecialChestItemInfoView::RefreshButton(economy::PurchasePtr purchase, std::function<void(bool)> action) {
+    if (!purchase || AlreadyShown(buttonController, *purchase)) return;
+    SetButton(std::move(purchase), std::move(action));
 }
 
 void SpecialChestItemInfoView::OnOpenClick() {

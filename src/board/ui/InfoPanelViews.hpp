@@ -40,11 +40,12 @@ public:
     virtual void SetInfo(BaseItem* item, bool isLevelTextRequired);
     // The view off.
     virtual void Hide();
+    void SetTitle(const std::string& text);
+    void SetDescription(const std::string& text);
 
 protected:
     // The fixed text of a kind; empty without the texts.
     std::string FixedText(data::InfoType type) const;
-    void SetDescription(const std::string& text);
     void ShowTitleRow(bool on);
     void ShowInfoButton(bool on);
     static void Rebuild(engine::GameObject* row);
@@ -132,7 +133,7 @@ public:
     // Offers the purchase on its kind's controller, unless a tutorial is running.
     void SetButton(economy::PurchasePtr purchase, std::function<void(bool)> action);
     // Sets the gem price again only when it changed, so a press being answered keeps its caller.
-    void RefreshPrice(std::shared_ptr<const economy::CurrencyPurchase> gems, std::function<void(bool)> action);
+    void RefreshPrice(economy::PurchasePtr gems, std::function<void(bool)> action);
 
 private:
     void ResetButtons();
@@ -149,7 +150,6 @@ public:
     engine::Ref<engine::GameObject> openButton;
     engine::Ref<economy::PurchaseButtonController> buttonController;
 
-    void SetDescription(const std::string& text) { BaseInfoView::SetDescription(text); }
     void SetActionText(const std::string& text);
     // The open button on, remembering what it does.
     void SetOpenAction(std::function<void()> action);
@@ -159,6 +159,9 @@ public:
     void DisableTimerText();
     // Unless a tutorial is running: the open button off, the purchase offered.
     void SetButton(economy::PurchasePtr purchase, std::function<void(bool)> action);
+    // Offers the purchase again only when it changed (gems to a video, another price), so a press being
+    // answered keeps its caller.
+    void RefreshButton(economy::PurchasePtr purchase, std::function<void(bool)> action);
     // Bound to the open button.
     void OnOpenClick();
 
@@ -171,7 +174,6 @@ private:
 class ItemChestInfoView : public BaseInfoView {
 public:
     static constexpr const char* KIND = "ItemChestInfoView";
-    void SetDescription(const std::string& text) { BaseInfoView::SetDescription(text); }
 };
 
 }  // namespace dunmere::board::ui

@@ -36,6 +36,12 @@ public:
         currentActiveInfoView_.Get()->SetInfo(item, isLevelTextRequired);
         currentActiveInfoView_.Get()->gameObject().SetActive(true);
     }
+    // T's view when it is the one shown and shows this item; none otherwise.
+    template <typename T> T* ViewShowing(const BaseItem& item) const {
+        T* view = GetView<T>();
+        if (!view || currentActiveInfoView_.Get() != view || view->baseItem() != &item) return nullptr;
+        return view;
+    }
     void HideView();
     // The selection was cleared: the default hint.
     void SetActiveViewToDefaultInfo();

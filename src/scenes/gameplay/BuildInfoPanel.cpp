@@ -34,6 +34,7 @@ constexpr int LIST_SLOTS = 6;
 constexpr int SLOT_COLUMNS = 6;
 constexpr float SLOT_SIZE = 120;
 constexpr float SLOT_GAP = 14;
+constexpr int INFO_SCREEN_CANVAS_ORDER = 10;
 
 engine::ui::Text& TextIn(engine::GameObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 position,
                          Vec2 size, float fontSize, engine::TextAlign align, const std::string& colour = INK) {
@@ -262,6 +263,16 @@ void BuildInfoPanel(GamePlayView& screen) {
     auto& handler = popups->AddComponent<InfoHandler>();
     for (int i = 0; i < POPUP_INSTANCES; ++i) handler.mainItemInfoViews.emplace_back(&BuildPopup(*popups, i));
     popups->SetActive(true);
+}
+
+GamePlayView& BuildInfoPanelScreen(engine::Scene& scene) {
+    engine::GameObject* root = engine::ui::CreateUIObject(scene, "Canvas");
+    MakeCanvas(*root, INFO_SCREEN_CANVAS_ORDER);
+    engine::GameObject* g = FullScreen(*root, "GamePlayView");
+    auto& screen = g->AddComponent<GamePlayView>();
+    screen.infoPanel = UiChild(*g, "InfoPanel", {0.5f, 0}, {0.5f, 0}, {0, 105}, {620, 190});
+    BuildInfoPanel(screen);
+    return screen;
 }
 
 }  // namespace dunmere::scenes::gameplay

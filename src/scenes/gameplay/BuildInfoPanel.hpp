@@ -4,9 +4,14 @@
 #pragma once
 
 #include "board/ui/GamePlayView.hpp"
+#include "engine/Scene.hpp"
 
 namespace dunmere::scenes::gameplay {
 
 void BuildInfoPanel(board::ui::GamePlayView& screen);
+
+// A board screen that holds only the info panel (at the bottom, as the game places it) on a canvas of
+// its own: for boards built without the whole screen.
+board::ui::GamePlayView& BuildInfoPanelScreen(engine::Scene& scene);
 
 }  // namespace dunmere::scenes::gameplay
