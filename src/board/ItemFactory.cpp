@@ -7,6 +7,7 @@
 #include "data/BaseItemDataSO.hpp"
 #include "data/ContentReader.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Transform.hpp"
 
 namespace dunmere::board {
 namespace {

@@ -17,7 +17,6 @@
 
 #include "board/BaseItem.hpp"
 #include "board/BoardIds.hpp"
-#include "engine/Transform.hpp"
 #include "frame/FirstFrameManager.hpp"
 
 namespace dunmere::board {

@@ -2,6 +2,7 @@
 
 #include "board/ItemObject.hpp"
 #include "economy/currency/CurrencyCoin.hpp"
+#include "engine/Transform.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/util/Constants.hpp"
 #include "platform/FrameCommit.hpp"

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/Transform.hpp"
+
 namespace dunmere::board::ui {
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include "engine/Camera.hpp"
 #include "engine/Component.hpp"
-#include "engine/Transform.hpp"
 
 namespace dunmere::board::ui {
 

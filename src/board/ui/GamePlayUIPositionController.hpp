@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/Component.hpp"
-#include "engine/Transform.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace dunmere::board::ui {

@@ -8,7 +8,6 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Routine.hpp"
-#include "engine/Transform.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "frame/ui/BaseView.hpp"

@@ -16,10 +16,13 @@
 
 #include <vector>
 
-#include "engine/Camera.hpp"
 #include "engine/Object.hpp"
 #include "engine/Render.hpp"
 #include "engine/ui/UIBehaviour.hpp"
+
+namespace dunmere::engine {
+class Camera;
+}  // namespace dunmere::engine
 
 namespace dunmere::engine::ui {
 

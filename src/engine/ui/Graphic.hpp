@@ -4,9 +4,12 @@
 
 #include <cstdint>
 
-#include "engine/Camera.hpp"
 #include "engine/Render.hpp"
 #include "engine/ui/UIBehaviour.hpp"
+
+namespace dunmere::engine {
+class Camera;
+}  // namespace dunmere::engine
 
 namespace dunmere::engine::ui {
 

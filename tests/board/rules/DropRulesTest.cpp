@@ -7,6 +7,7 @@
 #include "board/BoardServices.hpp"
 #include "board/IBooster.hpp"
 #include "board/input/PlayBoard.hpp"
+#include "engine/Transform.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;

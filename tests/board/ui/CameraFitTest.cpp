@@ -6,6 +6,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Screen.hpp"
+#include "engine/Transform.hpp"
 #include "support/GameHarness.hpp"
 
 using namespace dunmere;
