@@ -7,6 +7,7 @@
 #include "board/ui/GameplayUIManager.hpp"
 #include "economy/ui/TopbarView.hpp"
 #include "engine/Camera.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "frame/CameraRefHolder.hpp"
 #include "frame/DataManager.hpp"

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frame/ui/UIManager.hpp"
 

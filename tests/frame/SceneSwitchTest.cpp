@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/ui/TopbarView.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "frame/CameraRefHolder.hpp"
 #include "frame/GameManager.hpp"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/ui/TopbarView.hpp"
+#include "engine/GameObject.hpp"
 #include "frame/CameraRefHolder.hpp"
 #include "frame/GameManager.hpp"
 #include "frame/ui/GlobalUIManager.hpp"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/ui/MainUIManager.hpp"

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/Camera.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"

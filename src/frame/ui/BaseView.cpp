@@ -65,6 +65,8 @@ void BaseView::DeregisterOnViewHide(const engine::Object* owner, const std::stri
     OnViewHideListeners().Unregister(owner, key);
 }
 
+bool BaseView::IsActive() const { return gameObject().activeSelf(); }
+
 void BaseView::Init() {
     canHide = gameObject().activeSelf();
     canShow = !canHide;

@@ -13,7 +13,6 @@
 
 #include "engine/Component.hpp"
 #include "engine/Event.hpp"
-#include "engine/GameObject.hpp"
 #include "frame/ui/BaseUiAnimation.hpp"
 
 namespace dunmere::frame::ui {
@@ -62,7 +61,7 @@ public:
     virtual void Hide();
     // Derives the first state from whether the object is active; the registry calls it once.
     virtual void Init();
-    bool IsActive() const { return gameObject().activeSelf(); }
+    bool IsActive() const;
     bool AllowBackButton() const { return enableBackButton; }
 
     // The completion steps, handed to the animation (or called at once without one).

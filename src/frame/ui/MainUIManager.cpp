@@ -1,6 +1,7 @@
 #include "frame/ui/MainUIManager.hpp"
 
 #include "economy/ui/TopbarView.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "frame/ui/HomeView.hpp"
 

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/Camera.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "engine/motion/Tween.hpp"
