@@ -46,5 +46,6 @@ configure_and_build() {
        { [ ${#launcher[@]} -gt 0 ] && ! grep -q '^CMAKE_CXX_COMPILER_LAUNCHER' "build/$preset/CMakeCache.txt"; }; then
     cmake --preset "$preset" "${launcher[@]}" >/dev/null
   fi
-  cmake --build --preset "$preset" -j "$(nproc)" "$@"
+  # DUNMERE_JOBS caps the build where several builds share one machine.
+  cmake --build --preset "$preset" -j "${DUNMERE_JOBS:-$(nproc)}" "$@"
 }
