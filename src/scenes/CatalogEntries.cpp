@@ -21,6 +21,7 @@
 #include "scenes/ManagerCatalog.hpp"
 #include "services/FirebaseManager.hpp"
 #include "services/GameUpdateManager.hpp"
+#include "services/ServiceManagers.hpp"
 #include "services/TermsOfServiceManager.hpp"
 #include "town/AreaAssetStateManager.hpp"
 #include "town/AreaManager.hpp"
@@ -36,6 +37,7 @@ template <typename T> void Plain(const char* name) {
 
 void RegisterCatalogEntries() {
     board::RegisterBoardManagers();
+    services::RegisterServiceManagers();
     ManagerCatalog::Register("GlobalUIManager", BuildGlobalViews);
     ManagerCatalog::Register("SoundManager", [](engine::GameObject& g) {
         g.AddComponent<frame::SoundManager>().listFmodSoundEvents =

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/Component.hpp"
+
 namespace dunmere::platform::store {
 struct Product;
 }
@@ -21,7 +23,7 @@ struct AttributionEvent {
     std::string source;  // network, unit and placement of ad revenue; the product id of a report
 };
 
-class AdjustAnalytics {
+class AdjustAnalytics : public engine::Component {
 public:
     using Recorder = std::function<void(const AttributionEvent&)>;
 
@@ -33,6 +35,9 @@ public:
 
     // Receives every event after it is logged (tests); an empty recorder removes it.
     static void SetRecorder(Recorder recorder);
+
+protected:
+    bool WantsUpdate() const override { return false; }
 };
 
 }  // namespace dunmere::services

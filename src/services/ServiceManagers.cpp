@@ -1,0 +1,25 @@
+#include "services/ServiceManagers.hpp"
+
+#include "engine/GameObject.hpp"
+#include "scenes/ManagerCatalog.hpp"
+#include "services/AdjustAnalytics.hpp"
+#include "services/AnalyticsManager.hpp"
+#include "services/FirebaseAnalytics.hpp"
+#include "services/GameAnalytics.hpp"
+
+namespace dunmere::services {
+
+void RegisterServiceManagers() {
+    scenes::ManagerCatalog::Register("AnalyticsManager", [](engine::GameObject& g) {
+        auto& firebase = g.AddComponent<FirebaseAnalytics>();
+        auto& game = g.AddComponent<GameAnalytics>();
+        game.gABusinessEventDatas = GameAnalytics::LoadBusinessEvents();
+        auto& adjust = g.AddComponent<AdjustAnalytics>();
+        auto& manager = g.AddComponent<AnalyticsManager>();
+        manager.firebaseAnalytics = &firebase;
+        manager.gameAnalytics = &game;
+        manager.adjustAnalytics = &adjust;
+    });
+}
+
+}  // namespace dunmere::services

@@ -1,0 +1,9 @@
+// The catalogue entries of the analytics and platform service managers of the boot scene.
+#pragma once
+
+namespace dunmere::services {
+
+// Registers "AnalyticsManager" (the manager with its three service wrappers on one object).
+void RegisterServiceManagers();
+
+}  // namespace dunmere::services
