@@ -11,6 +11,7 @@
 #include "frame/InternetManager.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/ToastMessageView.hpp"
+#include "services/AnalyticsEvents.hpp"
 
 namespace dunmere::economy {
 
@@ -80,9 +81,9 @@ void EconomyNeighbours::CheckNetConnection(std::function<void()> followUp) {
     if (followUp) followUp();
 }
 
-void EconomyNeighbours::IAPAttempt(const std::string& productId) { spdlog::info("analytics: iap attempt {}", productId); }
-void EconomyNeighbours::IAPSuccess(const std::string& productId) { spdlog::info("analytics: iap success {}", productId); }
-void EconomyNeighbours::IAPFail(const std::string& productId) { spdlog::info("analytics: iap fail {}", productId); }
+void EconomyNeighbours::IAPAttempt(const std::string& productId) { services::IAPAnalytics::IAPAttempt(productId); }
+void EconomyNeighbours::IAPSuccess(const std::string& productId) { services::IAPAnalytics::IAPSuccess(productId); }
+void EconomyNeighbours::IAPFail(const std::string& productId) { services::IAPAnalytics::IAPFail(productId); }
 
 void EconomyNeighbours::ShowToast(const std::string& message, engine::Vec3 position, float duration) {
     auto* registry = frame::ui::MainUIManager::Instance();

@@ -8,6 +8,7 @@
 #include "economy/ads/AdLimitManager.hpp"
 #include "engine/GameObject.hpp"
 #include "tutorial/TutorialManager.hpp"
+#include "services/AnalyticsEvents.hpp"
 
 namespace dunmere::board::items::services {
 
@@ -76,6 +77,6 @@ void ChestSkipEvent(const std::string& eventName, int price, ItemId itemId, int6
                   secondsLeft);
 }
 
-void RewardClaimed(const std::string& placementName) { spdlog::debug("ad reward claimed: {}", placementName); }
+void RewardClaimed(const std::string& placementName) { ::dunmere::services::AdAnalytics::RewardClaimed(placementName); }
 
 }  // namespace dunmere::board::items::services

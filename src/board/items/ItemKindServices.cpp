@@ -11,6 +11,8 @@
 #include "board/input/ItemSelectionHandler.hpp"
 #include "engine/Object.hpp"
 #include "tutorial/TutorialManager.hpp"
+#include "services/AnalyticsEvents.hpp"
+#include "services/AnalyticsConstants.hpp"
 
 namespace dunmere::board::items::services {
 
@@ -100,11 +102,13 @@ void SelectAndArm(BaseItem& item) {
     selection->SetLastSelectedItem();
 }
 
-void OnCollectibleSpawn(ItemId itemId) { spdlog::debug("board: collectible {}_{} spawned", itemId.categoryId, itemId.tier); }
+void OnCollectibleSpawn(ItemId itemId) { ::dunmere::services::ItemAnalytics::CollectibleSpawn(itemId); }
 
 void OnCollectibleCollected(ItemId itemId, const data::ItemPrice& reward) {
-    spdlog::debug("board: collectible {}_{} collected for {} of currency {}", itemId.categoryId, itemId.tier,
-                  reward.quantity, reward.currencyId);
+    ::dunmere::services::ItemAnalytics::CollectibleCollected(itemId);
+    ::dunmere::services::ResourceAnalytics::ResourceEvent_Source(reward.currencyId, static_cast<float>(reward.quantity),
+                                                                 ::dunmere::services::ResourceEventItemType::Core,
+                                                                 ::dunmere::services::ResourceSourceItemId::CollectibleItem);
 }
 
 }  // namespace dunmere::board::items::services

@@ -13,6 +13,7 @@
 #include "frame/DataManager.hpp"
 #include "frame/ui/StyleType.hpp"
 #include "tutorial/TutorialManager.hpp"
+#include "services/AnalyticsEvents.hpp"
 
 namespace dunmere::board::sources::services {
 
@@ -89,11 +90,11 @@ void StopSourceCooldownTutorial() {
 }
 
 void ItemEvent(const std::string& eventName, ItemId itemId, int value) {
-    spdlog::debug("{}: {}_{} {}", eventName, itemId.categoryId, itemId.tier, value);
+    ::dunmere::services::ItemAnalytics::ItemEvent(eventName, itemId, value);
 }
 
 void ResourceSink(int currencyId, int amount, const std::string& itemType, const std::string& itemName) {
-    spdlog::debug("resource sink: currency {} x{} on {} / {}", currencyId, amount, itemType, itemName);
+    ::dunmere::services::ResourceAnalytics::ResourceEvent_Sink(currencyId, static_cast<float>(amount), itemType, itemName);
 }
 
 void RechargeEvent(const std::string& eventName, int gems, ItemId itemId, int64_t secondsLeft) {

@@ -14,6 +14,7 @@
 #include "frame/PlayerData.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "tutorial/TutorialManager.hpp"
+#include "services/AnalyticsEvents.hpp"
 
 namespace dunmere::board::storage::services {
 
@@ -89,7 +90,7 @@ void RecordStorageGemsPurchaseEvent(int slotNo, int price) {
 }
 
 void ResourceEventSink(const economy::CurrencyRewardData& price, const std::string& itemType, const std::string& itemId) {
-    spdlog::info("analytics: resource sink {} of currency {}, {} {}", price.quantity, price.currencyId, itemType, itemId);
+    ::dunmere::services::ResourceAnalytics::ResourceEvent_Sink(price, itemType, itemId);
 }
 
 }  // namespace dunmere::board::storage::services

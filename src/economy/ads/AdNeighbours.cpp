@@ -1,47 +1,69 @@
 #include "economy/ads/AdNeighbours.hpp"
 
+#include <string_view>
+
 #include <spdlog/spdlog.h>
 
 #include "services/AdjustAnalytics.hpp"
+#include "services/AnalyticsEvents.hpp"
+#include "services/AnalyticsManager.hpp"
+#include "services/GameAnalytics.hpp"
 
 namespace dunmere::economy::ads {
 
 namespace {
-const char* ActionName(AdAction action) {
+namespace ga = platform::analytics;
+
+ga::AdAction ServiceAction(AdAction action) {
     switch (action) {
-        case AdAction::Clicked: return "Clicked";
-        case AdAction::Show: return "Show";
-        case AdAction::FailedShow: return "FailedShow";
-        case AdAction::RewardReceived: return "RewardReceived";
-        case AdAction::Loaded: return "Loaded";
+        case AdAction::Clicked: return ga::AdAction::Clicked;
+        case AdAction::Show: return ga::AdAction::Show;
+        case AdAction::FailedShow: return ga::AdAction::FailedShow;
+        case AdAction::RewardReceived: return ga::AdAction::RewardReceived;
+        case AdAction::Loaded: return ga::AdAction::Loaded;
     }
-    return "";
+    return ga::AdAction::Undefined;
 }
 
-// Each event goes out only when the eCPM passes its threshold: a richer impression sends several.
-void RevenueThreshold(const char* key, double threshold, double ecpm) {
-    if (!(ecpm > threshold)) return;
-    spdlog::info("analytics: {} value {} revenue {}", key, ecpm / 100000, static_cast<long long>(ecpm));
+ga::AdType ServiceType(platform::ads::AdFormat format) {
+    switch (format) {
+        case platform::ads::AdFormat::Rewarded: return ga::AdType::RewardedVideo;
+        case platform::ads::AdFormat::Interstitial: return ga::AdType::Interstitial;
+        case platform::ads::AdFormat::Banner: return ga::AdType::Banner;
+    }
+    return ga::AdType::Undefined;
 }
 }  // namespace
 
-void AdNeighbours::Funnel(const char* eventName) { spdlog::info("analytics: {}", eventName); }
+void AdNeighbours::Funnel(const char* eventName) {
+    using services::AdAnalytics;
+    static constexpr std::pair<std::string_view, void (*)()> FUNNEL[] = {
+        {"RewardAd_Requested", AdAnalytics::RewardAdRequested},
+        {"RewardAd_Load_Success", AdAnalytics::RewardAdLoadSuccess},
+        {"RewardAd_Load_Fail", AdAnalytics::RewardAdLoadFail},
+        {"RewardAd_Display_Success", AdAnalytics::RewardAdDisplaySuccess},
+        {"RewardAd_Display_Fail", AdAnalytics::RewardAdDisplayFail},
+        {"RewardAd_Reward_Grant", AdAnalytics::RewardAdRewardGrant},
+        {"RewardAd_Dismissed", AdAnalytics::RewardAdDismissed},
+        {"RewardAd_Clicked", AdAnalytics::RewardAdClicked},
+    };
+    for (const auto& [name, report] : FUNNEL)
+        if (name == eventName) return report();
+    spdlog::warn("analytics: {} is not an advertisement funnel event", eventName);
+}
 
 void AdNeighbours::AdTrackEvent(AdAction action, platform::ads::AdFormat format, const std::string& placement) {
-    spdlog::info("analytics: ad {} {} {}", ActionName(action), platform::ads::AdFormatName(format),
+    if (auto* game = services::AnalyticsManager::GameAnalytics())
+        return game->AdTrackEvent(ServiceAction(action), ServiceType(format), placement);
+    spdlog::info("analytics: ad {} {} {}", ga::AdActionName(ServiceAction(action)), platform::ads::AdFormatName(format),
                  placement.empty() ? "NULL" : placement);
 }
 
 void AdNeighbours::ReportRevenue(const platform::ads::AdInfo& info, const std::string& placement) {
-    spdlog::info("analytics: ad_impression {} {} {} {} USD", info.networkName, info.adUnitId,
-                 platform::ads::AdFormatName(info.format), info.revenue);
+    services::AdAnalytics::Ad_Impression(info.networkName, info.adUnitId, std::string(platform::ads::AdFormatName(info.format)),
+                                         info.revenue);
     services::AdjustAnalytics::TrackAdRevenueEvent(info.revenue, info.networkName, info.adUnitId, placement);
-    const double ecpm = info.revenue * 100000;
-    RevenueThreshold("CPM_greaterthan_1000", 100000, ecpm);
-    RevenueThreshold("CPM_greaterthan_500", 50000, ecpm);
-    RevenueThreshold("CPM_greaterthan_100", 10000, ecpm);
-    RevenueThreshold("CPM_greaterthan_10", 1000, ecpm);
-    RevenueThreshold("CPM_greaterthan_0.001", 0.1, ecpm);
+    services::AdAnalytics::RevenueThresholdEvents(info.revenue);
 }
 
 void AdNeighbours::SubscribeImpressionRevenue() {

@@ -3,6 +3,10 @@
 #include <spdlog/spdlog.h>
 
 #include "economy/EconomyNeighbours.hpp"
+#include "services/AdjustAnalytics.hpp"
+#include "services/AnalyticsEvents.hpp"
+#include "services/AnalyticsManager.hpp"
+#include "services/GameAnalytics.hpp"
 #include "tutorial/TutorialManager.hpp"
 
 namespace dunmere::economy {
@@ -27,15 +31,24 @@ void CurrencyNeighbours::OfferEnergy() {
 
 void CurrencyNeighbours::ResourceSource(int currencyId, int amount, const std::string& itemType,
                                         const std::string& itemId) {
-    spdlog::info("analytics: resource source currency {} amount {} {} {}", currencyId, amount, itemType, itemId);
+    services::ResourceAnalytics::ResourceEvent_Source(currencyId, static_cast<float>(amount), itemType, itemId);
 }
 
-void CurrencyNeighbours::LevelProgressionStart(int level) { spdlog::info("analytics: level {} started", level); }
+void CurrencyNeighbours::LevelProgressionStart(int level) {
+    if (auto* game = services::AnalyticsManager::GameAnalytics()) return game->ProgressionEvent_XpLevelStart(level);
+    spdlog::info("analytics: level {} started", level);
+}
 
 void CurrencyNeighbours::LevelReached(int storedLevel) {
-    spdlog::info("analytics: level {} complete, level {} started", storedLevel, storedLevel + 1);
+    auto* game = services::AnalyticsManager::GameAnalytics();
+    if (!game) return spdlog::info("analytics: level {} complete, level {} started", storedLevel, storedLevel + 1);
+    game->ProgressionEvent_XpLevelComplete(storedLevel);
+    game->ProgressionEvent_XpLevelStart(storedLevel + 1);
 }
 
-void CurrencyNeighbours::XpLevelUp(int storedLevel) { spdlog::info("analytics: xp level up to {}", storedLevel); }
+void CurrencyNeighbours::XpLevelUp(int storedLevel) {
+    services::XpLevelAnalytics::XpLevelUp();
+    services::AdjustAnalytics::XpLevelTrack(storedLevel);
+}
 
 }  // namespace dunmere::economy
