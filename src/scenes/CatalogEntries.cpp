@@ -25,6 +25,7 @@
 #include "services/TermsOfServiceManager.hpp"
 #include "town/AreaAssetStateManager.hpp"
 #include "town/AreaManager.hpp"
+#include "town/discovery/DiscoveryManagers.hpp"
 
 namespace dunmere::scenes {
 
@@ -62,6 +63,7 @@ void RegisterCatalogEntries() {
     Plain<liveops::BalloonRiseEventManager>("BalloonRiseEventManager");
     Plain<liveops::RewardRoadEventManager>("RewardRoadEventManager");
     Plain<frame::GameplayLoader>("GameplayLoader");
+    town::discovery::RegisterDiscoveryManagers();
 }
 
 }  // namespace dunmere::scenes

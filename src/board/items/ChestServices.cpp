@@ -7,6 +7,7 @@
 #include "board/ui/InfoViews.hpp"
 #include "economy/ads/AdLimitManager.hpp"
 #include "engine/GameObject.hpp"
+#include "town/discovery/DiscoveryHeroManager.hpp"
 #include "tutorial/TutorialManager.hpp"
 #include "services/AnalyticsEvents.hpp"
 
@@ -69,7 +70,7 @@ bool IsTutorialRunning() {
 }
 
 void OnHeroChestDiscover(int32_t characterId) {
-    spdlog::info("board: hero {} met through a hero chest; the hero collection is not in the game yet", characterId);
+    if (auto* heroes = town::discovery::DiscoveryHeroManager::Instance()) heroes->OnHeroChestDiscover(characterId);
 }
 
 void ChestSkipEvent(const std::string& eventName, int price, ItemId itemId, int64_t secondsLeft) {

@@ -1,15 +1,14 @@
 #include "board/items/ItemKindServices.hpp"
 
 #include <algorithm>
-#include <map>
 
 #include <spdlog/spdlog.h>
 
 #include "board/BaseItem.hpp"
-#include "board/BoardItemHandler.hpp"
 #include "board/BoardServices.hpp"
 #include "board/input/ItemSelectionHandler.hpp"
 #include "engine/Object.hpp"
+#include "town/discovery/DiscoveryManager.hpp"
 #include "tutorial/TutorialManager.hpp"
 #include "services/AnalyticsEvents.hpp"
 #include "services/AnalyticsConstants.hpp"
@@ -46,38 +45,20 @@ void OnMaxItemSpawn(ItemId itemId) {
     spdlog::debug("board: last-tier servable {}_{} for the automatic orders", itemId.categoryId, itemId.tier);
 }
 
-namespace {
-// The tiers made of each chain, in the order they were first made.
-std::map<int32_t, std::vector<int32_t>>& Discovered() {
-    static std::map<int32_t, std::vector<int32_t>> tiers;
-    return tiers;
-}
-}  // namespace
-
 void AddToDiscovery(ItemId itemId) {
-    auto& tiers = Discovered()[itemId.categoryId];
-    if (std::find(tiers.begin(), tiers.end(), itemId.tier) != tiers.end()) return;
-    tiers.push_back(itemId.tier);
-    spdlog::debug("board: discovered {}_{}", itemId.categoryId, itemId.tier);
+    if (auto* discovery = town::discovery::DiscoveryManager::Instance()) discovery->AddToDiscovery(itemId);
 }
 
 bool IsItemDiscovered(ItemId itemId) {
-    const auto& tiers = Discovered()[itemId.categoryId];
-    if (std::find(tiers.begin(), tiers.end(), itemId.tier) != tiers.end()) return true;
-    auto* items = BoardItemHandler::Instance();
-    if (!items) return false;
-    const auto onBoard = items->GetBoardItems();
-    return std::any_of(onBoard.begin(), onBoard.end(), [&](const BaseItem* item) { return item->itemId() == itemId; });
+    const auto* discovery = town::discovery::DiscoveryManager::Instance();
+    return discovery && discovery->IsItemDiscovered(itemId);
 }
 
 std::optional<int> TryToGetLastDiscoveredItemTier(int32_t categoryId) {
-    if (const auto& tiers = Discovered()[categoryId]; !tiers.empty()) return tiers.back();
-    auto* items = BoardItemHandler::Instance();
-    if (!items) return std::nullopt;
-    std::optional<int> highest;
-    for (const BaseItem* item : items->GetBoardItems())
-        if (item->itemId().categoryId == categoryId) highest = std::max(highest.value_or(0), item->itemId().tier);
-    return highest;
+    const auto* discovery = town::discovery::DiscoveryManager::Instance();
+    int tier = 0;
+    if (!discovery || !discovery->TryToGetLastDiscoveredItemTier(categoryId, tier)) return std::nullopt;
+    return tier;
 }
 
 bool IsBalloonTutorialDone() {

@@ -33,11 +33,9 @@ void OnMaxItemSpawn(ItemId itemId);
 
 // --- Discovery, tutorials, live events ------------------------------------------------------------------
 void AddToDiscovery(ItemId itemId);
-// Whether the player has made the item. Until discovery keeps its own record: an item of that id is on
-// the board, or was made or met on it since the game started.
+// Whether the player has ever made the item (the item collection's record).
 bool IsItemDiscovered(ItemId itemId);
-// The tier of the chain discovered last (the highest on the board when nothing was made yet); none
-// when no tier is known.
+// The tier of the chain recorded last; none when no tier of it was ever made.
 std::optional<int> TryToGetLastDiscoveredItemTier(int32_t categoryId);
 bool IsBalloonTutorialDone();
 void StartBalloonTutorial();

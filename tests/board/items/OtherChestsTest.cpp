@@ -6,6 +6,7 @@
 #include "board/spawners/SpawnerRandom.hpp"
 #include "economy/store/LogCapture.hpp"
 #include "platform/FrameCommit.hpp"
+#include "town/discovery/DiscoveryHeroManager.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -144,11 +145,13 @@ TEST(StaticChest, ACountBelowZeroIsReadAsZeroAndTheRestIsGiven) {
 }
 
 TEST(HeroChest, OpensLikeAStaticChestAndHasNoTierInItsTitle) {
-    support::LogCapture log;
     ChestWorld w;
+    auto& heroes = w.world().PersistentScene().CreateGameObject("DiscoveryHeroManager")->AddComponent<town::discovery::DiscoveryHeroManager>(
+        town::discovery::DiscoveryHeroTable::Parse(R"({"heroes": [{"characterId": 241}]})"));
     w.LoadBoard();
     auto& chest = w.PlaceChest<HeroChestItem>(HERO_CHEST, 1, 1);
-    EXPECT_TRUE(log.Has("hero 241 met"));
+    ASSERT_NE(heroes.GetPlayerHeroData(241), nullptr) << "the chest makes its hero seen";
+    EXPECT_EQ(heroes.GetPlayerHeroData(241)->heroState, town::discovery::HeroState::Locked);
     EXPECT_EQ(chest.Panel().title, "Captain's Chest");
     chest.OnPointerSecondClick();
     EXPECT_EQ(chest.Panel().description, "Merge to reach its next level. Chest is currently opening.");

@@ -354,8 +354,9 @@ TEST_F(InfoPanel, TheInfoButtonOpensTheChainWithLocksForTiersNotYetMade) {
     const InfoChainCategory& chain = *popup->infoChainCategory.Get();
     EXPECT_TRUE(chain.gameObject().activeSelf());
     EXPECT_EQ(chain.itemTierText.Get()->text(), "Level 3");
-    // On the board: Bakery 1 and 2 (a box shows its item) and 4; 3 is the item itself.
-    const std::vector<bool> locked = {false, false, false, false, true, true, true, true, true, true};
+    // Made: Bakery 1 (a new player's collection holds it); the boxed Bakery 2 and 4 are not made until
+    // their boxes open; 3 is the item itself.
+    const std::vector<bool> locked = {false, true, false, true, true, true, true, true, true, true};
     for (size_t i = 0; i < chain.chainItemViews.size(); ++i) {
         const SlotState s = StateOf(chain, i);
         SCOPED_TRACE("tier " + std::to_string(i + 1));
