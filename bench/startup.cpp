@@ -1,7 +1,7 @@
 // Start-up of the real game, from process start to the board shown: the headless game is started
-// against the development back end on loopback, and the clock stops when it reports that every manager
-// of the boot scene is loaded (the last one enters the board). Reports milliseconds per start and the
-// frames it took.
+// against the development back end on loopback, and the clock stops when the loading screen reports that
+// it has closed over the entered board. Its bar lasts at least 101 steps of 0.01 s, so 1010 ms is the
+// floor. Reports milliseconds per start and the frames it took.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* READY_LINE = "listening on 127.0.0.1:";
-constexpr const char* BOARD_SHOWN = "Start-up: every manager is loaded after ";
+constexpr const char* BOARD_SHOWN = "Loading view closes after ";
 
 fs::path BuildDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
 

@@ -8,6 +8,7 @@
 #include "frame/ui/NoInternetView.hpp"
 #include "frame/ui/TransitionView.hpp"
 #include "scenes/SceneBuilding.hpp"
+#include "scenes/global/LoadingScreen.hpp"
 #include "scenes/UiBuilding.hpp"
 
 namespace dunmere::scenes {
@@ -21,15 +22,6 @@ engine::GameObject& Popup(frame::ui::BaseView& view, const std::string& title, c
     AddLabel(*UiChild(*panel, "Title", {0.5f, 1}, {0.5f, 1}, {0, -90}, {780, 110}), title, 64, "#4A3520").bold = true;
     AddLabel(*UiChild(*panel, "Body", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {760, 220}), body, 44, "#4A3520");
     return *panel;
-}
-
-void BuildLoading(frame::ui::LoadingView& view) {
-    AddImage(view.gameObject(), "#2E4A3A");
-    AddLabel(*UiChild(view.gameObject(), "Title", {0.5f, 0.6f}, {0.5f, 0.6f}, {0, 0}, {900, 200}), "Dunmere", 120,
-             "#F4E9D0")
-        .bold = true;
-    AddLabel(*UiChild(view.gameObject(), "Status", {0.5f, 0.2f}, {0.5f, 0.2f}, {0, 0}, {900, 100}), "Loading...",
-             48, "#D8E6D0");
 }
 
 void BuildTransition(frame::ui::TransitionView& view) {
@@ -63,7 +55,7 @@ void BuildQuit(frame::ui::GameQuitView& view) {
 void BuildGlobalViews(engine::GameObject& g) {
     MakeCanvas(g, GLOBAL_CANVAS_ORDER);
     auto& registry = g.AddComponent<frame::ui::GlobalUIManager>();
-    BuildLoading(AddView<frame::ui::LoadingView>(g, registry, "LoadingView", true));
+    global::BuildLoadingScreen(AddView<frame::ui::LoadingView>(g, registry, "LoadingView", true));
     BuildTransition(AddView<frame::ui::TransitionView>(g, registry, "TransitionView", false));
     BuildNoInternet(AddView<frame::ui::NoInternetView>(g, registry, "NoInternetView", false));
     BuildQuit(AddView<frame::ui::GameQuitView>(g, registry, "GameQuitView", false));

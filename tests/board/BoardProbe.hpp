@@ -37,9 +37,7 @@ inline std::string SavedRecord(support::GameHarness& game, CellId id) {
 // Boots the game into the sample board and waits until the item at `loaded` has landed and the fade is
 // over.
 inline bool BootToSampleBoard(support::GameHarness& game, CellId loaded) {
-    game.Boot();
-    if (!game.StepUntil([] { return frame::GameplayLoader::Instance() && frame::GameplayLoader::Instance()->IsLoaded(); }))
-        return false;
+    if (!game.BootToBoard()) return false;
     if (!game.StepUntil([&] {
             auto* board = BoardManager::Instance();
             return board && board->GetCell(loaded) && board->GetCell(loaded)->baseItem();

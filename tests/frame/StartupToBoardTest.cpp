@@ -18,7 +18,11 @@ using namespace dunmere;
 
 TEST(StartupToBoard, BootSceneEntersTheBoardWithTheTownLoadedBehindIt) {
     support::GameHarness game;
-    ASSERT_TRUE(game.BootToBoard());
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil([] {
+        const auto* loader = frame::GameplayLoader::Instance();
+        return loader && loader->IsLoaded();
+    }));
 
     EXPECT_NE(game.world().GetScene("Intro"), nullptr);
     EXPECT_NE(game.world().GetScene("Main"), nullptr);
@@ -33,8 +37,11 @@ TEST(StartupToBoard, BootSceneEntersTheBoardWithTheTownLoadedBehindIt) {
     EXPECT_EQ(played.back().eventName, "event:/Music/Gameplay");
     EXPECT_EQ(played.back().bus, "bus:/Music");
 
-    game.Step(2);
-    EXPECT_FALSE(frame::ui::GlobalUIManager::Instance()->GetView<frame::ui::LoadingView>()->IsActive());
+    // The loading screen covers the board until its bar has climbed its 1.01 s.
+    const auto* loading = frame::ui::GlobalUIManager::Instance()->GetView<frame::ui::LoadingView>();
+    EXPECT_TRUE(loading->IsActive());
+    EXPECT_TRUE(game.StepUntil([&] { return !loading->IsActive(); }, 70));
+    EXPECT_EQ(loading->LoadingText(), "Loading...100 %");
 }
 
 TEST(StartupToBoard, AgainstTheDevelopmentBackEnd) {

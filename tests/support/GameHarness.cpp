@@ -13,6 +13,8 @@
 #include "frame/InternetManager.hpp"
 #include "frame/Vibration.hpp"
 #include "frame/ui/BaseView.hpp"
+#include "frame/ui/GlobalUIManager.hpp"
+#include "frame/ui/LoadingView.hpp"
 #include "frame/util/EventSystemHelper.hpp"
 #include "platform/CurlHttpClient.hpp"
 #include "platform/Platform.hpp"
@@ -75,10 +77,13 @@ void GameHarness::Boot() { world_->LoadSceneAsync("Intro"); }
 
 bool GameHarness::BootToBoard(int maxFrames) {
     Boot();
+    // The board is shown once the loading screen over it has closed.
     return StepUntil(
         [] {
             const auto* loader = frame::GameplayLoader::Instance();
-            return loader && loader->IsLoaded();
+            const auto* global = frame::ui::GlobalUIManager::Instance();
+            const auto* loading = global ? global->GetView<frame::ui::LoadingView>() : nullptr;
+            return loader && loader->IsLoaded() && !(loading && loading->IsActive());
         },
         maxFrames);
 }

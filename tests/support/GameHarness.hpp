@@ -58,7 +58,8 @@ public:
 
     // Loads the boot scene "Intro"; its managers start in the next frame.
     void Boot();
-    // Boots and steps until start-up has entered the board; false when it did not within maxFrames.
+    // Boots and steps until start-up has entered the board and the loading screen has closed over it;
+    // false when it did not within maxFrames.
     bool BootToBoard(int maxFrames = 600);
 
     void Step(int frames = 1);

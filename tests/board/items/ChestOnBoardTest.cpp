@@ -90,9 +90,10 @@ TEST(ChestOnBoard, AnOpeningTrunkKeepsItsTimerAcrossARestart) {
         Trunk()->StartCooldown();
         first.Step(2);
     }
-    // The game comes back 100 s later: 200 s left, so 3 whole minutes, 3 gems.
+    // The game comes back 101 s later (the server's Date is whole seconds and the loading screen takes its
+    // second): about 200 s left, so 3 whole minutes, 3 gems.
     support::GameHarness again({.dataDir = dir.Path()});
-    again.clock().AdvanceSeconds(100);
+    again.clock().AdvanceSeconds(101);
     again.http().Respond(frame::InternetManager::defaultNetCheckURL, 200, {{"Date", again.clock().UtcNow().ToHttpDate()}});
     ASSERT_TRUE(Boot(again));
     ASSERT_NE(Trunk(), nullptr);
