@@ -2,6 +2,7 @@
 
 #include "board/items/ChestKinds.hpp"
 #include "board/items/PlainItemKinds.hpp"
+#include "board/materials/MaterialKinds.hpp"
 #include "board/sources/SourceKind.hpp"
 
 namespace dunmere::board {
@@ -10,6 +11,7 @@ void RegisterItemKinds() {
     items::RegisterPlainItemKinds();
     sources::RegisterSourceKind();
     items::RegisterChestKinds();
+    materials::RegisterMaterialKinds();
     // Each kind adds its line here: its asset class and ItemFactory::RegisterTemplate(type, BuildItemObject<Kind>).
 }
 

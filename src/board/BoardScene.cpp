@@ -10,6 +10,7 @@
 #include "board/ItemDataSOHandler.hpp"
 #include "board/ItemObject.hpp"
 #include "board/SpriteManager.hpp"
+#include "board/materials/MaterialBalanceManager.hpp"
 #include "board/animation/ItemAnimationScene.hpp"
 #include "board/input/BoardInput.hpp"
 #include "board/rules/RuleManager.hpp"
@@ -172,6 +173,8 @@ void RegisterBoardManagers() {
     scenes::ManagerCatalog::Register("ItemDataSOHandler", [](engine::GameObject& g) { g.AddComponent<ItemDataSOHandler>(); });
     scenes::ManagerCatalog::Register("SpriteManager", [](engine::GameObject& g) { g.AddComponent<SpriteManager>(); });
     scenes::ManagerCatalog::Register("GridItemCostManager", [](engine::GameObject& g) { g.AddComponent<GridItemCostManager>(); });
+    scenes::ManagerCatalog::Register("MaterialBalanceManager",
+                                     [](engine::GameObject& g) { g.AddComponent<materials::MaterialBalanceManager>(); });
     RegisterItemKinds();
 }
 

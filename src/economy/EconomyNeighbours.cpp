@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "board/SpriteManager.hpp"
+#include "board/materials/MaterialBalanceManager.hpp"
 #include "economy/RewardKinds.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/GameManager.hpp"
@@ -33,6 +34,7 @@ std::string EconomyNeighbours::MaterialSprite(int materialId) {
 std::string EconomyNeighbours::ChestSprite(board::ChestId) { return {}; }
 
 void EconomyNeighbours::AddMaterial(const MaterialRewardData& reward) {
+    if (auto* balance = board::materials::MaterialBalanceManager::Instance()) return balance->AddMaterial(reward);
     // Until the material inventory has its owner the stock is kept in the inventory's saved shape
     // ({"materialsData": {"<id>": amount}}), so the owner finds it there.
     auto& inventory = frame::DataManager::PlayerData().materialsPlayerData;

@@ -4,6 +4,7 @@
 #include "scenes/Backdrop.hpp"
 #include "scenes/ContentFiles.hpp"
 #include "scenes/MainScene.hpp"
+#include "scenes/gameplay/BoardExtras.hpp"
 #include "scenes/gameplay/BuildInfoPanel.hpp"
 #include "scenes/gameplay/GamePlayScreen.hpp"
 #include "scenes/gameplay/StorageButton.hpp"
@@ -17,6 +18,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     // Each feature of the board screen hangs its widgets on the screen here, one call each.
     gameplay::BuildInfoPanel(screen);
     gameplay::BuildStorageButton(screen);
+    gameplay::BuildBoardExtras(screen);
 }
 
 }  // namespace dunmere::scenes

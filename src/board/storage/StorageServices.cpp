@@ -5,6 +5,7 @@
 #include "board/BaseItem.hpp"
 #include "board/SpriteManager.hpp"
 #include "board/animation/ItemAnimationHandler.hpp"
+#include "board/materials/MaterialItem.hpp"
 #include "board/ui/GamePlayView.hpp"
 #include "board/ui/GameplayUIManager.hpp"
 #include "board/ui/Storage.hpp"
@@ -47,8 +48,7 @@ void RefreshStorageView() {
 }
 
 economy::MaterialRewardData MaterialRewardOf(const BaseItem& item) {
-    // A material chain's category id is its material; until material items carry their asset's reward,
-    // each item counts one.
+    if (const auto* material = dynamic_cast<const materials::MaterialItem*>(&item)) return material->MaterialReward();
     return {item.itemId().categoryId, 1};
 }
 

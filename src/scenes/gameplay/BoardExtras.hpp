@@ -1,0 +1,11 @@
+// Builds the board screen's extras over the screen: the layer that material flights cross to the storage
+// button.
+#pragma once
+
+#include "board/ui/GamePlayView.hpp"
+
+namespace dunmere::scenes::gameplay {
+
+void BuildBoardExtras(board::ui::GamePlayView& screen);
+
+}  // namespace dunmere::scenes::gameplay
