@@ -1,6 +1,7 @@
 #include "data/RewardJson.hpp"
 
 #include "economy/RewardKinds.hpp"
+#include "economy/chests/ChestRewardData.hpp"
 
 namespace dunmere::data {
 namespace {
@@ -54,10 +55,18 @@ economy::RewardPtr ReadReward(const Json& j, std::string* error) {
         return r;
     }
     if (type == "CurrencyChestRewardData") {
-        // No chest has contents in this build: a chest reward would be handed out as nothing, so the
-        // designers hear of it when the content loads instead of the player finding an empty gift.
-        if (error) *error = "chest rewards cannot be given yet (no reward chests in the game)";
-        return nullptr;
+        auto r = std::make_shared<economy::CurrencyChestRewardData>();
+        if (!Pair(j, "chestId", "chestId", r->chestId.chestId, r->chestId.tier, error) || !Int(j, "quantity", r->quantity, error))
+            return nullptr;
+        // A chest that no catalogue entry names would be handed out as nothing: the designers hear of it when
+        // the content loads instead of the player finding an empty gift.
+        if (!economy::chests::ChestCatalogue::Game().Find(r->chestId)) {
+            if (error)
+                *error = "no reward chest has the id " + std::to_string(r->chestId.chestId) + " tier " +
+                         std::to_string(r->chestId.tier);
+            return nullptr;
+        }
+        return r;
     }
     if (error) *error = "unknown reward kind \"" + type + "\"";
     return nullptr;

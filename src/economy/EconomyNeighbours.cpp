@@ -6,7 +6,13 @@
 
 #include "board/SpriteManager.hpp"
 #include "board/materials/MaterialBalanceManager.hpp"
+#include "board/BoardServices.hpp"
+#include "board/ItemDataSOHandler.hpp"
+#include "board/items/ItemKindServices.hpp"
+#include "data/CategoryDataSO.hpp"
 #include "economy/RewardKinds.hpp"
+#include "economy/chests/ChestManager.hpp"
+#include "economy/ui/VFXViewRevamp.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/GameManager.hpp"
 #include "frame/InternetManager.hpp"
@@ -31,7 +37,7 @@ std::string EconomyNeighbours::MaterialSprite(int materialId) {
     return sprites ? sprites->GetMaterialSprite(materialId) : std::string();
 }
 
-std::string EconomyNeighbours::ChestSprite(board::ChestId) { return {}; }
+std::string EconomyNeighbours::ChestSprite(board::ChestId chestId) { return chests::ChestManager::GetChestSprite(chestId); }
 
 void EconomyNeighbours::AddMaterial(const MaterialRewardData& reward) {
     if (auto* balance = board::materials::MaterialBalanceManager::Instance()) return balance->AddMaterial(reward);
@@ -47,23 +53,65 @@ void EconomyNeighbours::AddMaterial(const MaterialRewardData& reward) {
 }
 
 void EconomyNeighbours::GiveChestReward(board::ChestId chestId, int quantity) {
-    // Content cannot name chest rewards yet (they are refused at load); one that still arrives, from a saved
-    // record, is a gift lost and must be seen.
-    spdlog::error("chest {} tier {} x{} not given: reward chests are not in the game yet", chestId.chestId, chestId.tier,
-                  quantity);
+    if (auto* chests = chests::ChestManager::Instance()) {
+        chests->GiveChestReward(chestId, quantity);
+        return;
+    }
+    // Without the manager (a scene without the town) the contents are still given, without a popup.
+    for (int i = 0; i < quantity; ++i) chests::ChestManager::OpenChest(chestId);
 }
 
-void EconomyNeighbours::PlayCurrencyAnimation(const CurrencyRewardData& reward, engine::Vec3, bool) {
-    spdlog::debug("effects: {} of currency {} fly to the top bar", reward.quantity, reward.currencyId);
+namespace {
+ui::VFXViewRevamp* EffectsView() {
+    auto* registry = frame::ui::MainUIManager::Instance();
+    return registry ? registry->GetView<ui::VFXViewRevamp>() : nullptr;
+}
+}  // namespace
+
+void EconomyNeighbours::PlayCurrencyAnimation(const CurrencyRewardData& reward, engine::Vec3 position, bool isUIAnimation) {
+    if (auto* vfx = EffectsView()) vfx->PlayCurrencyAnimation(reward, position, isUIAnimation);
 }
 
-void EconomyNeighbours::PlayRewardStackAnimation(const ItemRewardData& reward, const engine::Transform*) {
-    spdlog::debug("effects: item {}/{} x{} flies to the reward stack", reward.itemID.categoryId, reward.itemID.tier,
-                  reward.quantity);
+void EconomyNeighbours::PlayRewardStackAnimation(const ItemRewardData& reward, const engine::Transform* from) {
+    if (auto* vfx = EffectsView()) {
+        vfx->PlayRewardStackAnimation(reward, from);
+        return;
+    }
+    OnRewardStackArrival();
 }
 
-void EconomyNeighbours::PlayRewardToastAnimation(const std::string& sprite, int quantity, engine::Vec3) {
-    spdlog::debug("effects: reward toast {} x{}", sprite, quantity);
+void EconomyNeighbours::PlayRewardToastAnimation(const std::string& sprite, int quantity, engine::Vec3 position) {
+    if (auto* vfx = EffectsView()) vfx->PlayRewardToastAnimation(sprite, quantity, position);
+}
+
+const engine::Transform* EconomyNeighbours::RewardStackButton() {
+    // The board screen has no reward-stack button yet; the stack's view refreshes at once.
+    return nullptr;
+}
+
+void EconomyNeighbours::OnRewardStackArrival() { board::services::UpdateRewardStackView(); }
+
+bool EconomyNeighbours::IsItemDiscovered(board::ItemId itemId) { return board::items::services::IsItemDiscovered(itemId); }
+
+std::string EconomyNeighbours::CategoryName(int categoryId) {
+    const auto* items = board::ItemDataSOHandler::Instance();
+    const auto* category = items ? items->GetCategoryDataSO(categoryId) : nullptr;
+    return category ? category->categoryName : std::string();
+}
+
+bool EconomyNeighbours::IsRewardChestOverlayOpen() { return false; }
+
+void EconomyNeighbours::SetTutorialInputBlocker(bool) {}
+
+void EconomyNeighbours::ShowShop(int section) { spdlog::info("shop: section {} asked for; the shop is not in the game yet", section); }
+
+void EconomyNeighbours::ResourceSourceEvent(const CurrencyRewardData& reward, const std::string& itemType,
+                                            const std::string& itemId) {
+    services::ResourceAnalytics::ResourceEvent_Source(reward, itemType, itemId);
+}
+
+void EconomyNeighbours::LevelUpCollectEvent(const RewardList& rewards, int level) {
+    spdlog::info("analytics: level up collect, level {} with {} rewards", level, rewards.size());
 }
 
 bool EconomyNeighbours::IsGameplayRunning() {

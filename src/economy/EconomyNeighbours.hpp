@@ -1,13 +1,14 @@
 // EconomyNeighbours is where rewards and purchase buttons reach features of other subsystems (sprites,
-// the material inventory, reward chests, the reward flights, the in-game loading view, the connection
-// check, store analytics, toasts), kept in one place so each call has a single seam. Calls whose feature
-// is not in the game yet leave a log line and do the least that keeps the player's gain.
+// the material inventory, the board screen, discovery, the shop, the tutorial, the in-game loading view,
+// the connection check, analytics, toasts), kept in one place so each call has a single seam. Calls whose
+// feature is not in the game yet leave a log line and do the least that keeps the player's gain.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "board/BoardIds.hpp"
+#include "economy/BaseReward.hpp"
 #include "engine/Math.hpp"
 
 namespace dunmere::engine {
@@ -30,7 +31,7 @@ struct EconomyNeighbours {
     // --- Giving ---
     // The material inventory gains the amount (never below 0) and the player data is saved.
     static void AddMaterial(const MaterialRewardData& reward);
-    // Opens the chest `quantity` times. No chest has contents yet: nothing is given, with an error line.
+    // Opens the chest `quantity` times through the chest manager, which queues a claim popup per opening.
     static void GiveChestReward(board::ChestId chestId, int quantity);
 
     // --- Showing a gain ---
@@ -38,6 +39,22 @@ struct EconomyNeighbours {
     static void PlayRewardStackAnimation(const ItemRewardData& reward, const engine::Transform* from);
     static void PlayRewardToastAnimation(const std::string& sprite, int quantity, engine::Vec3 position);
     static bool IsGameplayRunning();
+    // The board screen's reward-stack button (none while it is not on screen), and its refresh when an
+    // item has flown in.
+    static const engine::Transform* RewardStackButton();
+    static void OnRewardStackArrival();
+
+    // --- Chests, popups and the top bar ---
+    static bool IsItemDiscovered(board::ItemId itemId);
+    // The display name of the item category of that id; empty when there is none.
+    static std::string CategoryName(int categoryId);
+    // A view that a chest's claim popup must open over instead of waiting behind (discovery, live event).
+    static bool IsRewardChestOverlayOpen();
+    static void SetTutorialInputBlocker(bool on);
+    // Opens the shop at a section (1 gems, 2 energy, 3 daily deal).
+    static void ShowShop(int section);
+    static void ResourceSourceEvent(const CurrencyRewardData& reward, const std::string& itemType, const std::string& itemId);
+    static void LevelUpCollectEvent(const RewardList& rewards, int level);
 
     // --- Purchases ---
     static void ShowInGameLoading(const std::string& text);

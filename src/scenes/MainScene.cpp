@@ -5,7 +5,6 @@
 #include "data/ContentReader.hpp"
 #include "data/CurveContent.hpp"
 
-#include "economy/ui/TopbarView.hpp"
 #include "engine/Camera.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frame/CameraRefHolder.hpp"
@@ -16,6 +15,7 @@
 #include "scenes/ContentFiles.hpp"
 #include "scenes/SceneBuilding.hpp"
 #include "scenes/UiBuilding.hpp"
+#include "scenes/main/EconomyViews.hpp"
 #include "scenes/main/StorageScreen.hpp"
 #include "services/PruxaGameplayAnalyticsCollector.hpp"
 #include "town/CameraManager.hpp"
@@ -107,7 +107,7 @@ void BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
     registry.viewParent = g;
     BuildHome(AddView<frame::ui::HomeView>(*g, registry, "HomeView", true));
     main::BuildStorage(scene, *g, registry);
-    AddView<economy::ui::TopbarView>(*g, registry, "TopbarView", false);
+    main::BuildEconomyViews(scene, *g, registry);
     BuildToasts(AddView<frame::ui::ToastMessageView>(*g, registry, "ToastMessageView", false));
     for (auto& view : registry.views) view->sortingOrder = MAIN_CANVAS_ORDER;
 }

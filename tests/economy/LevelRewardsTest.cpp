@@ -61,20 +61,22 @@ TEST(LevelRewards, AMissingLevelPaysTheLastEntryInTheDesignersOrder) {
     EXPECT_TRUE(data::XPLevelUpRewards::Parse("{}").GetUnlockReward(1).rewards.empty());
 }
 
-// The game has no reward chests yet: a chest in the designers' table would be given as nothing, so it is
-// refused when the table loads, with an error line, and the rest of the set is kept.
-TEST(LevelRewards, AChestRewardIsAContentErrorAtLoad) {
+// A chest that no entry of the chest catalogue names would be given as nothing: it is refused when the
+// table loads, with an error line, and the rest of the set (a chest that exists included) is kept.
+TEST(LevelRewards, AChestRewardNamingNoCatalogueChestIsAContentErrorAtLoad) {
     support::LogCapture log;
     std::vector<std::string> errors;
     const auto table = data::XPLevelUpRewards::Parse(R"({"levelUpRewards": {"4": {"rewards": [
         {"type": "CurrencyRewardData", "currencyId": 4, "quantity": 10},
+        {"type": "CurrencyChestRewardData", "quantity": 1, "chestId": {"chestId": 999, "tier": 2}},
         {"type": "CurrencyChestRewardData", "quantity": 1, "chestId": {"chestId": 110, "tier": 2}}]}}})", &errors);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("level 4: reward [1]: chest rewards cannot be given"), std::string::npos) << errors[0];
-    EXPECT_TRUE(log.Has("[error] level rewards: level 4: reward [1]: chest rewards")) << log.Text();
+    EXPECT_NE(errors[0].find("level 4: reward [1]: no reward chest has the id 999 tier 2"), std::string::npos) << errors[0];
+    EXPECT_TRUE(log.Has("[error] level rewards: level 4: reward [1]: no reward chest")) << log.Text();
     const auto& set = table.GetUnlockReward(4).rewards;
-    ASSERT_EQ(set.size(), 1u);
+    ASSERT_EQ(set.size(), 2u);
     EXPECT_EQ(set[0]->RewardType(), economy::RewardType::Currency);
+    EXPECT_EQ(set[1]->RewardType(), economy::RewardType::CurrencyChest);
 }
 
 TEST(LevelRewards, ASetGivesEveryRewardInOrderAndAnimatesEachFromItsWidget) {

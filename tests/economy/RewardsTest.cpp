@@ -60,7 +60,7 @@ TEST(Rewards, EachKindIsRestoredGivenAndSurvivesARestart) {
              EXPECT_EQ(SavedMaterial(w.Saved(), 201), 5);
              EXPECT_EQ(frame::DataManager::PlayerData().materialsPlayerData["materialsData"]["201"], 5);
          }},
-        {"a chest without contents gives nothing", R"({"rewardType":4,"rewardId":110,"tier":2,"quantity":1})",
+        {"a chest no catalogue entry names gives nothing", R"({"rewardType":4,"rewardId":999,"tier":2,"quantity":1})",
          RewardType::CurrencyChest, 1,
          [](auto& w) {
              EXPECT_EQ(w.Coins(), 100);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/LevelUpRewardGrant.hpp"
 #include "economy/currency/CurrencyNeighbours.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/util/Constants.hpp"
@@ -15,7 +16,10 @@ constexpr int PLAYER_LEVEL_ID = 1;
 
 PlayerLevel::PlayerLevel(std::string key, int defaultAmount) : Currency(PLAYER_LEVEL_ID, std::move(key), defaultAmount) {}
 
-void PlayerLevel::Init() { Currency::Init(); }
+void PlayerLevel::Init() {
+    Currency::Init();
+    LevelUpRewardGrant::Init(Value());
+}
 
 void PlayerLevel::ReportFirstLaunch() {
     if (!frame::PlayerPrefsHelper::HasKey(prefsKey)) CurrencyNeighbours::LevelProgressionStart(defaultValue + 1);
@@ -25,6 +29,7 @@ void PlayerLevel::Add(int value, Action /*successAction*/, Action failAction) {
     if (!AcceptAmount(value, "Add", failAction)) return;
     BaseAdd(value);
     CurrencyNeighbours::LevelReached(Value());
+    LevelUpRewardGrant::GrantDueLevels(Value());
 }
 
 XP::XP(std::string key, int defaultAmount, PlayerLevel* playerLevel, std::vector<int> xpTable)

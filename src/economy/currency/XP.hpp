@@ -12,7 +12,7 @@ class PlayerLevel : public Currency {
 public:
     PlayerLevel(std::string key, int defaultAmount);
     void Init() override;
-    // Raises the level and reports the level reached to analytics.
+    // Raises the level, reports the level reached to analytics and pays the rewards of every level not yet paid.
     void Add(int value, Action successAction = {}, Action failAction = {}) override;
     int DisplayValue() const { return Value() + 1; }
 

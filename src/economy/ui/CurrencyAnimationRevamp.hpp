@@ -1,0 +1,120 @@
+// CurrencyAnimationRevamp flies a currency's icons from where it was earned to its counter on the top
+// bar: each icon drops in a short punch, then arcs to the counter, which bounces as it lands. The first
+// landing of a flight reports the flight's whole amount (onAnimationStart) and the last landing of all
+// overlapping flights reports that the counter may show its final value (onAnimationEnd).
+//
+// The icons are stepped by the animator's Update, all flights in one walk. A flight must never be lost:
+// when the animator's object is switched off (or goes) mid-way, every icon in the air lands at once, so
+// both callbacks still run.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/Math.hpp"
+#include "engine/Object.hpp"
+#include "engine/motion/AnimationCurve.hpp"
+#include "frame/SFXType.hpp"
+#include "frame/util/ObjectPool.hpp"
+
+namespace dunmere::engine {
+class GameObject;
+class Transform;
+}
+namespace dunmere::engine::ui {
+class RectTransform;
+}
+
+namespace dunmere::economy::ui {
+
+class CurrencyAnimationRevamp : public engine::Component {
+public:
+    using Curve = engine::motion::AnimationCurve;
+    // Every caller in the game asks for the 1-to-6 clamp.
+    static constexpr int CLAMPED_MAX = 6, UNCLAMPED_MIN = 6, UNCLAMPED_MAX = 15;
+    static constexpr float DEFAULT_SPEED = 12.f;
+
+    // --- Scene data ---
+    frame::ObjectTemplatePtr objectToAnimate;         // the flyer: an icon under a RectTransform
+    engine::Ref<engine::ui::RectTransform> startRect;  // where flyers are made
+    engine::Ref<engine::ui::RectTransform> startPos;   // where the punch starts
+    engine::Ref<engine::Transform> endPos;             // the counter icon the flyers land on
+    float speed = DEFAULT_SPEED;                       // world units per second
+    float interval = 0.06f;                            // seconds between two launches
+    Curve moveCurve = Curve::EaseInOut(0, 0, 1, 1);
+    Curve moveCurvePunch = Curve::EaseInOut(0, 0, 1, 1);
+    Curve scaleCurve = Curve::Linear(0, 0, 1, 1);
+    Curve scaleCurveOnPlace = Curve::Linear(0, 1, 1, 1);
+    Curve positionCurveOnPlace = Curve::Constant(0, 1, 0);
+    engine::Vec3 startSize{0.6f, 0.6f, 1}, endSize{1, 1, 1};
+    bool useOnPlaceAnimation = true;
+    float speedOnPlace = 0.2f;  // seconds of the counter's bounce
+    engine::Vec3 startSizeOnPlace{1.25f, 1.25f, 1}, endSizeOnPlace{1, 1, 1};
+    float offsetPosY = 10;
+    bool isLeftDirection = true;
+    engine::Vec2 punchOffset{0.2f, 0.6f};
+    bool canPlaySound = true;
+    frame::SFXType sfxType = frame::SFXType::None;
+
+    // --- State ---
+    engine::Vec3 viewportPoint{};
+    engine::Vec3 targetPos{};  // the counter icon's local position at rest
+    engine::Vec3 endScale{1, 1, 1};
+
+    // Starts a flight from a point in the world (seen through the board camera while the board runs,
+    // else the town camera).
+    void PlayWorldAnimation(engine::Vec3 startWorldPos, int earnedAmount, bool setClamp);
+    // Starts a flight from a point of the interface (a widget's position).
+    void PlayUIAnimation(engine::Vec3 anchorPosition, int earnedAmount, bool setClamp);
+    // Replaces both callbacks; either may be empty.
+    void RegisterAnimationEvents(std::function<void(int)> onStart, std::function<void()> onEnd);
+    bool IsAnimationInProgress() const { return !flyers_.empty(); }
+    size_t FlyersInFlight() const { return flyers_.size(); }
+    static int GetQuantityAmount(int amount, bool setClamp);
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    struct Flyer {
+        engine::Ref<engine::GameObject> object;
+        int amount = 0;
+        bool first = false;
+        float delay = 0;  // until its launch
+        bool launched = false, flying = false;
+        float t = 0;      // punch progress, then travelled distance
+        engine::Vec3 from{}, to{}, s0{};
+        float distance = 0;
+    };
+    struct Bounce {
+        float t = 0;
+        engine::Vec3 working{};
+    };
+
+    void Animate(int amount, bool setClamp);
+    void Launch(Flyer& f);
+    // Moves a flyer by one frame; true once it has landed.
+    bool Step(Flyer& f, float dt);
+    void Land(Flyer& f, bool withBounce);
+    void StepBounces(float dt);
+    void SettleAll(bool recycle);
+    void Recycle(engine::GameObject* flyer);
+
+    std::vector<Flyer> flyers_;
+    std::vector<Bounce> bounces_;
+    std::function<void(int)> onAnimationStart;
+    std::function<void()> onAnimationEnd;
+    bool settling_ = false;
+};
+
+// The viewport point (0..1, origin bottom-left) of a world position, seen through the board camera while
+// the board runs, else the town camera; none without a camera.
+bool WorldToViewport(engine::Vec3 world, engine::Vec3& viewport);
+// Pins a rectangle at a viewport point of its parent (anchors at the point, no offset).
+void PinAtViewport(engine::ui::RectTransform& rect, engine::Vec3 viewport);
+
+}  // namespace dunmere::economy::ui

@@ -1,0 +1,59 @@
+#include "economy/ui/VFXViewRevamp.hpp"
+
+#include "economy/RewardKinds.hpp"
+#include "economy/ui/CurrencyAnimationRevamp.hpp"
+#include "economy/ui/RewardStackAnimation.hpp"
+#include "economy/ui/RewardToastAnimation.hpp"
+#include "economy/ui/RewardWidgets.hpp"
+#include "engine/Transform.hpp"
+#include "frame/util/Constants.hpp"
+
+namespace dunmere::economy::ui {
+
+CurrencyAnimationRevamp* VFXViewRevamp::CoinAnimation() const { return coinAnimation.Get(); }
+CurrencyAnimationRevamp* VFXViewRevamp::GemsAnimation() const { return gemsAnimation.Get(); }
+CurrencyAnimationRevamp* VFXViewRevamp::EnergyAnimation() const { return energyAnimation.Get(); }
+CurrencyAnimationRevamp* VFXViewRevamp::XpAnimation() const { return xpAnimation.Get(); }
+
+CurrencyAnimationRevamp* VFXViewRevamp::AnimationOf(int currencyId) const {
+    using frame::CurrencyConstants;
+    if (currencyId == CurrencyConstants::XP_ID) return xpAnimation.Get();
+    if (currencyId == CurrencyConstants::ENERGY_ID) return energyAnimation.Get();
+    if (currencyId == CurrencyConstants::COIN_ID) return coinAnimation.Get();
+    if (currencyId == CurrencyConstants::GEMS_ID) return gemsAnimation.Get();
+    return nullptr;
+}
+
+void VFXViewRevamp::PlayCurrencyAnimation(const CurrencyRewardData& currencyRewardData, engine::Vec3 position,
+                                          bool isUItoUIAnimation) {
+    CurrencyAnimationRevamp* animation = AnimationOf(currencyRewardData.currencyId);
+    if (!animation) return;
+    if (isUItoUIAnimation)
+        animation->PlayUIAnimation(position, currencyRewardData.quantity, true);
+    else
+        animation->PlayWorldAnimation(position, currencyRewardData.quantity, true);
+}
+
+void VFXViewRevamp::PlayRewardStackAnimation(const ItemRewardData& itemRewardData, const engine::Transform* itemTransform) {
+    RewardStackAnimation* animation = rewardStackAnimation.Get();
+    if (!animation) return;
+    const engine::Vec3 start = itemTransform ? itemTransform->position() : transform().position();
+    animation->PlayRewardAnimation(itemRewardData.Sprite(), start);
+}
+
+void VFXViewRevamp::PlayRewardToastAnimation(const std::string& sprite, int value, engine::Vec3 startPosition) {
+    if (auto* animation = rewardToastAnimation.Get()) animation->PlayAnimation(sprite, value, startPosition);
+}
+
+void VFXViewRevamp::ShowChestInfo(const BaseReward& baseReward, engine::Vec3 infoPosition, ArrowType arrowType) {
+    ChestRewardInfoView* tooltip = chestRewardInfoView.Get();
+    if (!tooltip) return;
+    tooltip->SetPosition(infoPosition);
+    tooltip->SetRewardUI(baseReward, arrowType);
+}
+
+void VFXViewRevamp::HideChestInfo() {
+    if (auto* tooltip = chestRewardInfoView.Get(); tooltip && tooltip->gameObject().activeSelf()) tooltip->Hide();
+}
+
+}  // namespace dunmere::economy::ui

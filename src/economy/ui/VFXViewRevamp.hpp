@@ -1,0 +1,70 @@
+// VFXViewRevamp is the effects view over the town and the board: the single entry for every reward
+// flight (currency icons to their counters, an item into the board's reward stack, a rising reward toast
+// in the town) and the owner of the one shared chest reward tooltip. It holds one animator per kind of
+// flight; the value itself is always credited by the caller before the flight is played.
+#pragma once
+
+#include <string>
+
+#include "engine/Math.hpp"
+#include "frame/ui/BaseView.hpp"
+
+namespace dunmere::engine {
+class Transform;
+}
+
+namespace dunmere::economy {
+class BaseReward;
+class CurrencyRewardData;
+class ItemRewardData;
+}
+
+namespace dunmere::economy::ui {
+
+class CurrencyAnimationRevamp;
+class RewardStackAnimation;
+class RewardToastAnimation;
+class ChestRewardInfoView;
+enum class ArrowType;
+
+class VFXViewRevamp : public frame::ui::BaseView {
+public:
+    VFXViewRevamp() {
+        canAddInOpenView = false;
+        enableBackButton = false;
+        isUseEventSystem = false;
+    }
+
+    // --- Scene data ---
+    engine::Ref<CurrencyAnimationRevamp> coinAnimation;
+    engine::Ref<CurrencyAnimationRevamp> gemsAnimation;
+    engine::Ref<CurrencyAnimationRevamp> energyAnimation;
+    engine::Ref<CurrencyAnimationRevamp> xpAnimation;
+    engine::Ref<RewardStackAnimation> rewardStackAnimation;
+    engine::Ref<RewardToastAnimation> rewardToastAnimation;
+    engine::Ref<ChestRewardInfoView> chestRewardInfoView;  // the one shared chest tooltip
+
+    CurrencyAnimationRevamp* CoinAnimation() const;
+    CurrencyAnimationRevamp* GemsAnimation() const;
+    CurrencyAnimationRevamp* EnergyAnimation() const;
+    CurrencyAnimationRevamp* XpAnimation() const;
+    // The animator of a currency id (2 XP, 3 energy, 4 coins, 5 gems); none for any other id.
+    CurrencyAnimationRevamp* AnimationOf(int currencyId) const;
+
+    // The currency's icons fly from the position to their counter (1 to 6 icons). isUItoUIAnimation: the
+    // position is a widget's; otherwise a point in the world. Ids other than 2 to 5 play nothing.
+    void PlayCurrencyAnimation(const CurrencyRewardData& currencyRewardData, engine::Vec3 position, bool isUItoUIAnimation);
+    // A board item reward flies from the transform (none: the screen's middle) into the reward stack.
+    void PlayRewardStackAnimation(const ItemRewardData& itemRewardData, const engine::Transform* itemTransform);
+    // The item's picture with "x" and the quantity rises from the world position.
+    void PlayRewardToastAnimation(const std::string& sprite, int value, engine::Vec3 startPosition);
+    // The shared chest tooltip, placed at the position, filled from the reward and shown with the arrow.
+    void ShowChestInfo(const BaseReward& baseReward, engine::Vec3 infoPosition, ArrowType arrowType);
+    void HideChestInfo();
+
+protected:
+    // Switched on with its registry and kept on: flights run only while it is active.
+    void OnViewAwake() override {}
+};
+
+}  // namespace dunmere::economy::ui

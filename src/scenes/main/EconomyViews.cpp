@@ -1,0 +1,369 @@
+#include "scenes/main/EconomyViews.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "data/ContentReader.hpp"
+#include "data/CurveContent.hpp"
+#include "economy/chests/ChestManager.hpp"
+#include "economy/ui/CurrencyAnimationRevamp.hpp"
+#include "economy/ui/EconomyPopups.hpp"
+#include "economy/ui/RewardStackAnimation.hpp"
+#include "economy/ui/RewardToastAnimation.hpp"
+#include "economy/ui/RewardWidgets.hpp"
+#include "economy/ui/TopbarView.hpp"
+#include "economy/ui/VFXViewRevamp.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/GraphicRaycaster.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "frame/util/Constants.hpp"
+#include "scenes/SceneBuilding.hpp"
+#include "scenes/UiBuilding.hpp"
+
+namespace dunmere::scenes::main {
+
+namespace {
+
+using engine::Vec2;
+using engine::ui::RectTransform;
+using namespace economy::ui;
+
+constexpr const char* INK = "#4A3520";
+constexpr const char* PANEL = "#F4E9D0";
+constexpr const char* PILL = "#2E2118D8";
+constexpr const char* DIM = "#00000099";
+constexpr const char* GREEN = "#5BAA4A";
+
+// The look of the bar and the feel of each currency's flight; the defaults are the sample game's.
+struct CurrencyLook {
+    std::string sprite;
+    float speed = CurrencyAnimationRevamp::DEFAULT_SPEED;
+    float interval = 0.06f;
+    int sfx = 0;
+};
+struct EffectsContent {
+    CurrencyLook energy{"emoji:⚡", 12, 0.06f, int(frame::SFXType::CollectEnergy)};
+    CurrencyLook coins{"emoji:🪙", 12, 0.06f, int(frame::SFXType::CollectCoins)};
+    CurrencyLook gems{"emoji:💎", 12, 0.06f, int(frame::SFXType::CollectGems)};
+    CurrencyLook xp{"emoji:⭐", 10, 0.06f, int(frame::SFXType::CollectXp)};
+    engine::motion::AnimationCurve moveCurve = engine::motion::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    engine::motion::AnimationCurve punchCurve = engine::motion::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    float flyerSize = 96;
+    float toastSpeed = 1.f;
+    float stackFlightSeconds = 0.5f;
+    std::string plusSprite = "emoji:➕";
+};
+
+void ReadLook(const data::ContentValue& j, CurrencyLook& look) {
+    if (!j.Exists()) return;
+    j.ReadMember("sprite", look.sprite);
+    float speed = look.speed;
+    if (j.ReadMember("speed", speed)) {
+        // A flight that never moves would hold its gain back for ever.
+        if (speed > 0 && std::isfinite(speed))
+            look.speed = speed;
+        else
+            j["speed"].Error("a flight's speed must be above 0; the default is kept");
+    }
+    j.ReadBounded("interval", look.interval, 0.f, 1.f);
+    j.ReadMember("sfxType", look.sfx);
+}
+
+EffectsContent ReadEffects() {
+    EffectsContent c;
+    const auto file = data::ContentReader::Open(ECONOMY_EFFECTS_FILE, "the built-in flights are used");
+    if (!file.Ok()) return c;
+    const data::ContentValue root = file.Root();
+    const data::ContentValue flights = root["flights"];
+    ReadLook(flights["energy"], c.energy);
+    ReadLook(flights["coins"], c.coins);
+    ReadLook(flights["gems"], c.gems);
+    ReadLook(flights["xp"], c.xp);
+    data::ReadCurve(flights["moveCurve"], c.moveCurve);
+    data::ReadCurve(flights["punchCurve"], c.punchCurve);
+    flights.ReadBounded("flyerSize", c.flyerSize, 20.f, 300.f);
+    root["rewardToast"].ReadBounded("speed", c.toastSpeed, 0.1f, 10.f);
+    root["rewardStack"].ReadBounded("flightSeconds", c.stackFlightSeconds, 0.05f, 5.f);
+    root["topbar"].ReadMember("plusSprite", c.plusSprite);
+    return c;
+}
+
+engine::GameObject* Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
+                         Vec2 position, float side) {
+    engine::GameObject* g = UiChild(parent, name, anchor, anchor, position, {side, side});
+    auto& image = AddImage(*g, "#FFFFFF", sprite);
+    image.raycastTarget = false;
+    image.preserveAspect = true;
+    return g;
+}
+
+engine::ui::Text& Label(engine::GameObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 position,
+                        Vec2 size, float fontSize, const std::string& colour = "#FFFFFF") {
+    engine::GameObject* g = UiChild(parent, name, anchorMin, anchorMax, position, size);
+    auto& text = AddLabel(*g, "", fontSize, colour);
+    text.bold = true;
+    text.wrap = false;
+    return text;
+}
+
+// A counter of the bar on a canvas of its own, so popups can lift it above themselves.
+engine::GameObject& CounterGroup(engine::GameObject& strip, const std::string& name, float x, float width,
+                                 engine::Ref<engine::ui::Canvas>& canvasField) {
+    engine::GameObject* g = UiChild(strip, name, {0, 0.5f}, {0, 0.5f}, {x + width / 2, 0}, {width, 100});
+    auto& canvas = g->AddComponent<engine::ui::Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = TOPBAR_COUNTER_ORDER;
+    g->AddComponent<engine::ui::GraphicRaycaster>();
+    canvasField = &canvas;
+    AddImage(*g, PILL, "panel.png").raycastTarget = false;
+    return *g;
+}
+
+template <typename V>
+std::function<void()> Call(V& view, void (V::*method)()) {
+    engine::Ref<V> self(&view);
+    return [self, method] {
+        if (auto* v = self.Get()) (v->*method)();
+    };
+}
+
+void BuildTopbar(TopbarView& bar, const EffectsContent& c, engine::Ref<engine::Transform> icons[4]) {
+    engine::GameObject& root = bar.gameObject();
+    engine::GameObject* vignette = UiChild(root, "Vignette", {0, 1}, {1, 1}, {0, -110}, {0, 220});
+    AddImage(*vignette, "#00000040").raycastTarget = false;
+    bar.vinietRect = vignette;
+
+    engine::GameObject* strip = UiChild(root, "Strip", {0, 1}, {1, 1}, {0, -80}, {0, 110});
+    // Energy: its count, the refill countdown under it and the add button.
+    engine::GameObject& energy = CounterGroup(*strip, "Energy", 24, 270, bar.energyCanvas);
+    icons[0] = &Icon(energy, "Icon", c.energy.sprite, {0, 0.5f}, {44, 0}, 96)->transform();
+    bar.energyCountText = &Label(energy, "Count", {0, 0}, {1, 1}, {8, 8}, {-120, -16}, 50);
+    engine::GameObject* timer = UiChild(energy, "Timer", {0.5f, 0}, {0.5f, 0}, {0, -26}, {220, 44});
+    AddImage(*timer, "#2E2118B0", "panel.png").raycastTarget = false;
+    bar.timerText = &Label(*timer, "Text", {0, 0}, {1, 1}, {0, 0}, {0, 0}, 32);
+    bar.timerObject = timer;
+    AddButton(energy, "Add", "", {1, 0.5f}, {-36, 0}, {64, 64}, GREEN, Call(bar, &TopbarView::OnEnergyAddButton));
+    Icon(energy, "AddIcon", c.plusSprite, {1, 0.5f}, {-36, 0}, 44);
+
+    engine::GameObject& coins = CounterGroup(*strip, "Coins", 318, 250, bar.coinsCanvas);
+    icons[1] = &Icon(coins, "Icon", c.coins.sprite, {0, 0.5f}, {44, 0}, 90)->transform();
+    bar.coinCountText = &Label(coins, "Count", {0, 0}, {1, 1}, {30, 0}, {-80, 0}, 50);
+
+    engine::GameObject& gems = CounterGroup(*strip, "Gems", 592, 250, bar.gemsCanvas);
+    icons[2] = &Icon(gems, "Icon", c.gems.sprite, {0, 0.5f}, {44, 0}, 86)->transform();
+    bar.gemsText = &Label(gems, "Count", {0, 0}, {1, 1}, {0, 0}, {-120, 0}, 50);
+    AddButton(gems, "Add", "", {1, 0.5f}, {-36, 0}, {64, 64}, GREEN, Call(bar, &TopbarView::AddGems));
+    Icon(gems, "AddIcon", c.plusSprite, {1, 0.5f}, {-36, 0}, 44);
+
+    // The level: a star with the level on it beside the XP bar; tapping it opens the level popup.
+    engine::GameObject* level = UiChild(*strip, "Level", {1, 0.5f}, {1, 0.5f}, {-122, 0}, {200, 100});
+    AddButton(*level, "Open", "", {0.5f, 0.5f}, {0, 0}, {200, 100}, "#00000000", Call(bar, &TopbarView::OnPlayerLevelClick));
+    engine::GameObject* barBack = UiChild(*level, "XpBar", {0, 0.5f}, {0, 0.5f}, {120, 0}, {150, 40});
+    AddImage(*barBack, PILL, "panel.png").raycastTarget = false;
+    engine::GameObject* fill = FullScreen(*barBack, "Fill");
+    auto& fillImage = AddImage(*fill, "#7DD3F7");
+    fillImage.type = engine::ImageType::Filled;
+    fillImage.fillMethod = engine::FillMethod::Horizontal;
+    fillImage.raycastTarget = false;
+    bar.xPFillImage = &fillImage;
+    engine::GameObject* star = Icon(*level, "Icon", c.xp.sprite, {0, 0.5f}, {46, 0}, 104);
+    icons[3] = &star->transform();
+    bar.levelText = &Label(*star, "Level", {0, 0}, {1, 1}, {0, -2}, {0, 0}, 42, INK);
+}
+
+frame::ObjectTemplatePtr FlyerTemplate(const std::string& sprite, float size) {
+    auto prefab = std::make_shared<frame::ObjectTemplate>();
+    prefab->name = "Flyer " + sprite;
+    prefab->build = [sprite, size](engine::GameObject& parent) {
+        engine::GameObject* g = engine::ui::CreateUIObject(&parent, "Flyer");
+        RectTransform::Of(*g)->SetSizeDelta({size, size});
+        auto& image = g->AddComponent<engine::ui::Image>();
+        image.SetSprite(sprite);
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+        return g;
+    };
+    return prefab;
+}
+
+CurrencyAnimationRevamp& BuildFlight(engine::GameObject& vfx, const std::string& name, const CurrencyLook& look,
+                                     const EffectsContent& c, engine::Transform* counterIcon) {
+    engine::GameObject* g = FullScreen(vfx, name);
+    engine::GameObject* startRect = UiChild(*g, "StartRect", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    engine::GameObject* startPos = UiChild(*g, "StartPos", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto& flight = g->AddComponent<CurrencyAnimationRevamp>();
+    flight.objectToAnimate = FlyerTemplate(look.sprite, c.flyerSize);
+    flight.startRect = RectTransform::Of(*startRect);
+    flight.startPos = RectTransform::Of(*startPos);
+    flight.endPos = counterIcon;
+    flight.speed = look.speed;
+    flight.interval = look.interval;
+    flight.moveCurve = c.moveCurve;
+    flight.moveCurvePunch = c.punchCurve;
+    flight.sfxType = static_cast<frame::SFXType>(look.sfx);
+    flight.canPlaySound = look.sfx != 0;
+    return flight;
+}
+
+RewardView& AddRewardView(engine::GameObject& parent, const std::string& name, Vec2 position, float side) {
+    engine::GameObject* g = UiChild(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {side, side + 50});
+    AddImage(*g, "#FFFFFF80", "panel.png").raycastTarget = false;
+    auto& view = g->AddComponent<RewardView>();
+    engine::GameObject* icon = Icon(*g, "Icon", "", {0.5f, 0.5f}, {0, 22}, side * 0.72f);
+    view._rewardImage = icon->GetComponent<engine::ui::Image>();
+    view._rewardText = &Label(*g, "Quantity", {0, 0}, {1, 0}, {0, 34}, {0, 60}, 44, INK);
+    g->SetActive(false);
+    return view;
+}
+
+// A dimmed full-screen popup with a panel; returns the panel.
+engine::GameObject& PopupPanel(frame::ui::BaseView& view, Vec2 size, const std::string& title) {
+    engine::GameObject& root = view.gameObject();
+    AddImage(*FullScreen(root, "Dim"), DIM);  // takes the touches behind the popup
+    engine::GameObject* panel = UiChild(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+    AddImage(*panel, PANEL, "panel.png");
+    Label(*panel, "Title", {0, 1}, {1, 1}, {0, -70}, {0, 100}, 64, INK).SetText(title);
+    view.blockRayCast = true;
+    return *panel;
+}
+
+void RowOfViews(engine::GameObject& panel, RewardViews& views, int count, float y, float side, const std::string& prefix) {
+    const float gap = side + 24;
+    for (int i = 0; i < count; ++i) {
+        const float x = (float(i) - float(count - 1) / 2) * gap;
+        views.views.emplace_back(&AddRewardView(panel, prefix + std::to_string(views.views.size()), {x, y}, side));
+    }
+}
+
+void RaiseCounters(frame::ui::BaseView& view) {
+    view.showTopbar = true;
+    view.showEnergy = view.showCoins = view.showGems = true;
+}
+
+void BuildLevelUp(LevelUpView& view) {
+    engine::GameObject& panel = PopupPanel(view, {900, 900}, "LEVEL UP!");
+    engine::GameObject* star = Icon(panel, "Star", "emoji:⭐", {0.5f, 1}, {0, -270}, 260);
+    view.levelText = &Label(*star, "Level", {0, 0}, {1, 1}, {0, -6}, {0, 0}, 90, INK);
+    view.levelAchievedText = &Label(panel, "Achieved", {0, 1}, {1, 1}, {0, -450}, {0, 80}, 52, INK);
+    RowOfViews(panel, view.rewardViews, 4, -90, 170, "Reward");
+    auto& button = AddButton(panel, "WellDone", "Well done!", {0.5f, 0}, {0, 110}, {480, 140}, GREEN,
+                             Call(view, &LevelUpView::OnWellDoneClick));
+    view.wellDoneButton = &button;
+    RaiseCounters(view);
+}
+
+void BuildPlayerLevel(PlayerLevelView& view) {
+    engine::GameObject& panel = PopupPanel(view, {900, 860}, "Your level");
+    engine::GameObject* star = Icon(panel, "Star", "emoji:⭐", {0.5f, 1}, {0, -240}, 200);
+    view.levelText = &Label(*star, "Level", {0, 0}, {1, 1}, {0, -4}, {0, 0}, 72, INK);
+    engine::GameObject* bar = UiChild(panel, "Bar", {0.5f, 1}, {0.5f, 1}, {0, -400}, {640, 60});
+    AddImage(*bar, "#2E211840", "panel.png").raycastTarget = false;
+    engine::GameObject* fill = FullScreen(*bar, "Fill");
+    AddImage(*fill, "#7DD3F7").raycastTarget = false;
+    auto& perfect = bar->AddComponent<UIPerfectFill>();
+    perfect._rectTransform = RectTransform::Of(*fill);
+    perfect.totalWidth = 640;
+    view.perfectFill = &perfect;
+    view.xpStatsText = &Label(*bar, "Xp", {0, 0}, {1, 1}, {0, 0}, {0, 0}, 40, INK);
+    Label(panel, "Next", {0, 1}, {1, 1}, {0, -490}, {0, 60}, 42, INK).SetText("Next level rewards");
+    RowOfViews(panel, view.rewardViews, 4, -200, 150, "Reward");
+    AddButton(panel, "Close", "OK", {0.5f, 0}, {0, 90}, {360, 120}, GREEN, Call<frame::ui::BaseView>(view, &frame::ui::BaseView::Hide));
+}
+
+void BuildChestClaim(ChestRewardClaimView& view) {
+    engine::GameObject& panel = PopupPanel(view, {900, 860}, "Chest opened!");
+    view.chestSprite = Icon(panel, "Chest", "emoji:🎁", {0.5f, 1}, {0, -260}, 240)->GetComponent<engine::ui::Image>();
+    RowOfViews(panel, view.rewardViews, 4, -60, 170, "Reward");
+    view.claimButton = &AddButton(panel, "Claim", "Claim", {0.5f, 0}, {0, 110}, {420, 140}, GREEN,
+                                  Call<RewardClaimPopup>(view, &RewardClaimPopup::OnClaimClick));
+    RaiseCounters(view);
+}
+
+void BuildPurchaseSuccess(PurchaseSuccessView& view) {
+    engine::GameObject& panel = PopupPanel(view, {900, 1100}, "Rewards received");
+    for (int r = 0; r < 3; ++r) {
+        engine::GameObject* row = UiChild(panel, "Row" + std::to_string(r), {0.5f, 1}, {0.5f, 1}, {0, -270 - 230.f * float(r)}, {840, 220});
+        view.rows.emplace_back(row);
+        RowOfViews(*row, view.rewardViews, 3, 0, 170, "Reward");
+    }
+    view.claimButton = &AddButton(panel, "Claim", "Tap to claim", {0.5f, 0}, {0, 100}, {480, 130}, GREEN,
+                                  Call<RewardClaimPopup>(view, &RewardClaimPopup::OnClaimClick));
+    RaiseCounters(view);
+}
+
+void BuildChestTooltip(VFXViewRevamp& vfx, engine::GameObject& parent) {
+    constexpr int ROWS = 3;
+    engine::GameObject* g = UiChild(parent, "ChestInfo", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {560, 60 + 110.f * ROWS});
+    AddImage(*g, "#2E2118EE", "panel.png").raycastTarget = false;
+    auto& tooltip = g->AddComponent<ChestRewardInfoView>();
+    tooltip.parentRectTransform = RectTransform::Of(parent);
+    tooltip.tooltipRectTransform = RectTransform::Of(*g);
+    for (int i = 0; i < ROWS; ++i) {
+        engine::GameObject* row = UiChild(*g, "Row" + std::to_string(i), {0, 1}, {1, 1}, {0, -85 - 110.f * float(i)}, {-40, 100});
+        auto& description = row->AddComponent<ChestRewardDescription>();
+        description.rewardImage = Icon(*row, "Icon", "", {0, 0.5f}, {60, 0}, 90)->GetComponent<engine::ui::Image>();
+        description.rewardText = &Label(*row, "Range", {0, 0}, {1, 1}, {40, 0}, {-100, 0}, 44);
+        description.currencyText = &Label(*row, "Name", {0, 0}, {1, 0}, {40, 10}, {-100, 30}, 26, "#E8D8B8");
+        tooltip.chestRewardDescription.emplace_back(&description);
+    }
+    for (auto [type, position, sprite] : {std::tuple{ArrowType::BottomMiddle, Vec2{0, -1}, "emoji:🔻"},
+                                          std::tuple{ArrowType::TopMiddle, Vec2{0, 1}, "emoji:🔺"}}) {
+        engine::GameObject* arrow = Icon(*g, "Arrow", sprite, {0.5f, 0.5f + position.y / 2}, {0, position.y * 20}, 50);
+        arrow->SetActive(false);
+        tooltip.arrowObjects[type] = arrow;
+    }
+    g->SetActive(false);
+    vfx.chestRewardInfoView = &tooltip;
+}
+
+void BuildEffects(VFXViewRevamp& vfx, const EffectsContent& c, engine::Ref<engine::Transform> icons[4]) {
+    engine::GameObject& root = vfx.gameObject();
+    auto& canvas = root.AddComponent<engine::ui::Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = EFFECTS_ORDER;
+    vfx.energyAnimation = &BuildFlight(root, "EnergyAnimation", c.energy, c, icons[0].Get());
+    vfx.coinAnimation = &BuildFlight(root, "CoinAnimation", c.coins, c, icons[1].Get());
+    vfx.gemsAnimation = &BuildFlight(root, "GemsAnimation", c.gems, c, icons[2].Get());
+    vfx.xpAnimation = &BuildFlight(root, "XpAnimation", c.xp, c, icons[3].Get());
+
+    engine::GameObject* stack = FullScreen(root, "RewardStackAnimation");
+    auto& stackFlight = stack->AddComponent<RewardStackAnimation>();
+    stackFlight.speed = c.stackFlightSeconds;
+    engine::GameObject* flying = Icon(*stack, "Flying", "", {0.5f, 0.5f}, {0, 0}, 150);
+    flying->SetActive(false);
+    stackFlight.rewardImage = flying->GetComponent<engine::ui::Image>();
+    vfx.rewardStackAnimation = &stackFlight;
+
+    engine::GameObject* toasts = FullScreen(root, "RewardToastAnimation");
+    auto& toastAnimation = toasts->AddComponent<RewardToastAnimation>();
+    toastAnimation._speed = c.toastSpeed;
+    engine::GameObject* prefab = UiChild(*toasts, "RewardToast", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {260, 120});
+    auto& toast = prefab->AddComponent<RewardToast>();
+    toast.rewardImage = Icon(*prefab, "Icon", "", {0, 0.5f}, {60, 0}, 110)->GetComponent<engine::ui::Image>();
+    toast.quantity = &Label(*prefab, "Quantity", {0, 0}, {1, 1}, {60, 0}, {-120, 0}, 56);
+    prefab->SetActive(false);
+    toastAnimation._rewardToast = &toast;
+    vfx.rewardToastAnimation = &toastAnimation;
+
+    BuildChestTooltip(vfx, root);
+}
+
+}  // namespace
+
+void BuildEconomyViews(engine::Scene& scene, engine::GameObject& registryObject, frame::ui::MainUIManager& registry) {
+    scene.CreateGameObject("ChestManager")->AddComponent<economy::chests::ChestManager>();
+    const EffectsContent content = ReadEffects();
+    engine::Ref<engine::Transform> icons[4];
+    auto& bar = AddView<TopbarView>(registryObject, registry, "TopbarView", false);
+    BuildTopbar(bar, content, icons);
+    // Popups come after the bar, so they draw over it; the effects view over everything.
+    BuildLevelUp(AddView<LevelUpView>(registryObject, registry, "LevelUpView", false));
+    BuildPlayerLevel(AddView<PlayerLevelView>(registryObject, registry, "PlayerLevelView", false));
+    BuildChestClaim(AddView<ChestRewardClaimView>(registryObject, registry, "ChestRewardClaimView", false));
+    BuildPurchaseSuccess(AddView<PurchaseSuccessView>(registryObject, registry, "PurchaseSuccessView", false));
+    auto& vfx = AddView<VFXViewRevamp>(registryObject, registry, "VFXViewRevamp", true);
+    BuildEffects(vfx, content, icons);
+    bar.vfxView = &vfx;
+}
+
+}  // namespace dunmere::scenes::main
