@@ -18,6 +18,7 @@
 
 #include "HttpDate.hpp"
 #include "JsonLineLog.hpp"
+#include "ServiceRoutes.hpp"
 #include "Sha256.hpp"
 
 namespace dunmere::server {
@@ -26,11 +27,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* HOST = "127.0.0.1";
-// The address written into content files; the server puts its own address in its place when serving.
-constexpr std::string_view CONTENT_BASE_URL = "http://127.0.0.1:8787";
 constexpr std::size_t MAX_BODY_BYTES = 1 << 20;
-// Reports are a few levels deep; the JSON writer recurses, so a deeper one could exhaust a thread's stack.
-constexpr int MAX_REPORT_DEPTH = 64;
 // Each stalled client holds a worker until its read times out, and the game's internet check gives up
 // after five seconds: many workers and a short read timeout keep /time answering behind slow clients.
 constexpr std::size_t WORKER_THREADS = 128;
@@ -64,21 +61,6 @@ BodyRead ReadBoundedBody(const httplib::Request& req, const httplib::ContentRead
     return read ? BodyRead::Complete : BodyRead::Broken;
 }
 
-// Parses a report, refusing one nested deeper than MAX_REPORT_DEPTH (discarded, as a parse error is).
-Json ParseReport(const std::string& body) {
-    bool tooDeep = false;
-    Json report = Json::parse(
-        body,
-        [&tooDeep](int depth, Json::parse_event_t event, Json&) {
-            const bool opens =
-                event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-            if (opens && depth >= MAX_REPORT_DEPTH) tooDeep = true;
-            return !tooDeep;
-        },
-        false);
-    return tooDeep ? Json(Json::value_t::discarded) : report;
-}
-
 std::string Now() { return FormatIsoUtc(std::chrono::system_clock::now()); }
 
 void Fail(httplib::Response& res, int status, const std::string& message) {
@@ -94,12 +76,6 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return std::move(text).str();
-}
-
-void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
 }
 
 // Area names come from the request path, so they are held to a plain file name inside the areas folder.
@@ -222,12 +198,10 @@ void DevServer::Dispatch(const httplib::Request& req, const std::string& body, h
 
     if (path == "/time") {
         readOnly ? ServeTime(req, res) : allowOnly("GET, HEAD");
-    } else if (path == "/config") {
-        readOnly ? ServeConfig(res) : allowOnly("GET, HEAD");
+    } else if (HandleServiceRoute(req, body, res,
+                                  {options_.contentDir, baseUrl(), [this](const Json& l) { return log_->Append(l); }})) {
     } else if (path.size() > AREAS.size() && path.compare(0, AREAS.size(), AREAS) == 0) {
         readOnly ? ServeArea(path.substr(AREAS.size()), res) : allowOnly("GET, HEAD");
-    } else if (path == "/purchase-report") {
-        req.method == "POST" ? AcceptPurchaseReport(body, res) : allowOnly("POST");
     } else {
         Fail(res, 404, "not found");
     }
@@ -240,42 +214,12 @@ void DevServer::ServeTime(const httplib::Request& req, httplib::Response& res) {
     if (req.method == "GET") res.set_content(date + "\n", "text/plain");
 }
 
-void DevServer::ServeConfig(httplib::Response& res) {
-    const std::filesystem::path file = options_.contentDir / "remote-config.json";
-    std::optional<std::string> text = ReadFile(file);
-    if (!text) return Fail(res, 404, "no remote configuration document");
-    const Json document = Json::parse(*text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        spdlog::error("{} is not a JSON object", file.string());
-        return Fail(res, 500, "the remote configuration document is not a JSON object");
-    }
-    ReplaceAll(*text, CONTENT_BASE_URL, baseUrl());
-    res.set_header("Cache-Control", "no-store");
-    res.set_content(std::move(*text), "application/json");
-}
-
 void DevServer::ServeArea(const std::string& name, httplib::Response& res) {
     if (!IsSafeAreaName(name)) return Fail(res, 400, "bad area name");
     std::optional<std::string> bytes = ReadFile(options_.contentDir / "areas" / name);
     if (!bytes) return Fail(res, 404, "no such area content");
     res.set_header("X-Content-SHA256", Sha256Hex(*bytes));
     res.set_content(std::move(*bytes), "application/octet-stream");
-}
-
-void DevServer::AcceptPurchaseReport(const std::string& body, httplib::Response& res) {
-    Json report = ParseReport(body);
-    if (report.is_discarded() || !report.is_object()) {
-        return Fail(res, 400, "the report must be a JSON object nested at most 64 levels deep");
-    }
-    Json line;
-    line["at"] = Now();
-    line["kind"] = "purchase-report";
-    line["report"] = std::move(report);
-    if (!log_->Append(line)) {
-        spdlog::error("cannot write a purchase report to {}", options_.logFile.string());
-        return Fail(res, 500, "the report could not be stored");
-    }
-    res.set_content(Json{{"accepted", true}}.dump(), "application/json");
 }
 
 void DevServer::LogRequest(const httplib::Request& req, const httplib::Response& res) {

@@ -64,9 +64,7 @@ public:
 private:
     void Dispatch(const httplib::Request& req, const std::string& body, httplib::Response& res);
     void ServeTime(const httplib::Request& req, httplib::Response& res);
-    void ServeConfig(httplib::Response& res);
     void ServeArea(const std::string& name, httplib::Response& res);
-    void AcceptPurchaseReport(const std::string& body, httplib::Response& res);
     void LogRequest(const httplib::Request& req, const httplib::Response& res);
 
     Options options_;

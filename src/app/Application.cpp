@@ -35,6 +35,7 @@
 #include "platform/screens/OutsideServiceScreens.hpp"
 #include "platform/store/LocalStore.hpp"
 #include "platform/store/Store.hpp"
+#include "services/FirebaseRemoteConfig.hpp"
 #include "scenes/SceneRegistry.hpp"
 
 namespace dunmere::app {
@@ -167,6 +168,8 @@ int RunApplication(int argc, char** argv) {
     AppConfig::Load(o.configPath.empty() ? AppConfig::DefaultPath() : o.configPath);
     frame::InternetManager::defaultNetCheckURL =
         AppConfig::String("timeUrl", frame::InternetManager::defaultNetCheckURL);
+    services::FirebaseRemoteConfig::remoteConfigURL =
+        AppConfig::String("remoteConfigUrl", services::FirebaseRemoteConfig::remoteConfigURL);
     frame::ui::GameQuitView::quitAction = RequestQuit;
     spdlog::info("content {}, data {}", paths.ContentDir().string(), paths.DataDir().string());
 

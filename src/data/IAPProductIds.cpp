@@ -28,4 +28,17 @@ IAPProductIds IAPProductIds::LoadContent() {
     return FromJsonText(*text, Defaults(), CONTENT_FILE);
 }
 
+static std::shared_ptr<IAPProductIds>& InstalledProductIds() {
+    static std::shared_ptr<IAPProductIds> asset;
+    return asset;
+}
+
+std::shared_ptr<IAPProductIds> IAPProductIds::Asset() {
+    auto& asset = InstalledProductIds();
+    if (!asset) asset = std::make_shared<IAPProductIds>(LoadContent());
+    return asset;
+}
+
+void IAPProductIds::SetAsset(std::shared_ptr<IAPProductIds> asset) { InstalledProductIds() = std::move(asset); }
+
 }  // namespace dunmere::data

@@ -2,6 +2,7 @@
 // started with exactly these. Remote configuration may replace the list at start-up.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,11 @@ struct IAPProductIds {
     // read, or lists no product, gives `base`, logged.
     static IAPProductIds FromJsonText(std::string_view text, const IAPProductIds& base, const char* what);
     static IAPProductIds LoadContent();
+
+    // The one list of the game, made from content on first use; remote configuration replaces its ids
+    // before the store starts with them.
+    static std::shared_ptr<IAPProductIds> Asset();
+    static void SetAsset(std::shared_ptr<IAPProductIds> asset);
 };
 DUNMERE_RECORD(IAPProductIds, productIds)
 

@@ -41,7 +41,7 @@ public:
         std::string purchaseToken;
     };
 
-    data::IAPProductIds iAPProductIds = data::IAPProductIds::LoadContent();
+    data::IAPProductIds iAPProductIds = *data::IAPProductIds::Asset();
     // What each product gives when a purchase has to be granted without its request.
     store::ProductContents productContents = store::ProductContents::LoadContent();
 

@@ -19,7 +19,6 @@
 #include "scenes/ContentFiles.hpp"
 #include "scenes/GlobalViews.hpp"
 #include "scenes/ManagerCatalog.hpp"
-#include "services/FirebaseManager.hpp"
 #include "services/GameUpdateManager.hpp"
 #include "services/ServiceManagers.hpp"
 #include "services/TermsOfServiceManager.hpp"
@@ -48,7 +47,6 @@ void RegisterCatalogEntries() {
         g.AddComponent<frame::HapticFeedbackManager>().LoadLengths(ContentFile(frame::HapticFeedbackManager::VIBRATION_TABLE));
     });
     Plain<services::TermsOfServiceManager>("TermsOfServiceManager");
-    Plain<services::FirebaseManager>("FirebaseManager");
     Plain<services::GameUpdateManager>("GameUpdateManager");
     Plain<economy::IAPManager>("IAPManager");
     Plain<economy::AdManager>("AdManager");

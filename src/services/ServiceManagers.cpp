@@ -5,6 +5,8 @@
 #include "services/AdjustAnalytics.hpp"
 #include "services/AnalyticsManager.hpp"
 #include "services/FirebaseAnalytics.hpp"
+#include "services/FirebaseManager.hpp"
+#include "services/FirebaseRemoteConfig.hpp"
 #include "services/GameAnalytics.hpp"
 
 namespace dunmere::services {
@@ -19,6 +21,11 @@ void RegisterServiceManagers() {
         manager.firebaseAnalytics = &firebase;
         manager.gameAnalytics = &game;
         manager.adjustAnalytics = &adjust;
+    });
+    scenes::ManagerCatalog::Register("FirebaseManager", [](engine::GameObject& g) {
+        auto& remote = g.AddComponent<FirebaseRemoteConfig>();
+        remote.LoadConfigList();
+        g.AddComponent<FirebaseManager>().firebaseRemoteConfig = &remote;
     });
 }
 

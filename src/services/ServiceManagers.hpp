@@ -3,7 +3,8 @@
 
 namespace dunmere::services {
 
-// Registers "AnalyticsManager" (the manager with its three service wrappers on one object).
+// Registers "AnalyticsManager" (the manager with its three service wrappers on one object) and
+// "FirebaseManager" (with the remote configuration and its consumers from content).
 void RegisterServiceManagers();
 
 }  // namespace dunmere::services

@@ -15,10 +15,13 @@
 #include "frame/ui/BaseView.hpp"
 #include "frame/ui/GlobalUIManager.hpp"
 #include "frame/ui/LoadingView.hpp"
+#include "frame/util/DeviceManager.hpp"
 #include "frame/util/EventSystemHelper.hpp"
+#include "services/FirebaseRemoteConfig.hpp"
 #include "platform/CurlHttpClient.hpp"
 #include "platform/Platform.hpp"
 #include "platform/SqliteKeyValueStore.hpp"
+#include "scenes/ManagerCatalog.hpp"
 #include "scenes/SceneRegistry.hpp"
 
 namespace dunmere::support {
@@ -48,6 +51,7 @@ GameHarness::GameHarness(Options options) {
         platform::Platform::SetHttp(http_);
     } else {
         frame::InternetManager::defaultNetCheckURL = options.backEndUrl + "/time";
+        services::FirebaseRemoteConfig::remoteConfigURL = options.backEndUrl + "/config";
         platform::Platform::SetHttp(std::make_shared<platform::CurlHttpClient>());
     }
     frame::PlayerPrefsHelper::ResetForNewStore();
@@ -59,7 +63,14 @@ GameHarness::GameHarness(Options options) {
     engine::Input::multiTouchEnabled = true;
 
     world_ = std::make_unique<engine::World>();
-    if (options.registerScenes) scenes::RegisterScenes(*world_);
+    if (options.registerScenes) {
+        scenes::RegisterScenes(*world_);
+        // Tests read the log: it keeps every line, as on a developer's device, whatever device list the
+        // remote configuration gives.
+        scenes::ManagerCatalog::Register("DeviceManager", [](engine::GameObject& g) {
+            g.AddComponent<frame::DeviceManager>().isLogEnable = true;
+        });
+    }
 }
 
 GameHarness::~GameHarness() {

@@ -45,6 +45,7 @@ void MemoryEventSink::Write(std::string_view service, const Json& event) {
     auto it = lines_.find(service);
     if (it == lines_.end()) it = lines_.emplace(std::string(service), std::vector<Json>{}).first;
     it->second.push_back(Stamped(event));
+    calls_.push_back(std::string(service) + " " + event.value("event", std::string()));
 }
 
 const std::vector<Json>& MemoryEventSink::Lines(std::string_view service) const {

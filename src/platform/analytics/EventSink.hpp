@@ -51,10 +51,16 @@ public:
     void Write(std::string_view service, const Json& event) override;
     // The events of one service (empty when it wrote none).
     const std::vector<Json>& Lines(std::string_view service) const;
-    void Clear() { lines_.clear(); }
+    // Every call as "service event", across services, in the order written.
+    const std::vector<std::string>& CallLog() const { return calls_; }
+    void Clear() {
+        lines_.clear();
+        calls_.clear();
+    }
 
 private:
     std::map<std::string, std::vector<Json>, std::less<>> lines_;
+    std::vector<std::string> calls_;
 };
 
 // The sink the services write to: a FileEventSink unless one was set. Main thread only.

@@ -1,0 +1,214 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/AdLimitConfigsData.hpp"
+#include "data/IAPProductIds.hpp"
+#include "data/RemoteTuning.hpp"
+#include "economy/store/LogCapture.hpp"
+#include "frame/util/DeviceManager.hpp"
+#include "platform/analytics/AnalyticsServices.hpp"
+#include "platform/analytics/EventSink.hpp"
+#include "services/FirebaseManager.hpp"
+#include "services/FirebaseRemoteConfig.hpp"
+#include "services/remote/RemoteConfigs.hpp"
+#include "support/DevServer.hpp"
+#include "support/ErrorLines.hpp"
+#include "support/GameHarness.hpp"
+#include "support/TempDir.hpp"
+
+namespace dunmere {
+namespace {
+
+using platform::Json;
+using platform::analytics::MemoryEventSink;
+
+// Each launch starts from the assets' editor values.
+class RemoteConfigTest : public testing::Test {
+protected:
+    RemoteConfigTest() : sink(std::make_shared<MemoryEventSink>()) {
+        data::ResetRemoteAssets();
+        data::AdLimitConfigsData::SetAsset(nullptr);
+        data::IAPProductIds::SetAsset(nullptr);
+        platform::analytics::SetSink(sink);
+    }
+    ~RemoteConfigTest() override {
+        platform::analytics::SetSink(nullptr);
+        platform::analytics::ServicesCore::SetCheckResult(platform::analytics::DependencyStatus::Available);
+    }
+    std::shared_ptr<MemoryEventSink> sink;
+};
+
+// The game against its development back end: the services start in order, all twelve documents arrive
+// and each lands in the tuning it belongs to.
+TEST_F(RemoteConfigTest, TheBackEndsTwelveDocumentsAreAppliedAtStartUp) {
+    support::DevServer server;
+    support::GameHarness game({.backEndUrl = server.baseUrl()});
+    game.Boot();
+    ASSERT_TRUE(game.StepUntilAnswered([] {
+        auto* firebase = services::FirebaseManager::Instance();
+        return firebase && firebase->IsLoaded();
+    }));
+    const auto& calls = sink->CallLog();
+    const std::vector<std::string> startUp(calls.begin(), calls.begin() + std::min<std::size_t>(calls.size(), 11));
+    EXPECT_EQ(startUp, (std::vector<std::string>{
+                           "game-analytics initialize", "app-analytics collection", "app-analytics user_property",
+                           "app-analytics user_id", "app-analytics session_timeout", "app-analytics GameStart",
+                           "crash-reporting user_id", "remote-config set_defaults", "remote-config fetch",
+                           "remote-config fetched", "remote-config activate"}));
+
+    auto* remote = services::FirebaseManager::Instance()->firebaseRemoteConfig.Get();
+    ASSERT_EQ(remote->configs.size(), 12u);
+    EXPECT_EQ(data::RemoteAsset<data::AdjustEventConfigData>().s2sURL, server.baseUrl() + "/purchase-report");
+    data::AdLimitConfigData recharge, bubble;
+    ASSERT_TRUE(data::AdLimitConfigsData::Asset()->TryToGetAdLimitConfigData(economy::AdPlacement::SourceRecharge, recharge));
+    EXPECT_EQ(recharge.maxAdCount, 10) << "the back end's value";
+    ASSERT_TRUE(data::AdLimitConfigsData::Asset()->TryToGetAdLimitConfigData(economy::AdPlacement::ClaimBubble, bubble));
+    EXPECT_EQ(bubble.maxAdCount, 5) << "a placement the document leaves out keeps the editor's caps";
+    EXPECT_EQ(data::RemoteAsset<data::BalloonRiseConfigData>().unlockLevel, 5);
+    EXPECT_EQ(data::RemoteAsset<data::BubbleSpawnConfigData>().bubbleLimitDatas.size(), 2u);
+    ASSERT_EQ(data::RemoteAsset<data::DailyTaskConfigData>().dailyTaskDatas.size(), 1u);
+    EXPECT_EQ(data::RemoteAsset<data::DailyTaskConfigData>().dailyTaskDatas[0].taskDatas.size(), 3u);
+    EXPECT_TRUE(frame::DeviceManager::Instance()->deviceIds.empty());
+    EXPECT_EQ(data::RemoteAsset<data::EnergyPurchaseData>().gemEnergyDatas.size(), 3u);
+    EXPECT_EQ(data::RemoteAsset<data::GameUpdateConfigData>().activeVersion, std::vector<int>{21});
+    EXPECT_EQ(data::RemoteAsset<data::IAPOffersConfigData>().iAPOfferDatas.size(), 2u);
+    EXPECT_EQ(data::IAPProductIds::Asset()->productIds.size(), 11u);
+    EXPECT_EQ(data::RemoteAsset<data::RewardRoadConfigData>().themeId, 1);
+    EXPECT_EQ(data::RemoteAsset<data::TreasureHuntConfigData>().dayOfWeeks,
+              (std::vector<platform::DayOfWeek>{platform::DayOfWeek::Saturday, platform::DayOfWeek::Sunday}));
+}
+
+// A back end that throttles the fetch: the defaults from content are applied and start-up goes on.
+TEST_F(RemoteConfigTest, AThrottledFetchAppliesTheDefaultsAndStartUpGoesOn) {
+    support::TempDir content;
+    std::filesystem::copy(support::DevServer::DefaultContentDir(), content.Path(),
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(content / "remote-config.throttle") << "120";
+    support::DevServer server(content.Path());
+    support::LogCapture log;
+    support::GameHarness game({.backEndUrl = server.baseUrl()});
+    ASSERT_TRUE(game.BootToBoard());
+    EXPECT_TRUE(log.Has("Fetch throttled until ")) << log.Text();
+    EXPECT_EQ(data::RemoteAsset<data::BalloonRiseConfigData>().unlockLevel, 6) << "the content default";
+    data::AdLimitConfigData recharge;
+    ASSERT_TRUE(data::AdLimitConfigsData::Asset()->TryToGetAdLimitConfigData(economy::AdPlacement::SourceRecharge, recharge));
+    EXPECT_EQ(recharge.maxAdCount, 8) << "the editor's cap";
+}
+
+// Without an answer, and with a dependency check that fails or throws, the game still boots on its defaults.
+TEST_F(RemoteConfigTest, NoAnswerOrFailedServicesStillBootOnTheDefaults) {
+    for (const auto& [status, throws] : std::vector<std::pair<platform::analytics::DependencyStatus, bool>>{
+             {platform::analytics::DependencyStatus::Available, false},
+             {platform::analytics::DependencyStatus::UnavailableMissing, false},
+             {platform::analytics::DependencyStatus::Available, true}}) {
+        data::ResetRemoteAssets();
+        platform::analytics::ServicesCore::SetCheckResult(status, throws);
+        support::ErrorLines errors;
+        support::GameHarness game;  // nothing answers the fetch
+        ASSERT_TRUE(game.BootToBoard()) << platform::analytics::DependencyStatusName(status) << throws;
+        EXPECT_EQ(data::RemoteAsset<data::TreasureHuntConfigData>().unlockAt, 5);
+        if (throws) {
+            EXPECT_TRUE(errors.Has("Async task failed")) << errors.Text();
+        } else if (status != platform::analytics::DependencyStatus::Available) {
+            EXPECT_TRUE(errors.Has("UnavailableMissing")) << errors.Text();
+        } else {
+            EXPECT_TRUE(errors.Has("Fetch encountered an error.")) << errors.Text();
+        }
+    }
+}
+
+struct BadDocument {
+    const char* name;
+    const char* key;
+    std::string text;
+    const char* logged;
+};
+class BadDocuments : public testing::TestWithParam<BadDocument> {};
+
+// One bad document is logged and leaves its tuning on the defaults; every other document still applies.
+TEST_P(BadDocuments, AreLoggedAndTheOthersStillApply) {
+    data::ResetRemoteAssets();
+    support::GameHarness game;
+    const BadDocument& bad = GetParam();
+    Json documents = Json::object();
+    documents["balloonRiseConfig"] = R"({"isEnable":false,"unlockLevel":9,"referenceDate":"2026-01-05T00:00:00","duration":72,"eventInterval":168})";
+    documents["treasureHuntConfig"] = R"({"isEnable":true,"unlockAt":7,"dayOfWeeks":[1]})";
+    documents["rewardRoadConfig"] = R"({"themeId":3})";
+    documents[bad.key] = bad.text;
+    game.http().Respond(services::FirebaseRemoteConfig::remoteConfigURL, 200, {}, documents.dump());
+    support::LogCapture log;
+    ASSERT_TRUE(game.BootToBoard());
+    EXPECT_TRUE(log.Has(bad.logged)) << log.Text();
+    const auto& balloon = data::RemoteAsset<data::BalloonRiseConfigData>();
+    const auto& hunt = data::RemoteAsset<data::TreasureHuntConfigData>();
+    const auto& road = data::RemoteAsset<data::RewardRoadConfigData>();
+    if (std::string(bad.key) != "balloonRiseConfig") {
+        EXPECT_EQ(balloon.unlockLevel, 9);
+        EXPECT_FALSE(balloon.isEnable);
+    } else {
+        EXPECT_EQ(balloon.unlockLevel, 9) << "the rest of the document is applied";
+        EXPECT_EQ(balloon.duration, data::BalloonRiseConfigData{}.duration) << "the period keeps the editor's value";
+    }
+    if (std::string(bad.key) != "treasureHuntConfig") {
+        EXPECT_EQ(hunt.unlockAt, 7);
+    } else {
+        EXPECT_EQ(hunt.unlockAt, data::TreasureHuntConfigData{}.unlockAt) << "the editor's value";
+    }
+    EXPECT_EQ(road.themeId, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, BadDocuments,
+    testing::Values(
+        BadDocument{"NotJson", "treasureHuntConfig", "{\"isEnable\": tru", "treasureHuntConfig: the document is not JSON"},
+        BadDocument{"WrongShape", "treasureHuntConfig", "[1, 2, 3]", "treasureHuntConfig: the document is not a JSON object"},
+        BadDocument{"WrongType", "treasureHuntConfig", R"({"unlockAt":"seven"})", "treasureHuntConfig: "},
+        BadDocument{"Huge", "treasureHuntConfig", R"({"isEnable":true,"pad":")" + std::string(1100000, 'x') + "\"}",
+                    "over the limit of 1 MiB"},
+        BadDocument{"UnknownKey", "rewardRoadConfig", R"({"themeId":3,"colour":"blue"})", "the unknown key \"colour\""},
+        BadDocument{"ZeroPeriod", "balloonRiseConfig", R"({"isEnable":false,"unlockLevel":9,"duration":0})",
+                    "balloonRiseConfig: duration is not a period; the editor value is kept"}),
+    [](const testing::TestParamInfo<BadDocument>& row) { return std::string(row.param.name); });
+
+// Populating keeps what the document leaves out; keyed entries replace that key's whole record.
+TEST_F(RemoteConfigTest, PopulatedDocumentsChangeOnlyWhatTheyHold) {
+    services::remote::AdsLimitConfig limits;
+    limits.liveRemoteId = "adLimitsConfig";
+    limits.Init(R"({"adLimitConfigDatas":{"HotSaleRefresh":{"maxAdCount":1}}})");
+    data::AdLimitConfigData hotSale, recharge;
+    ASSERT_TRUE(data::AdLimitConfigsData::Asset()->TryToGetAdLimitConfigData(economy::AdPlacement::HotSaleRefresh, hotSale));
+    ASSERT_TRUE(data::AdLimitConfigsData::Asset()->TryToGetAdLimitConfigData(economy::AdPlacement::SourceRecharge, recharge));
+    EXPECT_EQ(hotSale.maxAdCount, 1);
+    EXPECT_EQ(hotSale.limitRefreshTime, 720) << "a zero period is not taken; the editor's stays";
+    EXPECT_EQ(recharge.maxAdCount, 8);
+
+    services::remote::EnergyPurchaseConfig energy;
+    data::RemoteAsset<data::EnergyPurchaseData>().gemEnergyDatas = {{100, 20}};
+    energy.Init(R"({"freeEnergyByAd":30})");
+    EXPECT_TRUE(data::RemoteAsset<data::EnergyPurchaseData>().gemEnergyDatas.empty()) << "the ladder is emptied first";
+    EXPECT_EQ(data::RemoteAsset<data::EnergyPurchaseData>().freeEnergyByAd, 30);
+
+    services::remote::DeveloperDeviceIdConfig devices;
+    devices.Init(R"(["a-device"])");
+    EXPECT_EQ(devices.deviceIds, std::vector<std::string>{"a-device"});
+    devices.Init("null");
+    EXPECT_TRUE(devices.deviceIds.empty()) << "a missing list is an empty one";
+
+    services::remote::BubbleSpawnConfig bubbles;
+    data::RemoteAsset<data::BubbleSpawnConfigData>().bubbleLimitDatas = {{1, 99, 0, 1, 1, 1}};
+    bubbles.Init(R"({"bubbleLimitDatas":[], "unlockAtLevel": 4})");
+    EXPECT_EQ(data::RemoteAsset<data::BubbleSpawnConfigData>().bubbleLimitDatas.size(), 1u) << "no ranges: kept";
+    EXPECT_EQ(data::RemoteAsset<data::BubbleSpawnConfigData>().unlockAtLevel, 4);
+
+    services::remote::GameUpdateConfig update;
+    data::RemoteAsset<data::GameUpdateConfigData>().activeVersion = {21};
+    update.Init("");
+    EXPECT_EQ(data::RemoteAsset<data::GameUpdateConfigData>().activeVersion, std::vector<int>{21}) << "empty text keeps it";
+}
+
+}  // namespace
+}  // namespace dunmere
