@@ -91,7 +91,11 @@ TEST_F(RemoteConfigTest, AThrottledFetchAppliesTheDefaultsAndStartUpGoesOn) {
     support::DevServer server(content.Path());
     support::LogCapture log;
     support::GameHarness game({.backEndUrl = server.baseUrl()});
-    ASSERT_TRUE(game.BootToBoard());
+    game.Boot();
+    ASSERT_TRUE(game.StepUntilAnswered([] {
+        auto* firebase = services::FirebaseManager::Instance();
+        return firebase && firebase->IsLoaded();
+    }));
     EXPECT_TRUE(log.Has("Fetch throttled until ")) << log.Text();
     EXPECT_EQ(data::RemoteAsset<data::BalloonRiseConfigData>().unlockLevel, 6) << "the content default";
     data::AdLimitConfigData recharge;
