@@ -4,11 +4,16 @@
 
 #include <memory>
 
+#include "board/BoardItemHandler.hpp"
+#include "board/BoardManager.hpp"
+#include "board/Cell.hpp"
 #include "board/GridItemCostManager.hpp"
 #include "board/ItemDataSOHandler.hpp"
 #include "board/ItemFactory.hpp"
 #include "board/SpriteManager.hpp"
+#include "data/DefaultGridData.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Transform.hpp"
 #include "engine/Scene.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/ManagerInstanceLoader.hpp"
@@ -45,6 +50,40 @@ inline board::ItemFactory& BuildBoardBootManagers(engine::Scene& boot) {
     Manager<board::SpriteManager>(boot, "SpriteManager");
     Manager<board::GridItemCostManager>(boot, "GridItemCostManager");
     return Manager<board::ItemFactory>(boot, "ItemFactory", frame::LoadingType::Manual);
+}
+
+// A board scene of rows x columns empty cells 0.74 apart, from (0, 0) to the right and down, with its item
+// handler and board manager; `grid` is the board's start data and must outlive the scene.
+inline void BuildBoardCells(engine::Scene& scene, data::DefaultGridData& grid, int rows, int columns) {
+    grid.row = rows;
+    grid.column = columns;
+    grid.liveGridData = R"({"gridData": []})";
+    Manager<board::BoardItemHandler>(scene, "BoardItemHandler");
+    engine::GameObject* cells = scene.CreateGameObject("Cells");
+    std::vector<board::Cell*> list;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            engine::GameObject* object = cells->CreateChild("Cell");
+            object->transform().localPosition = {float(c) * 0.74f, -float(r) * 0.74f, 0};
+            auto& cell = object->AddComponent<board::Cell>();
+            cell.cellId = board::CellId(r, c);
+            list.push_back(&cell);
+        }
+    engine::GameObject* object = scene.CreateGameObject("BoardManager");
+    object->SetActive(false);
+    auto& manager = object->AddComponent<board::BoardManager>();
+    manager.defaultGridData = &grid;
+    manager.cells = list;
+    object->SetActive(true);
+}
+
+// Fills every cell with an item of one of the sample board's servable chains.
+inline void FillBoardWithServables(board::ItemFactory& factory, int columns) {
+    const int chains[] = {16, 17, 18, 21, 22};
+    for (board::Cell* cell : board::BoardManager::Instance()->Cells()) {
+        const int chain = chains[(cell->cellId.row * columns + cell->cellId.column) % 5];
+        cell->SetItem(*factory.GenerateItem(board::ItemId{chain, 2 + cell->cellId.column % 4}), true);
+    }
 }
 
 }  // namespace dunmere::bench

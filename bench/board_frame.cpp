@@ -49,37 +49,13 @@ public:
         factory.poolSizes = {{ItemType::ServableItem, 80, 5}};
         world_->StepFrames(1);
 
-        grid_.row = ROWS;
-        grid_.column = COLUMNS;
-        grid_.liveGridData = R"({"gridData": []})";
         world_->RegisterScene("Board", [this](engine::Scene& scene) {
             animation::BuildItemAnimations(scene);
-            Manager<BoardItemHandler>(scene, "BoardItemHandler");
-            engine::GameObject* cells = scene.CreateGameObject("Cells");
-            std::vector<Cell*> list;
-            for (int r = 0; r < ROWS; ++r)
-                for (int c = 0; c < COLUMNS; ++c) {
-                    engine::GameObject* object = cells->CreateChild("Cell");
-                    object->transform().localPosition = {float(c) * 0.74f, -float(r) * 0.74f, 0};
-                    auto& cell = object->AddComponent<Cell>();
-                    cell.cellId = CellId(r, c);
-                    list.push_back(&cell);
-                }
-            engine::GameObject* object = scene.CreateGameObject("BoardManager");
-            object->SetActive(false);
-            auto& manager = object->AddComponent<BoardManager>();
-            manager.defaultGridData = &grid_;
-            manager.cells = list;
-            object->SetActive(true);
+            bench::BuildBoardCells(scene, grid_, ROWS, COLUMNS);
         });
         world_->LoadSceneAsync("Board");
         world_->StepFrames(2);
-        // Every cell holds an item of one of the sample board's servable chains.
-        const int chains[] = {16, 17, 18, 21, 22};
-        for (Cell* cell : BoardManager::Instance()->Cells()) {
-            const int chain = chains[(cell->cellId.row * COLUMNS + cell->cellId.column) % 5];
-            cell->SetItem(*factory.GenerateItem(ItemId{chain, 2 + cell->cellId.column % 4}), true);
-        }
+        bench::FillBoardWithServables(factory, COLUMNS);
     }
     void TearDown(const benchmark::State&) override {
         world_.reset();

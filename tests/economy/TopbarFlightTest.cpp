@@ -1,0 +1,137 @@
+// The top bar and the reward flights in the real game: gains are shown when their icons land, and the
+// counters always end at the stored values.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "economy/RewardKinds.hpp"
+#include "economy/ui/CurrencyAnimationRevamp.hpp"
+#include "economy/ui/TopbarView.hpp"
+#include "economy/ui/VFXViewRevamp.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/ui/Text.hpp"
+#include "frame/DataManager.hpp"
+#include "frame/ui/MainUIManager.hpp"
+#include "support/GameHarness.hpp"
+
+using namespace dunmere;
+using economy::ui::CurrencyAnimationRevamp;
+using economy::ui::TopbarView;
+using economy::ui::VFXViewRevamp;
+
+namespace {
+
+struct Game {
+    support::GameHarness harness;
+    TopbarView* bar = nullptr;
+    VFXViewRevamp* vfx = nullptr;
+
+    Game() {
+        EXPECT_TRUE(harness.BootToBoard());
+        auto* registry = frame::ui::MainUIManager::Instance();
+        bar = registry->GetView<TopbarView>();
+        vfx = registry->GetView<VFXViewRevamp>();
+        EXPECT_TRUE(bar && vfx);
+        harness.Step(5);
+    }
+    static int Shown(const engine::Ref<engine::ui::Text>& text) { return std::stoi(text->text()); }
+    // Credits the amount, then flies it from the middle of the screen, as every giver does.
+    void Earn(int currencyId, int amount) {
+        frame::DataManager::Instance()->AddCurrency(currencyId, amount);
+        economy::CurrencyRewardData(currencyId, amount).PlayAnimation(&vfx->transform(), true);
+    }
+    bool StepUntilLanded(int maxFrames = 600) {
+        return harness.StepUntil([&] {
+            for (int id = 2; id <= 5; ++id)
+                if (vfx->AnimationOf(id)->IsAnimationInProgress()) return false;
+            return true;
+        }, maxFrames);
+    }
+};
+
+TEST(TopbarFlights, CoinsShowWhenTheirIconsLandAndEndExactlyAtTheStoredValue) {
+    Game game;
+    const int before = frame::DataManager::Coin()->Value();
+    game.Earn(4, 50);
+    CurrencyAnimationRevamp& coins = *game.vfx->CoinAnimation();
+    EXPECT_EQ(coins.FlyersInFlight(), 6u);
+    game.harness.Step(10);  // the icons are still on their way
+    EXPECT_EQ(Game::Shown(game.bar->coinCountText), before);
+    EXPECT_EQ(game.bar->pendingCoins, 0);
+
+    ASSERT_TRUE(game.harness.StepUntil([&] { return game.bar->pendingCoins > 0; }));
+    EXPECT_EQ(game.bar->pendingCoins, 50);  // the whole amount, reported by the first landing
+    ASSERT_TRUE(game.StepUntilLanded());
+    EXPECT_EQ(game.bar->pendingCoins, 0);
+    EXPECT_EQ(game.bar->coins, before + 50);
+    game.harness.Step(60);  // the roll started by the first landing has ended
+    EXPECT_EQ(Game::Shown(game.bar->coinCountText), before + 50);
+}
+
+// A spend while the gain is still flying must never leave the counter showing more than is stored.
+TEST(TopbarFlights, ASpendLandingMidFlightEndsAtTheStoredValue) {
+    struct Row {
+        const char* name;
+        int currencyId;
+        std::function<engine::Ref<engine::ui::Text>&(TopbarView&)> text;
+    };
+    const Row rows[] = {
+        {"coins", 4, [](TopbarView& b) -> engine::Ref<engine::ui::Text>& { return b.coinCountText; }},
+        {"gems", 5, [](TopbarView& b) -> engine::Ref<engine::ui::Text>& { return b.gemsText; }},
+        {"energy", 3, [](TopbarView& b) -> engine::Ref<engine::ui::Text>& { return b.energyCountText; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Game game;
+        economy::Currency* currency = frame::DataManager::Instance()->CurrencyById(row.currencyId);
+        game.Earn(row.currencyId, 30);
+        // Mid-flight: after the first landing for one spend, before it for another.
+        game.harness.StepUntil([&] { return game.bar->pendingCoins + game.bar->pendingGems + game.bar->pendingEnergy > 0; });
+        bool spent = false;
+        frame::DataManager::Instance()->Subtract(row.currencyId, 7, [&] { spent = true; });
+        EXPECT_TRUE(spent);
+        game.harness.Step(2);
+        frame::DataManager::Instance()->Subtract(row.currencyId, 5);
+        ASSERT_TRUE(game.StepUntilLanded());
+        game.harness.Step(60);
+        EXPECT_EQ(Game::Shown(row.text(*game.bar)), currency->Value());
+    }
+}
+
+// Switching the effects view off mid-way must not lose a gain: every icon lands at once and the counter
+// shows the stored value.
+TEST(TopbarFlights, FlightsSettleWhenTheirViewGoesAway) {
+    Game game;
+    game.Earn(4, 40);
+    game.Earn(5, 9);
+    game.harness.Step(3);
+    game.vfx->gameObject().SetActive(false);
+    for (int id = 2; id <= 5; ++id) EXPECT_FALSE(game.vfx->AnimationOf(id)->IsAnimationInProgress()) << id;
+    EXPECT_EQ(game.bar->pendingCoins, 0);
+    EXPECT_EQ(game.bar->pendingGems, 0);
+    game.harness.Step(60);
+    EXPECT_EQ(Game::Shown(game.bar->coinCountText), frame::DataManager::Coin()->Value());
+    EXPECT_EQ(Game::Shown(game.bar->gemsText), frame::DataManager::Gems()->Value());
+
+    // Played while the view is off, a gain is shown at once.
+    game.Earn(4, 12);
+    EXPECT_EQ(game.bar->coins, frame::DataManager::Coin()->Value());
+    game.vfx->gameObject().SetActive(true);
+}
+
+TEST(TopbarFlights, OverlappingFlightsReportEachStartAndOneEnd) {
+    Game game;
+    int starts = 0, ends = 0;
+    CurrencyAnimationRevamp& coins = *game.vfx->CoinAnimation();
+    coins.RegisterAnimationEvents([&](int) { ++starts; }, [&] { ++ends; });
+    economy::CurrencyRewardData(4, 25).PlayAnimation(&game.vfx->transform(), true);
+    game.harness.Step(2);
+    economy::CurrencyRewardData(4, 0).PlayAnimation(&game.vfx->transform(), true);  // one icon
+    EXPECT_EQ(coins.FlyersInFlight(), 7u);
+    ASSERT_TRUE(game.StepUntilLanded());
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
