@@ -9,6 +9,7 @@
 #include "frame/ui/TransitionView.hpp"
 #include "scenes/SceneBuilding.hpp"
 #include "scenes/global/LoadingScreen.hpp"
+#include "scenes/global/ViewAnimations.hpp"
 #include "scenes/UiBuilding.hpp"
 
 namespace dunmere::scenes {
@@ -59,7 +60,10 @@ void BuildGlobalViews(engine::GameObject& g) {
     BuildTransition(AddView<frame::ui::TransitionView>(g, registry, "TransitionView", false));
     BuildNoInternet(AddView<frame::ui::NoInternetView>(g, registry, "NoInternetView", false));
     BuildQuit(AddView<frame::ui::GameQuitView>(g, registry, "GameQuitView", false));
-    for (auto& view : registry.views) view->sortingOrder = GLOBAL_CANVAS_ORDER;
+    for (auto& view : registry.views) {
+        view->sortingOrder = GLOBAL_CANVAS_ORDER;
+        global::AttachViewAnimation(*view, view->gameObject().name());
+    }
 }
 
 }  // namespace dunmere::scenes

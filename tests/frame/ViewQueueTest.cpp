@@ -30,10 +30,14 @@ protected:
 // Holds its completion until the test finishes it, so a view can be caught while opening.
 class HeldAnimation : public frame::ui::BaseUiAnimation {
 public:
-    void ShowAnimation(std::function<void()> done) override { pending = std::move(done); }
-    void HideAnimation(std::function<void()> done) override { pending = std::move(done); }
-    void Finish() { std::exchange(pending, {})(); }
-    std::function<void()> pending;
+    void Finish() { showing_ ? CompleteShow() : CompleteHide(); }
+
+protected:
+    void PlayShow() override { showing_ = true; }
+    void PlayHide() override { showing_ = false; }
+
+private:
+    bool showing_ = false;
 };
 
 class ViewQueue : public ::testing::Test {

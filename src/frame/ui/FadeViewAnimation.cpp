@@ -2,16 +2,17 @@
 
 namespace dunmere::frame::ui {
 
-void FadeViewAnimation::Fade(float from, float to, std::function<void()> onComplete) {
+void FadeViewAnimation::Fade(float from, float to, bool showing) {
     engine::ui::CanvasGroup* group = canvasGroup.Get();
     if (!group) {
-        if (onComplete) onComplete();
+        showing ? CompleteShow() : CompleteHide();
         return;
     }
     // A new run replaces the old one: only the latest completion is owed.
     tween_.Kill();
     group->alpha = from;
     engine::Ref<engine::ui::CanvasGroup> target(group);
+    engine::Ref<FadeViewAnimation> self(this);
     tween_ = engine::motion::Tween::Fade(
                  *group, [target] { return target ? target->alpha : 0.f; },
                  [target](float a) {
@@ -20,7 +21,9 @@ void FadeViewAnimation::Fade(float from, float to, std::function<void()> onCompl
                  to, duration)
                  .SetUpdate(true)
                  .SetLink(*this)
-                 .OnComplete(std::move(onComplete));
+                 .OnComplete([self, showing] {
+                     if (FadeViewAnimation* f = self.Get()) showing ? f->CompleteShow() : f->CompleteHide();
+                 });
 }
 
 }  // namespace dunmere::frame::ui

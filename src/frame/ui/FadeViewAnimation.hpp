@@ -1,5 +1,5 @@
 // FadeViewAnimation fades a view's canvas group in when it shows and out when it hides, on unscaled
-// time, so a paused game still shows and hides its covers.
+// time, so a paused game still shows and hides its covers. It plays no sound of its own.
 #pragma once
 
 #include "engine/motion/Tween.hpp"
@@ -13,12 +13,15 @@ public:
     float duration = 0.25f;
     engine::Ref<engine::ui::CanvasGroup> canvasGroup;
 
-    void ShowAnimation(std::function<void()> onComplete) override { Fade(0, 1, std::move(onComplete)); }
+    FadeViewAnimation() { sfxOpen = sfxClose = SFXType::None; }
+
+protected:
+    void PlayShow() override { Fade(0, 1, true); }
     // The view deactivates itself when the hide completes.
-    void HideAnimation(std::function<void()> onComplete) override { Fade(1, 0, std::move(onComplete)); }
+    void PlayHide() override { Fade(1, 0, false); }
 
 private:
-    void Fade(float from, float to, std::function<void()> onComplete);
+    void Fade(float from, float to, bool showing);
     engine::motion::Tween tween_;
 };
 
