@@ -17,6 +17,9 @@
 #include "frame/SoundManager.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/ToastMessageView.hpp"
+#include "orders/OrderManager.hpp"
+#include "orders/OrderRewardMultiplierManager.hpp"
+#include "orders/generators/AutoMaxItemOrderGenerator.hpp"
 #include "services/PruxaGameplayAnalyticsCollector.hpp"
 #include "tutorial/TutorialManager.hpp"
 
@@ -92,18 +95,33 @@ void ResetSelectionFrame(bool canShowDefaultInfo) {
 void ForgetSelectedItem(BaseItem& item) {
     if (auto* selection = input::ItemSelectionHandler::Instance()) selection->ForgetItem(item);
 }
-bool IsItemAvailableInOrder(ItemId /*itemId*/) { return false; }
-std::string OrderStateSprite(int /*orderItemState*/) { return {}; }
+bool IsItemAvailableInOrder(ItemId itemId) {
+    auto* orders = orders::OrderManager::Instance();
+    return orders && orders->IsItemAvailableInOrder(itemId);
+}
+std::string OrderStateSprite(int orderItemState) {
+    std::string sprite;
+    auto* orders = orders::OrderManager::Instance();
+    if (!orders || !orders->TryToGetOrderItemStateSprite(OrderItemState(orderItemState), sprite)) return {};
+    return sprite;
+}
+namespace {
+orders::AutoMaxItemOrderGenerator* AutomaticOrders() {
+    auto* orders = orders::OrderManager::Instance();
+    return orders ? orders->GetOrderGenerator<orders::AutoMaxItemOrderGenerator>() : nullptr;
+}
+}  // namespace
 void OnItemLeavesBoardForOrders(BaseItem& item) {
-    if (item.itemType() == ItemType::ServableItem) items::services::RemoveFromServableItemList(item);
+    if (item.itemType() != ItemType::ServableItem) return;
+    items::services::RemoveFromServableItemList(item);
+    if (auto* watcher = AutomaticOrders()) watcher->RemoveQuantity(item.itemId());
 }
 void OnItemBackOnBoardForOrders(BaseItem& item) {
-    if (item.itemType() == ItemType::ServableItem) items::services::AddToServableItemList(item);
+    if (item.itemType() != ItemType::ServableItem) return;
+    items::services::AddToServableItemList(item);
+    if (auto* watcher = AutomaticOrders(); watcher && !item.CanItemMerge()) watcher->OnMaxItemSpawn(item.itemId());
 }
-float OrderRewardMultiplier() {
-    const auto& multiplier = frame::DataManager::PlayerData().rewardMultiplierData;
-    return multiplier && multiplier->currentMultiplier > 0 ? multiplier->currentMultiplier : 1.f;
-}
+float OrderRewardMultiplier() { return orders::OrderRewardMultiplierManager::CurrentMultiplier(); }
 
 using animation::ItemAnimationHandler;
 

@@ -65,7 +65,7 @@ std::string OrderStateSprite(int orderItemState);
 template <typename State> std::string OrderStateSprite(State state) { return OrderStateSprite(static_cast<int>(state)); }
 void OnItemLeavesBoardForOrders(BaseItem& item);
 void OnItemBackOnBoardForOrders(BaseItem& item);
-// The orders' current reward multiplier (1 until orders are in the game).
+// The orders' current reward multiplier (1 before it is first chosen).
 float OrderRewardMultiplier();
 
 // --- Item animations and drop rules (until their managers are on the board) -------------------------

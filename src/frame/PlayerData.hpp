@@ -17,6 +17,7 @@
 #include "board/storage/StoragePlayerData.hpp"
 #include "frame/data/BoardPlayerData.hpp"
 #include "frame/data/TutorialPlayerData.hpp"
+#include "orders/OrdersPlayerData.hpp"
 #include "platform/JsonRecord.hpp"
 
 namespace dunmere::frame {
@@ -34,10 +35,10 @@ DUNMERE_RECORD(OrderRewardMultiplierData, currentMultiplier, previousMultiplier)
 struct GameplayData {
     std::optional<BoardPlayerData> boardPlayerData;  // none until the board makes it
     std::vector<board::ItemId> rewardStackData;      // last entry on top
-    Json ordersPlayerData = Json::object();
+    orders::OrdersPlayerData ordersPlayerData;
     board::storage::StoragePlayerData storagePlayerData;
-    Json heroStackOrdersPlayerData = Json::object();
-    OrderedMap<int, Json> poolOrdersPlayerData;
+    orders::HeroStackOrdersPlayerData heroStackOrdersPlayerData;
+    OrderedMap<int, orders::PoolOrdersPlayerData> poolOrdersPlayerData;  // by pool id
     bool operator==(const GameplayData&) const = default;
 };
 DUNMERE_RECORD(GameplayData, boardPlayerData, rewardStackData, ordersPlayerData, storagePlayerData,

@@ -14,6 +14,7 @@
 #include "frame/SceneManager.hpp"
 #include "frame/SoundManager.hpp"
 #include "liveops/BalloonRiseEventManager.hpp"
+#include "orders/OrderManagers.hpp"
 #include "liveops/RewardRoadEventManager.hpp"
 #include "liveops/TreasureHuntManager.hpp"
 #include "scenes/ContentFiles.hpp"
@@ -38,6 +39,7 @@ template <typename T> void Plain(const char* name) {
 void RegisterCatalogEntries() {
     board::RegisterBoardManagers();
     services::RegisterServiceManagers();
+    orders::RegisterOrderManagers();
     ManagerCatalog::Register("GlobalUIManager", BuildGlobalViews);
     ManagerCatalog::Register("SoundManager", [](engine::GameObject& g) {
         g.AddComponent<frame::SoundManager>().listFmodSoundEvents =

@@ -6,6 +6,7 @@
 #include "scenes/MainScene.hpp"
 #include "scenes/gameplay/BoardExtras.hpp"
 #include "scenes/gameplay/BuildInfoPanel.hpp"
+#include "scenes/gameplay/BuildOrders.hpp"
 #include "scenes/gameplay/GamePlayScreen.hpp"
 #include "scenes/gameplay/StorageButton.hpp"
 
@@ -19,6 +20,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     gameplay::BuildInfoPanel(screen);
     gameplay::BuildStorageButton(screen);
     gameplay::BuildBoardExtras(screen);
+    gameplay::BuildOrders(scene, screen);
 }
 
 }  // namespace dunmere::scenes

@@ -12,6 +12,7 @@ enum class TutorialType {
     UseStorage = 9,
     SourceCooldown = 10,
     FreeBubblePop = 20,
+    EnergyChest = 24,
     Balloon1 = 25,
     Balloon2 = 26,
     CollectMaterial = 27,

@@ -91,7 +91,7 @@ TEST_F(PlayerDataSave, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_EQ(p.userId, "u-7");
     ASSERT_EQ(p.gameplayData.rewardStackData.size(), 1u);
     EXPECT_EQ(p.gameplayData.rewardStackData[0].tier, 5);
-    EXPECT_EQ(p.gameplayData.ordersPlayerData, platform::Json::object());
+    EXPECT_EQ(p.gameplayData.ordersPlayerData, orders::OrdersPlayerData{});
 }
 
 TEST_F(PlayerDataSave, TextThatDoesNotParseIsKeptAsABackupAndAFreshRecordIsUsed) {

@@ -9,40 +9,37 @@
 #include "board/input/ItemSelectionHandler.hpp"
 #include "engine/Object.hpp"
 #include "town/discovery/DiscoveryManager.hpp"
+#include "orders/OrderManager.hpp"
+#include "orders/ServableItemHandler.hpp"
+#include "orders/generators/AutoMaxItemOrderGenerator.hpp"
 #include "tutorial/TutorialManager.hpp"
 #include "services/AnalyticsEvents.hpp"
 #include "services/AnalyticsConstants.hpp"
 
 namespace dunmere::board::items::services {
 
-namespace {
-std::vector<engine::Ref<BaseItem>>& ServableList() {
-    static std::vector<engine::Ref<BaseItem>> list;
-    // Items that died without leaving (the game closing) are dropped here rather than counted.
-    std::erase_if(list, [](const engine::Ref<BaseItem>& ref) { return !ref.Get(); });
-    return list;
-}
-}  // namespace
-
 void AddToServableItemList(BaseItem& item) {
-    auto& list = ServableList();
-    if (std::none_of(list.begin(), list.end(), [&](const auto& ref) { return ref.Get() == &item; }))
-        list.emplace_back(&item);
+    if (auto* registry = orders::ServableItemHandler::Instance()) registry->AddToServableItemList(item);
 }
 
 void RemoveFromServableItemList(BaseItem& item) {
-    std::erase_if(ServableList(), [&](const auto& ref) { return ref.Get() == &item; });
+    if (auto* registry = orders::ServableItemHandler::Instance()) registry->RemoveFromServableItemList(item);
 }
 
 int ServableItemCount(ItemId itemId) {
-    const auto& list = ServableList();
-    return int(std::count_if(list.begin(), list.end(), [&](const auto& ref) { return ref.Get()->itemId() == itemId; }));
+    auto* registry = orders::ServableItemHandler::Instance();
+    return registry ? registry->GetItemQuantityById(itemId) : 0;
 }
 
-bool IsItemInFullyCompletedOrder(ItemId /*itemId*/) { return false; }
+bool IsItemInFullyCompletedOrder(ItemId itemId) {
+    auto* orders = orders::OrderManager::Instance();
+    return orders && orders->IsItemInFullyCompletedOrder(itemId);
+}
 
 void OnMaxItemSpawn(ItemId itemId) {
-    spdlog::debug("board: last-tier servable {}_{} for the automatic orders", itemId.categoryId, itemId.tier);
+    auto* orders = orders::OrderManager::Instance();
+    if (auto* watcher = orders ? orders->GetOrderGenerator<orders::AutoMaxItemOrderGenerator>() : nullptr)
+        watcher->OnMaxItemSpawn(itemId);
 }
 
 void AddToDiscovery(ItemId itemId) {

@@ -24,9 +24,9 @@ namespace dunmere::board::items::services {
 // listed, or removing one that is not, changes nothing.
 void AddToServableItemList(BaseItem& item);
 void RemoveFromServableItemList(BaseItem& item);
-// The listed items with that id (the orders count ready copies with it).
+// The listed items with that id (the orders count ready copies with it); 0 without a registry.
 int ServableItemCount(ItemId itemId);
-// Every order whose items are all on the board asks for the id (none until orders are in the game).
+// A ready order (all its items on the board) asks for the id.
 bool IsItemInFullyCompletedOrder(ItemId itemId);
 // A last-tier servable item appeared: the automatic order generator may ask for it.
 void OnMaxItemSpawn(ItemId itemId);

@@ -7,7 +7,7 @@
 namespace dunmere::tutorial {
 // The names the player data keys its tutorial map by.
 DUNMERE_ENUM_NAMES(TutorialType, None, FirstOrderServe, CompleteTask1, SourceMerge, FreeEnergy100, UseStorage,
-                   SourceCooldown, FreeBubblePop, Balloon1, Balloon2, CollectMaterial, OpenMaterialChest)
+                   SourceCooldown, FreeBubblePop, EnergyChest, Balloon1, Balloon2, CollectMaterial, OpenMaterialChest)
 }  // namespace dunmere::tutorial
 
 namespace dunmere::frame {

@@ -9,6 +9,7 @@
 #include "board/animation/ItemAnimationScene.hpp"
 #include "board/input/ItemSelectionHandler.hpp"
 #include "board/items/PlainItemKinds.hpp"
+#include "orders/ServableItemHandler.hpp"
 #include "tutorial/TutorialManager.hpp"
 
 namespace dunmere::board::fakes {
@@ -38,6 +39,7 @@ public:
     explicit KindsBoard(KindsBoardOptions o = {}) : world_(MakeOptions(o)) {
         engine::GameObject* object = world_.world().PersistentScene().CreateGameObject("TutorialManager");
         tutorials = &object->AddComponent<tutorial::TutorialManager>();
+        world_.world().PersistentScene().CreateGameObject("ServableItemHandler")->AddComponent<orders::ServableItemHandler>();
     }
 
     BoardWorld& operator*() { return world_; }

@@ -1,0 +1,110 @@
+#include "orders/OrderManager.hpp"
+
+#include <algorithm>
+
+#include "orders/OrderServices.hpp"
+#include "orders/ui/GameOrderViews.hpp"
+#include "orders/ui/OrderViewFactory.hpp"
+
+namespace dunmere::orders {
+
+void OrderManager::StartUp() {
+    if (started_) return;
+    started_ = true;
+    FillOrderCustomers();
+    for (auto& generator : orderGenerators) {
+        generator->Init(*this);
+        generator->LoadOrders();
+    }
+    ArrangeOrders(false);
+    CheckForOrderViewEmpty();
+}
+
+void OrderManager::FillOrderCustomers() {
+    const int total = services::TotalEarnedXP();
+    for (const auto& [customer, xp] : customerUnlockDatas)
+        if (xp <= total) remaningCustomers.push_back(customer);
+}
+
+void OrderManager::AddOrder(OrderPtr order) {
+    if (!order) return;
+    orders.push_back(order);
+    if (auto* strip = gameOrderViews.Get()) {
+        if (auto* factory = ui::OrderViewFactory::Instance())
+            if (auto* card = factory->GenerateOrderView(order->OrderType(), order)) strip->AddOrderView(*card);
+    }
+    order->CheckForOrderAvailable();
+}
+
+void OrderManager::RemoveOrder(const BaseOrder& order) {
+    std::erase_if(orders, [&](const OrderPtr& o) { return o.get() == &order; });
+    services::SavePlayerData();
+}
+
+bool OrderManager::IsItemAvailable(board::ItemId itemId, int itemCount) {
+    bool any = false;
+    // A copy: an order's listeners may change the list.
+    const std::vector<OrderPtr> open = orders;
+    for (const OrderPtr& order : open) any = order->IsItemAvailable(itemId, itemCount) || any;
+    ArrangeOrders(false);
+    return any;
+}
+
+bool OrderManager::IsItemAvailableInOrder(board::ItemId itemId) const {
+    return std::any_of(orders.begin(), orders.end(), [&](const OrderPtr& o) { return o->IsItemAvailableInOrder(itemId); });
+}
+
+bool OrderManager::IsItemContainInOrder(board::ItemId itemId) const {
+    return std::any_of(orders.begin(), orders.end(), [&](const OrderPtr& o) {
+        const auto& wanted = o->OrderData().orderItems;
+        return std::any_of(wanted.begin(), wanted.end(), [&](board::ItemId w) { return w.categoryId == itemId.categoryId; });
+    });
+}
+
+bool OrderManager::IsItemInFullyCompletedOrder(board::ItemId itemId) {
+    const std::vector<OrderPtr> open = orders;
+    for (const OrderPtr& order : open)
+        if (order->IsAllItemsReadyToServe() && order->IsItemAvailableInOrder(itemId)) return true;
+    return false;
+}
+
+bool OrderManager::TryToGetOrderItemStateSprite(board::OrderItemState state, std::string& sprite) const {
+    auto it = orderItemStateSpriteDict.find(state);
+    if (it == orderItemStateSpriteDict.end()) return false;
+    sprite = it->second;
+    return true;
+}
+
+void OrderManager::RefreshOrderStatus() {
+    for (const OrderPtr& order : orders) order->CheckForOrderAvailable();
+}
+
+void OrderManager::CheckForOrderViewEmpty() {
+    auto* strip = gameOrderViews.Get();
+    if (strip && strip->IsOrderViewEmpty()) strip->ShowEmptyView();
+}
+
+void OrderManager::ArrangeOrders(bool scrollToFirst) {
+    if (auto* strip = gameOrderViews.Get()) strip->ArrangeOrders(scrollToFirst);
+}
+
+bool OrderManager::TryToPickCustomer(CharacterId& customer) {
+    customer = CharacterId::None;
+    if (remaningCustomers.empty()) return false;
+    customer = remaningCustomers.front();
+    remaningCustomers.erase(remaningCustomers.begin());
+    return true;
+}
+
+void OrderManager::RemoveCustomer(CharacterId customer) {
+    if (auto it = std::find(remaningCustomers.begin(), remaningCustomers.end(), customer); it != remaningCustomers.end())
+        remaningCustomers.erase(it);
+}
+
+void OrderManager::AddCustomer(CharacterId customer) {
+    if (customer == CharacterId::None || services::IsHeroCharacter(customer)) return;
+    if (std::find(remaningCustomers.begin(), remaningCustomers.end(), customer) != remaningCustomers.end()) return;
+    remaningCustomers.push_back(customer);
+}
+
+}  // namespace dunmere::orders

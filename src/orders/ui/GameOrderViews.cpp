@@ -1,0 +1,60 @@
+#include "orders/ui/GameOrderViews.hpp"
+
+#include <algorithm>
+
+#include "engine/GameObject.hpp"
+#include "engine/ui/LayoutRebuilder.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "frame/ui/ScrollRectEnsureVisible.hpp"
+#include "orders/ui/BaseOrderView.hpp"
+
+namespace dunmere::orders::ui {
+
+namespace {
+constexpr float SCROLL_TO_FIRST_SECONDS = 0.5f;
+
+int StateOf(const engine::Ref<BaseOrderView>& view) {
+    const BaseOrderView* card = view.Get();
+    return card && card->Order() ? int(card->Order()->OrderState()) : -1;
+}
+}  // namespace
+
+bool GameOrderViews::IsOrderViewEmpty() const {
+    return std::none_of(orderViews.begin(), orderViews.end(), [](const auto& v) { return v.Get() != nullptr; });
+}
+
+void GameOrderViews::AddOrderView(BaseOrderView& view) {
+    orderViews.emplace_back(&view);
+    HideEmptyView();
+}
+
+void GameOrderViews::RemoveOrderView(BaseOrderView& view) {
+    std::erase_if(orderViews, [&](const auto& v) { return v.Get() == &view || !v.Get(); });
+    view.gameObject().Destroy();
+    if (IsOrderViewEmpty()) ShowEmptyView();
+}
+
+void GameOrderViews::ArrangeOrders(bool isScrollToFirst) {
+    std::erase_if(orderViews, [](const auto& v) { return !v.Get(); });
+    // Stable: cards of equal state keep their order.
+    std::stable_sort(orderViews.begin(), orderViews.end(), [](const auto& a, const auto& b) { return StateOf(a) > StateOf(b); });
+    for (size_t i = 0; i < orderViews.size(); ++i) orderViews[i].Get()->gameObject().SetSiblingIndex(int(i));
+    if (auto* parent = orderViewParentTransform.Get()) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*parent);
+    if (!isScrollToFirst || orderViews.empty()) return;
+    if (auto* scroll = scrollRectEnsureVisible.Get()) scroll->ScrollToFirst(SCROLL_TO_FIRST_SECONDS);
+}
+
+void GameOrderViews::SetServeButtonStatus(bool status) {
+    for (const auto& view : orderViews)
+        if (auto* card = view.Get()) card->SetServeButtonStatus(status);
+}
+
+void GameOrderViews::ShowEmptyView() {
+    if (auto* empty = orderEmptyView.Get()) empty->SetActive(true);
+}
+
+void GameOrderViews::HideEmptyView() {
+    if (auto* empty = orderEmptyView.Get()) empty->SetActive(false);
+}
+
+}  // namespace dunmere::orders::ui

@@ -1,0 +1,53 @@
+// GameOrderViews is the order strip of the board screen: the cards of the open orders in a horizontal
+// scroll view, kept sorted by order state (ready orders first), with every serve button switched on or
+// off together, and the placeholder shown while no card is left.
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/Object.hpp"
+
+namespace dunmere::engine::ui {
+class RectTransform;
+class ScrollRect;
+class LayoutGroup;
+}
+namespace dunmere::frame::ui {
+class ScrollRectEnsureVisible;
+}
+
+namespace dunmere::orders::ui {
+
+class BaseOrderView;
+
+class GameOrderViews : public engine::Component {
+public:
+    // --- Scene data ---
+    engine::Ref<engine::GameObject> eventIconParent;
+    engine::Ref<engine::ui::RectTransform> orderViewParentTransform;  // the cards' parent
+    engine::Ref<engine::ui::ScrollRect> scrollRect;
+    engine::Ref<frame::ui::ScrollRectEnsureVisible> scrollRectEnsureVisible;
+    engine::Ref<engine::GameObject> orderEmptyView;
+
+    const std::vector<engine::Ref<BaseOrderView>>& OrderViews() const { return orderViews; }
+    bool IsOrderViewEmpty() const;
+    // Appends the card (it takes its place at the next sort).
+    void AddOrderView(BaseOrderView& view);
+    // Takes the card off the strip and destroys it; an empty strip shows the placeholder.
+    void RemoveOrderView(BaseOrderView& view);
+    // Sorts the cards by their order's state, highest first, keeping the order of equal ones, and lays
+    // them out in that order; with isScrollToFirst the strip scrolls to its start over 0.5 s.
+    void ArrangeOrders(bool isScrollToFirst);
+    void SetServeButtonStatus(bool status);
+    void ShowEmptyView();
+    void HideEmptyView();
+
+protected:
+    bool WantsUpdate() const override { return false; }
+
+private:
+    std::vector<engine::Ref<BaseOrderView>> orderViews;
+};
+
+}  // namespace dunmere::orders::ui

@@ -1,0 +1,74 @@
+// What order tests read off a booted game: the open orders, their cards, the balances and the saved orders.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/BoardProbe.hpp"
+#include "economy/currency/Currency.hpp"
+#include "economy/currency/XP.hpp"
+#include "frame/DataManager.hpp"
+#include "orders/OrderManager.hpp"
+#include "orders/ui/BaseOrderView.hpp"
+#include "orders/ui/GameOrderViews.hpp"
+#include "platform/FrameCommit.hpp"
+
+namespace dunmere::orders::probe {
+
+inline OrderManager& Orders() { return *OrderManager::Instance(); }
+
+// An order as "customer:category_tier,...", for comparing lists of orders.
+inline std::string Describe(CharacterId customer, const std::vector<board::ItemId>& items) {
+    std::string text = std::to_string(int(customer)) + ":";
+    for (const auto& item : items) text += std::to_string(item.categoryId) + "_" + std::to_string(item.tier) + ",";
+    return text;
+}
+
+using OrderList = std::vector<std::string>;
+
+inline OrderList Sorted(OrderList list) {
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+// The open orders as the strip shows them, in the manager's order.
+inline OrderList Shown() {
+    OrderList shown;
+    for (const auto& order : Orders().Orders()) shown.push_back(Describe(order->OrderData().characterId, order->OrderData().orderItems));
+    return shown;
+}
+
+// The card of the first open order that wants exactly these items.
+inline ui::BaseOrderView* CardWanting(const std::vector<board::ItemId>& items) {
+    for (const auto& view : Orders().gameOrderViews.Get()->OrderViews())
+        if (auto* card = view.Get(); card && card->Order() && card->Order()->OrderData().orderItems == items) return card;
+    return nullptr;
+}
+
+inline int Coins() { return frame::DataManager::Coin()->Value(); }
+inline int TotalXp() { return frame::DataManager::TotalEarnedXP(); }
+
+// The player data as the store holds it at the end of this frame.
+inline frame::PlayerData Saved(support::GameHarness& game) {
+    platform::FrameCommit::Run();
+    return frame::PlayerData::FromJson(game.store().GetString(frame::PrefsConstant::PlayerData)).value_or(frame::PlayerData{});
+}
+
+// Every open order record the save holds, as (customer, items), generator by generator.
+inline OrderList SavedOrders(const frame::PlayerData& data) {
+    OrderList saved;
+    const auto& gameplay = data.gameplayData;
+    auto add = [&](const std::vector<OrderPlayerData>& records) {
+        for (const auto& r : records) saved.push_back(Describe(r.characterId, r.orderItems));
+    };
+    for (const auto& [id, stack] : gameplay.ordersPlayerData.stackOrdersPlayerData.stackOrdersData) add(stack.orderDatas);
+    for (const auto& [id, stack] : gameplay.heroStackOrdersPlayerData.stackOrdersData) add(stack.orderDatas);
+    for (const auto& [id, stack] : gameplay.ordersPlayerData.stackOrdersPlayerData.materialOrdersData) add(stack.orderDatas);
+    for (const auto& [id, pool] : gameplay.poolOrdersPlayerData) add(pool.activeOrders);
+    for (const auto& [category, records] : gameplay.ordersPlayerData.autoOrdersPlayerData.orderDatas) add(records);
+    return saved;
+}
+
+}  // namespace dunmere::orders::probe

@@ -1,0 +1,116 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "board/BoardManager.hpp"
+#include "engine/Input.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/world2d/SpriteRenderer.hpp"
+#include "orders/ServableItemHandler.hpp"
+#include "orders/TaskEngine.hpp"
+#include "orders/OrderBoard.hpp"
+#include "support/TempDir.hpp"
+
+using namespace dunmere;
+using namespace dunmere::orders;
+using board::CellId;
+using board::ItemId;
+
+namespace {
+
+const CellId FROM{5, 1}, TO{5, 5};
+constexpr ItemId FLOUR{16, 2};
+
+// A first start whose saved multiplier is already 1.5, so the cost-table order shows it.
+void StartWithMultiplier(support::GameHarness& game) {
+    frame::PlayerData data;
+    data.rewardMultiplierData = frame::OrderRewardMultiplierData{1.5f, 1.f};
+    game.store().SetString(frame::PrefsConstant::PlayerData, data.ToJson());
+}
+
+// Drags the sample board's two wheat together into flour and waits until the orders have heard of it.
+void MakeFlour(support::GameHarness& game) {
+    auto& board = *board::BoardManager::Instance();
+    const engine::Vec2 a = board::probe::ScreenPointOf(*board.GetCell(FROM)), b = board::probe::ScreenPointOf(*board.GetCell(TO));
+    board::probe::DragTo(game, a, b);
+    engine::Input::FeedPointerUp(0, b);
+    game.Step(20);
+}
+
+engine::GameObject& ServeButton(ui::BaseOrderView& card) { return card._serveButton.Get()->gameObject(); }
+
+}  // namespace
+
+// The whole serve as the player does it: merge, the card offers the serve, one tap pays once.
+TEST(ServeThroughPointer, MergingTheWantedItemAndTappingServePaysOnceAndFreesTheCustomer) {
+    support::TempDir dir;
+    probe::OrderList shownAfterServe;
+    {
+        support::GameHarness game({.dataDir = dir.Path()});
+        StartWithMultiplier(game);
+        ASSERT_TRUE(board::probe::BootToSampleBoard(game, FROM));
+        ui::BaseOrderView* card = probe::CardWanting({FLOUR});
+        ASSERT_NE(card, nullptr);
+        EXPECT_FALSE(ServeButton(*card).activeSelf());
+        const CharacterId customer = card->Order()->OrderData().characterId;
+        std::vector<std::vector<ItemId>> served;
+        TaskEngine::Instance()->RegisterAction(TaskId::ServeOrder, nullptr, "test", [&](const BaseTaskTriggerData& data) {
+            if (auto* serve = dynamic_cast<const OrderServeTaskTriggerData*>(&data)) served.push_back(*serve->orderItems);
+        });
+
+        MakeFlour(game);
+        ASSERT_TRUE(ServeButton(*card).activeSelf());
+        EXPECT_TRUE(board::BoardManager::Instance()->GetCell(TO)->orderStateRenderer.Get()->gameObject().activeSelf());
+        const int coins = probe::Coins(), xp = probe::TotalXp();
+        const OrderPtr order = card->Order();
+
+        game.Tap(ServeButton(*card));
+        game.Step();
+        // Cost table 8 coins and 2 XP for one flour, both at 1.5.
+        EXPECT_EQ(probe::Coins(), coins + 12);
+        EXPECT_EQ(probe::TotalXp(), xp + 3);
+        EXPECT_TRUE(order->IsServed());
+        EXPECT_EQ(served, std::vector<std::vector<ItemId>>{{FLOUR}});
+        const auto& queue = probe::Orders().RemainingCustomers();
+        EXPECT_NE(std::find(queue.begin(), queue.end(), customer), queue.end());
+
+        // A second press (a double tap, or the tutorial pressing too) pays nothing.
+        EXPECT_FALSE(card->OnServe());
+        game.Tap(ServeButton(*card));
+        game.Step(150);
+        EXPECT_EQ(probe::Coins(), coins + 12);
+        EXPECT_EQ(served.size(), 1u);
+        EXPECT_TRUE(board::BoardManager::Instance()->GetCell(TO)->IsEmpty());
+        EXPECT_EQ(board::probe::SavedRecord(game, TO), "");
+        EXPECT_EQ(probe::CardWanting({FLOUR}), nullptr);
+
+        shownAfterServe = probe::Sorted(probe::Shown());
+        EXPECT_EQ(probe::Sorted(probe::SavedOrders(probe::Saved(game))), shownAfterServe);
+    }
+    support::GameHarness restarted({.dataDir = dir.Path()});
+    ASSERT_TRUE(restarted.BootToBoard());
+    restarted.Step(10);
+    EXPECT_EQ(probe::Sorted(probe::Shown()), shownAfterServe);
+}
+
+// The card said ready, but the wanted copy is no longer there to take: nothing is paid or removed.
+TEST(ServeThroughPointer, AServeWhoseItemIsGoneAbortsBeforePaying) {
+    support::GameHarness game;
+    ASSERT_TRUE(board::probe::BootToSampleBoard(game, FROM));
+    ui::BaseOrderView* card = probe::CardWanting({FLOUR});
+    ASSERT_NE(card, nullptr);
+    MakeFlour(game);
+    ASSERT_TRUE(ServeButton(*card).activeSelf());
+    const int coins = probe::Coins();
+    const size_t open = probe::Orders().Orders().size();
+    // The registry hands the flour out without the orders hearing of it.
+    ASSERT_NE(ServableItemHandler::Instance()->OnItemServe(FLOUR), nullptr);
+
+    game.Tap(ServeButton(*card));
+    game.Step(30);
+    EXPECT_EQ(probe::Coins(), coins);
+    EXPECT_FALSE(card->Order()->IsServed());
+    EXPECT_EQ(probe::Orders().Orders().size(), open);
+    EXPECT_NE(board::BoardManager::Instance()->GetCell(TO)->baseItem(), nullptr);
+}
