@@ -35,6 +35,7 @@
 #include "platform/screens/OutsideServiceScreens.hpp"
 #include "platform/store/LocalStore.hpp"
 #include "platform/store/Store.hpp"
+#include "services/AdjustAnalytics.hpp"
 #include "services/FirebaseRemoteConfig.hpp"
 #include "scenes/SceneRegistry.hpp"
 
@@ -170,6 +171,10 @@ int RunApplication(int argc, char** argv) {
         AppConfig::String("timeUrl", frame::InternetManager::defaultNetCheckURL);
     services::FirebaseRemoteConfig::remoteConfigURL =
         AppConfig::String("remoteConfigUrl", services::FirebaseRemoteConfig::remoteConfigURL);
+    if (const auto& attribution = AppConfig::Get().value("attribution", nlohmann::json::object()); attribution.is_object()) {
+        services::AdjustConfigConstant::AppId = attribution.value("appToken", "");
+        services::AdjustConfigConstant::iAPTotalS2S = attribution.value("purchaseEventToken", "");
+    }
     frame::ui::GameQuitView::quitAction = RequestQuit;
     spdlog::info("content {}, data {}", paths.ContentDir().string(), paths.DataDir().string());
 

@@ -1,10 +1,21 @@
 #include "services/AdjustAnalytics.hpp"
 
+#include <regex>
+
 #include <spdlog/spdlog.h>
 
+#include "data/RemoteTuning.hpp"
+#include "engine/Routine.hpp"
+#include "platform/Platform.hpp"
+#include "platform/analytics/EventSink.hpp"
 #include "platform/store/StoreTypes.hpp"
+#include "services/AnalyticsManager.hpp"
+#include "services/GameAnalytics.hpp"
 
 namespace dunmere::services {
+
+using platform::Json;
+using platform::analytics::Masked;
 
 namespace {
 AdjustAnalytics::Recorder& Installed() {
@@ -12,35 +23,137 @@ AdjustAnalytics::Recorder& Installed() {
     return recorder;
 }
 
-void Send(const AttributionEvent& event) {
+void Record(const AttributionEvent& event) {
     if (auto& recorder = Installed()) recorder(event);
 }
+
+// The report with its secrets masked, for the log.
+std::string Shown(Json report) {
+    report["token"] = Masked(report.value("token", ""));
+    auto& parameters = report["adjustParameters"];
+    for (const char* secret : {"event_token", "app_token", "gps_adid"})
+        parameters[secret] = Masked(parameters.value(secret, ""));
+    return report.dump();
+}
+
+std::string Price(double price) { return fmt::format("{:.2f}", price); }
 }  // namespace
+
+void AdjustAnalytics::Start() {
+    service_.Start(AdjustConfigConstant::AppId, "production");
+    spdlog::info("Adjust started with the app token {}", Masked(AdjustConfigConstant::AppId));
+}
 
 void AdjustAnalytics::TrackAdRevenueEvent(double revenue, const std::string& networkName,
                                           const std::string& adUnitIdentifier, const std::string& placement) {
     spdlog::info("Adjust: ad revenue {} USD from {} unit {} placement '{}'", revenue, networkName, adUnitIdentifier,
                  placement);
-    Send({"AdRevenue", revenue, "USD", {}, networkName + "/" + adUnitIdentifier + "/" + placement});
+    Record({"AdRevenue", revenue, "USD", {}, networkName + "/" + adUnitIdentifier + "/" + placement});
+    auto* self = AnalyticsManager::AdjustAnalytics();
+    if (!self || AnalyticsManager::IsDeveloperDevice()) return;
+    self->service_.TrackAdRevenue("local_mediation", revenue, "USD", networkName, adUnitIdentifier, placement);
 }
 
 // Receipts and report ids may carry the purchase token, so the log says only how much it was given.
 void AdjustAnalytics::TrackIAPTotalEvent(float price, const std::string& isoCurrencyCode, const std::string& transaction) {
     spdlog::info("Adjust: purchase revenue {} {} ({} characters of transaction)", price, isoCurrencyCode,
                  transaction.size());
-    Send({"IAPTotal", price, isoCurrencyCode, transaction, {}});
+    Record({"IAPTotal", price, isoCurrencyCode, transaction, {}});
 }
 
 void AdjustAnalytics::TrackIAPTotalEventS2S(const platform::store::Product& purchase, const std::string& transactionId) {
-    spdlog::info("Adjust: purchase report of {} at {} {} ({} characters of transaction id)", purchase.definition.id,
-                 purchase.metadata.localizedPrice, purchase.metadata.isoCurrencyCode, transactionId.size());
-    Send({"IAPTotalS2S", purchase.metadata.localizedPrice, purchase.metadata.isoCurrencyCode, transactionId,
-          purchase.definition.id});
+    spdlog::info("Adjust: purchase report of {} at {} {} (transaction id {})", purchase.definition.id,
+                 purchase.metadata.localizedPrice, purchase.metadata.isoCurrencyCode, Masked(transactionId));
+    Record({"IAPTotalS2S", purchase.metadata.localizedPrice, purchase.metadata.isoCurrencyCode, transactionId,
+            purchase.definition.id});
+    auto* self = AnalyticsManager::AdjustAnalytics();
+    if (!self || AnalyticsManager::IsDeveloperDevice()) return;
+    const auto& config = data::RemoteAsset<data::AdjustEventConfigData>();
+    if (!config.iss2sOn) return;
+    if (!IsReportAddress(config.s2sURL)) {
+        spdlog::warn("Adjust: the purchase report address is not https (or loopback http); no report is sent");
+        return;
+    }
+    self->StartRoutine(self->ReportRoutine(purchase));
 }
 
 void AdjustAnalytics::XpLevelTrack(int level) {
     spdlog::info("Adjust: level {} reached", level);
-    Send({"XpLevel", double(level), {}, {}, {}});
+    Record({"XpLevel", double(level), {}, {}, {}});
+    auto* self = AnalyticsManager::AdjustAnalytics();
+    if (!self) return;
+    const auto it = self->xpLevelTokens.find(level);
+    if (it != self->xpLevelTokens.end()) TrackEvent(it->second);
+}
+
+void AdjustAnalytics::TrackEvent(const std::string& token) {
+    spdlog::info("Adjust event: {}", token);
+    auto* self = AnalyticsManager::AdjustAnalytics();
+    if (!self || AnalyticsManager::IsDeveloperDevice()) return;
+    self->service_.TrackEvent(token);
+}
+
+std::string AdjustAnalytics::CreatedAt(platform::DateTime utcNow) {
+    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.000+00:00", utcNow.Year(), utcNow.Month(),
+                                   utcNow.Day(), utcNow.Hour(), utcNow.Minute(), utcNow.Second());
+    std::erase(text, ':');
+    return text;
+}
+
+bool AdjustAnalytics::IsReportAddress(const std::string& url) {
+    static const std::regex SECURE(R"(https://[A-Za-z0-9.\-]+(:[0-9]{1,5})?(/[^\s]*)?)");
+    static const std::regex LOOPBACK(R"(http://(127\.0\.0\.1|localhost|\[::1\])(:[0-9]{1,5})?(/[^\s]*)?)");
+    return std::regex_match(url, SECURE) || std::regex_match(url, LOOPBACK);
+}
+
+Json AdjustAnalytics::BuildReport(const platform::store::Product& purchase, const std::string& advertisingId,
+                                  platform::DateTime utcNow) {
+    Json parameters;
+    parameters["s2s"] = "1";
+    parameters["event_token"] = AdjustConfigConstant::iAPTotalS2S;
+    parameters["app_token"] = AdjustConfigConstant::AppId;
+    parameters["gps_adid"] = advertisingId;
+    parameters["created_at"] = CreatedAt(utcNow);
+    parameters["currency"] = purchase.metadata.isoCurrencyCode;
+    parameters["revenue"] = Price(purchase.metadata.localizedPrice);
+    parameters["environment"] = "production";
+    Json report;
+    report["packageName"] = PACKAGE_NAME;
+    report["productId"] = purchase.definition.id;
+    report["token"] = purchase.transactionId;
+    report["adjustParameters"] = std::move(parameters);
+    return report;
+}
+
+engine::Routine AdjustAnalytics::ReportRoutine(platform::store::Product purchase) {
+    std::string advertisingId = platform::Platform::Device().AdvertisingId();
+    for (int attempt = 1; advertisingId.empty() && attempt < ADVERTISING_ID_TRIES; ++attempt) {
+        co_await engine::WaitRealtime{0.25f * float(1 << attempt)};
+        advertisingId = platform::Platform::Device().AdvertisingId();
+    }
+    if (advertisingId.empty()) spdlog::warn("Could not get Advertising ID; the report goes without it");
+    else spdlog::info("Advertising ID: {}", Masked(advertisingId));
+    Send(purchase, advertisingId);
+}
+
+void AdjustAnalytics::Send(const platform::store::Product& purchase, const std::string& advertisingId) {
+    const Json report = BuildReport(purchase, advertisingId, platform::Platform::Clock().UtcNow());
+    spdlog::info("Adjust: purchase report {}", Shown(report));
+    const std::string url = data::RemoteAsset<data::AdjustEventConfigData>().s2sURL;
+    reports_.remove_if([](const platform::HttpTicket& done) { return !done.Pending(); });
+    auto ticket = reports_.emplace(reports_.end());
+    *ticket = platform::Platform::Http().Post(
+        url, report.dump(), "application/json", std::chrono::seconds(15),
+        [purchase](const platform::HttpResponse& response) {
+            if (!response.Arrived() || response.status < 200 || response.status >= 300) {
+                spdlog::error("Adjust: the purchase report failed: {}",
+                              response.Arrived() ? "status " + std::to_string(response.status) : response.errorText);
+            } else if (Json::parse(response.body, nullptr, false).is_discarded()) {
+                spdlog::warn("Adjust: the purchase report's answer is not JSON");
+            } else if (auto* game = AnalyticsManager::GameAnalytics()) {
+                game->GooglePlayBusinessEvent(purchase);
+            }
+        });
 }
 
 void AdjustAnalytics::SetRecorder(Recorder recorder) { Installed() = std::move(recorder); }
