@@ -53,9 +53,9 @@ TEST_F(RemoteConfigTest, TheBackEndsTwelveDocumentsAreAppliedAtStartUp) {
         return firebase && firebase->IsLoaded();
     }));
     const auto& calls = sink->CallLog();
-    const std::vector<std::string> startUp(calls.begin(), calls.begin() + std::min<std::size_t>(calls.size(), 11));
+    const std::vector<std::string> startUp(calls.begin(), calls.begin() + std::min<std::size_t>(calls.size(), 12));
     EXPECT_EQ(startUp, (std::vector<std::string>{
-                           "game-analytics initialize", "app-analytics collection", "app-analytics user_property",
+                           "game-analytics initialize", "attribution start", "app-analytics collection", "app-analytics user_property",
                            "app-analytics user_id", "app-analytics session_timeout", "app-analytics GameStart",
                            "crash-reporting user_id", "remote-config set_defaults", "remote-config fetch",
                            "remote-config fetched", "remote-config activate"}));
