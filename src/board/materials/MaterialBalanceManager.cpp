@@ -141,7 +141,7 @@ void MaterialBalanceManager::FilterRequiredMaterials(std::vector<RequiredMateria
         const std::optional<int32_t> held = holdings.Find(need.materialId);
         const int32_t remainder = need.qty - held.value_or(0);
         if (remainder > 0) {
-            open.emplace_back(need.materialId, remainder);
+            open.push_back({need.materialId, remainder});
             continue;
         }
         // What covered this need is not there for a later need of the same material.
@@ -155,7 +155,7 @@ void MaterialBalanceManager::FilterRequiredMaterials(std::vector<RequiredMateria
     for (const auto& [id, amount] : inventory.remainStackTarget.Entries()) {
         const bool listed =
             std::any_of(needs.begin(), needs.end(), [&](const auto& n) { return n.materialId == id; });
-        if (amount > 0 && !listed) targets.emplace_back(id, amount);
+        if (amount > 0 && !listed) targets.push_back({id, amount});
     }
     std::stable_sort(targets.begin(), targets.end(),
                      [](const auto& a, const auto& b) { return a.qty > b.qty; });

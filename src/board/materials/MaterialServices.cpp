@@ -8,6 +8,8 @@
 #include "board/ui/GamePlayView.hpp"
 #include "board/ui/GameplayUIManager.hpp"
 #include "engine/Transform.hpp"
+#include "services/AnalyticsEvents.hpp"
+#include "town/AreaManager.hpp"
 #include "tutorial/TutorialManager.hpp"
 
 namespace dunmere::board::materials::services {

@@ -1,18 +1,11 @@
 // RequiredMaterialData is one material need: an amount of one material that a town step costs or a
-// material order stack still wants.
+// material order stack still wants. The town and the board share the one record.
 #pragma once
 
-#include <cstdint>
+#include "town/RequiredMaterialData.hpp"
 
 namespace dunmere::board::materials {
 
-struct RequiredMaterialData {
-    int32_t materialId = 0;
-    int32_t qty = 0;
-
-    RequiredMaterialData() = default;
-    RequiredMaterialData(int32_t materialId, int32_t qty) : materialId(materialId), qty(qty) {}
-    bool operator==(const RequiredMaterialData&) const = default;
-};
+using RequiredMaterialData = town::RequiredMaterialData;
 
 }  // namespace dunmere::board::materials
