@@ -1,5 +1,6 @@
 #include "board/BoardKinds.hpp"
 
+#include "board/bubbles/BubbleItem.hpp"
 #include "board/items/ChestKinds.hpp"
 #include "board/items/PlainItemKinds.hpp"
 #include "board/materials/MaterialKinds.hpp"
@@ -12,6 +13,7 @@ void RegisterItemKinds() {
     sources::RegisterSourceKind();
     items::RegisterChestKinds();
     materials::RegisterMaterialKinds();
+    bubbles::RegisterBubbleKind();
     // Each kind adds its line here: its asset class and ItemFactory::RegisterTemplate(type, BuildItemObject<Kind>).
 }
 

@@ -10,6 +10,7 @@
 #include "board/ItemDataSOHandler.hpp"
 #include "board/ItemObject.hpp"
 #include "board/SpriteManager.hpp"
+#include "board/bubbles/BubbleHandler.hpp"
 #include "board/materials/MaterialBalanceManager.hpp"
 #include "board/animation/ItemAnimationScene.hpp"
 #include "board/input/BoardInput.hpp"
@@ -175,6 +176,7 @@ void RegisterBoardManagers() {
     scenes::ManagerCatalog::Register("GridItemCostManager", [](engine::GameObject& g) { g.AddComponent<GridItemCostManager>(); });
     scenes::ManagerCatalog::Register("MaterialBalanceManager",
                                      [](engine::GameObject& g) { g.AddComponent<materials::MaterialBalanceManager>(); });
+    scenes::ManagerCatalog::Register("BubbleHandler", [](engine::GameObject& g) { g.AddComponent<bubbles::BubbleHandler>(); });
     RegisterItemKinds();
 }
 

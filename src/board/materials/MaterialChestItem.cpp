@@ -6,7 +6,6 @@
 #include "board/BoardServices.hpp"
 #include "board/Cell.hpp"
 #include "board/ItemFactory.hpp"
-#include "board/items/ChestServices.hpp"
 #include "board/items/ItemKindServices.hpp"
 #include "board/materials/MaterialBalanceManager.hpp"
 #include "board/materials/MaterialItemDataSOs.hpp"
@@ -64,14 +63,6 @@ void MaterialChestItem::ResetItemData() {
     itemPlayerData.reset();
     itemDataSO = nullptr;
     ownAsset_.reset();
-}
-
-void MaterialChestItem::SetInfo() {
-    if (!itemDataSO) return;
-    items::services::ChestPanel panel;
-    panel.title = itemDataSO->itemName;
-    panel.description = itemDataSO->description;
-    items::services::ShowChestInfo(*this, panel);
 }
 
 void MaterialChestItem::OnPointerSecondClick() {

@@ -32,7 +32,6 @@ public:
     bool CanItemMerge() const override;
     BaseItemPlayerData* baseItemPlayerData() const override { return itemPlayerData.get(); }
     const data::BaseItemDataSO* baseItemDataSO() const override;
-    void SetInfo() override;
     void ResetItemData() override;
     void OnPointerSecondClick() override;
 

@@ -3,6 +3,7 @@
 #include "board/BaseItem.hpp"
 #include "board/Cell.hpp"
 #include "board/animation/ItemAnimationHandler.hpp"
+#include "board/bubbles/BubbleHandler.hpp"
 #include "engine/Transform.hpp"
 
 namespace dunmere::board::rules::services {
@@ -18,6 +19,8 @@ void PlayBoosterMergeEffect(BaseItem& item) {
     if (auto* animations = ItemAnimationHandler::Instance()) animations->PlayBoosterMergeEffect(item);
 }
 
-void CheckForBubbleSpawn(Cell& /*cell*/) {}
+void CheckForBubbleSpawn(Cell& cell) {
+    if (auto* bubbles = bubbles::BubbleHandler::Instance()) bubbles->CheckForBubbleSpawn(cell);
+}
 
 }  // namespace dunmere::board::rules::services

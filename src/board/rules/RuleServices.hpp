@@ -1,5 +1,5 @@
 // What the drop rules ask of other board parts: the swap slide and the booster effect of the item
-// animations, and the bubble spawner (not in the game yet). Each is one function, so the rules work
+// animations, and the bubble spawner. Each is one function, so the rules work
 // without them.
 #pragma once
 

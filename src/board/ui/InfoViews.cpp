@@ -54,6 +54,7 @@ void InfoViews::ShowItemInfo(BaseItem& item) {
             return ShowView<BoxInfoView>(&item);
         case ItemType::SimpleSource:
         case ItemType::AutomaticSource:
+        case ItemType::Bubble:
             return ShowView<SourceInfoView>(&item);
         case ItemType::StaticChestItem:
         case ItemType::DynamicChestItem:

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"DynamicChest", ItemType::DynamicChestItem, "SpecialChestItemInfoView", "Thing (Lvl 4)"},
                       KindCase{"HeroChest", ItemType::HeroChestItem, "SpecialChestItemInfoView", "Thing"},
                       KindCase{"ItemChest", ItemType::ItemChestItem, "ItemChestInfoView", "Thing"},
-                      KindCase{"Bubble", ItemType::Bubble, "DescriptionInfoView", ""},
+                      KindCase{"Bubble", ItemType::Bubble, "SourceInfoView", "Thing (Lvl 4)"},
                       KindCase{"TimerSkipBooster", ItemType::TimerSkipBooster, nullptr, ""},
                       KindCase{"TapPlusBooster", ItemType::TapPlusBooster, nullptr, ""}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });

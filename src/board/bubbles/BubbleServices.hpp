@@ -1,0 +1,36 @@
+// The services of other parts of the game that bubbles call: the orders' categories, advertisements,
+// the task engine, tutorials, sound and analytics. Each is one function here, so that a service that is
+// not in the game yet is reached in one place.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/BoardIds.hpp"
+
+namespace dunmere::board::bubbles::services {
+
+// The category of every item the current orders ask for, each once, in the order met (none until
+// orders are in the game).
+std::vector<int32_t> OrderCategories();
+
+// --- Advertisements ------------------------------------------------------------------------------------
+// The bubble placement's limit allows a view and a rewarded video is ready.
+bool CanShowClaimAd();
+void OnClaimAdWatched();
+
+// --- Events ----------------------------------------------------------------------------------------------
+void PublishBubbleBurst();
+void StartFreeBubbleTutorial();
+void PlayBreakSound();
+
+// --- Analytics ---------------------------------------------------------------------------------------------
+void OnBubbleSpawn(ItemId itemId);
+void OnBubbleTimeout(ItemId itemId);
+// The gem and advertisement offers were shown (whole seconds left).
+void OnOffersShown(ItemId itemId, int gems, bool withAd, int64_t secondsLeft);
+void OnFreedForGems(ItemId itemId, int gems, int64_t secondsLeft);
+void OnFreedForAd(ItemId itemId, int64_t secondsLeft);
+
+}  // namespace dunmere::board::bubbles::services
