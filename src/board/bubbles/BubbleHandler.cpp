@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include "board/BoardItemHandler.hpp"
 #include "board/BoardManager.hpp"
@@ -26,11 +26,13 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 // A limit below 0 is no limit; a counter at or past a limit blocks.
-bool Reached(int counter, int limit) { return limit >= 0 && counter >= limit; }
+bool Reached(int counter, int limit) {
+    return limit >= 0 && counter >= limit;
+}
 }  // namespace
 
 void BubbleHandler::OnManagerAwake() {
-    if (!loaded) bubbleSpawnConfig = BubbleSpawnConfigData::Load();
+    if (!loaded) bubbleSpawnConfig = LoadBubbleSpawnConfig();
     if (!currentOrderCategories) currentOrderCategories = services::OrderCategories;
 }
 
@@ -65,7 +67,8 @@ void BubbleHandler::LoadData() {
         const auto count = j.is_object() ? j.find("bubbleInInterval") : j.end();
         const auto end = j.is_object() ? j.find("endTime") : j.end();
         std::optional<platform::DateTime> endTime;
-        if (end != j.end() && end->is_string()) endTime = platform::DateTime::ParseIso(end->get<std::string>());
+        if (end != j.end() && end->is_string())
+            endTime = platform::DateTime::ParseIso(end->get<std::string>());
         if (count != j.end() && count->is_number_integer() && endTime) {
             read.bubbleInInterval = count->get<int>();
             read.endTime = *endTime;
@@ -74,14 +77,16 @@ void BubbleHandler::LoadData() {
                 return;
             }
         } else {
-            spdlog::warn("bubbles: \"{}\" holds no interval record; a fresh interval starts", frame::PrefsConstant::BubbleSpawnData);
+            spdlog::warn("bubbles: \"{}\" holds no interval record; a fresh interval starts",
+                         frame::PrefsConstant::BubbleSpawnData);
         }
     }
     ResetData();
 }
 
 void BubbleHandler::SaveData() const {
-    const Json j = {{"bubbleInInterval", playerData.bubbleInInterval}, {"endTime", playerData.endTime.ToIsoString()}};
+    const Json j = {{"bubbleInInterval", playerData.bubbleInInterval},
+                    {"endTime", playerData.endTime.ToIsoString()}};
     frame::PlayerPrefsHelper::SetString(frame::PrefsConstant::BubbleSpawnData, j.dump());
 }
 
@@ -98,11 +103,17 @@ void BubbleHandler::OnNewSpawn() {
     SaveData();
 }
 
-void BubbleHandler::OnLoadBubbleSpawn() { ++bubblesOnGrid; }
+void BubbleHandler::OnLoadBubbleSpawn() {
+    ++bubblesOnGrid;
+}
 
-void BubbleHandler::OnBubbleDestroy() { bubblesOnGrid = std::max(bubblesOnGrid - 1, 0); }
+void BubbleHandler::OnBubbleDestroy() {
+    bubblesOnGrid = std::max(bubblesOnGrid - 1, 0);
+}
 
-void BubbleHandler::OnEnergySpend(const orders::BaseTaskTriggerData& data) { usedEnergyInCurrentSession += data.value; }
+void BubbleHandler::OnEnergySpend(const orders::BaseTaskTriggerData& data) {
+    usedEnergyInCurrentSession += data.value;
+}
 
 void BubbleHandler::OnPreGameplayLoad() {
     // The bubbles that load with the board count themselves again.
@@ -116,7 +127,9 @@ std::optional<BubbleLimitData> BubbleHandler::GetCurrentBubbleLimitData() const 
     return lastAdded_;
 }
 
-bool BubbleHandler::IsLocked() const { return board::services::DisplayedPlayerLevel() < bubbleSpawnConfig.unlockAtLevel; }
+bool BubbleHandler::IsLocked() const {
+    return board::services::DisplayedPlayerLevel() < bubbleSpawnConfig.unlockAtLevel;
+}
 
 bool BubbleHandler::IsEnergyThresholdReached() const {
     const auto limits = GetCurrentBubbleLimitData();
@@ -126,7 +139,8 @@ bool BubbleHandler::IsEnergyThresholdReached() const {
 bool BubbleHandler::IsBubbleLimitReached() const {
     const auto limits = GetCurrentBubbleLimitData();
     if (!limits) return true;
-    return Reached(bubblesOnGrid, limits->maxBubbleOnGrid) || Reached(bubbleInSession, limits->bubbleInSession) ||
+    return Reached(bubblesOnGrid, limits->maxBubbleOnGrid) ||
+           Reached(bubbleInSession, limits->bubbleInSession) ||
            Reached(playerData.bubbleInInterval, limits->bubbleInInterval);
 }
 
@@ -138,12 +152,13 @@ bool BubbleHandler::IsBubbleItemAvailable(ItemId itemId) const {
     auto* registry = BoardItemHandler::Instance();
     if (!registry) return false;
     const auto& bubbles = registry->GetSpecificItems(ItemType::Bubble);
-    return std::any_of(bubbles.begin(), bubbles.end(), [&](const BaseItem* bubble) { return bubble->itemId() == itemId; });
+    return std::any_of(bubbles.begin(), bubbles.end(),
+                       [&](const BaseItem* bubble) { return bubble->itemId() == itemId; });
 }
 
 bool BubbleHandler::CanBubbleSpawn(ItemId itemId) const {
-    return !IsBubbleItemAvailable(itemId) &&
-           std::find(orderCategories.begin(), orderCategories.end(), itemId.categoryId) != orderCategories.end();
+    return !IsBubbleItemAvailable(itemId) && std::find(orderCategories.begin(), orderCategories.end(),
+                                                       itemId.categoryId) != orderCategories.end();
 }
 
 void BubbleHandler::CheckForBubbleSpawn(Cell& spawedItemCell) {

@@ -14,8 +14,8 @@
 #include "data/BaseItemDataSO.hpp"
 #include "economy/Purchases.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/world2d/SpriteRenderer.hpp"
 #include "engine/Transform.hpp"
+#include "engine/world2d/SpriteRenderer.hpp"
 #include "frame/TimeManager.hpp"
 #include "frame/util/Constants.hpp"
 
@@ -29,10 +29,14 @@ constexpr float COVER_SIZE = 0.86f;
 constexpr float AD_SIGN_SIZE = 0.3f;
 const engine::Vec3 AD_SIGN_AT{0.3f, 0.3f, 0};
 
-int64_t WholeSeconds(platform::TimeSpan span) { return span.Ticks() / platform::TimeSpan::TicksPerSecond; }
+int64_t WholeSeconds(platform::TimeSpan span) {
+    return span.Ticks() / platform::TimeSpan::TicksPerSecond;
+}
 }  // namespace
 
-void BubbleItemPlayerData::WriteMembers(nlohmann::ordered_json& j) const { j["endTime"] = endTime.ToIsoString(); }
+void BubbleItemPlayerData::WriteMembers(nlohmann::ordered_json& j) const {
+    j["endTime"] = endTime.ToIsoString();
+}
 
 void BubbleItemPlayerData::ReadMembers(const nlohmann::ordered_json& j) {
     std::string text;
@@ -40,7 +44,9 @@ void BubbleItemPlayerData::ReadMembers(const nlohmann::ordered_json& j) {
     if (auto date = platform::DateTime::ParseIso(text)) endTime = *date;
 }
 
-ItemId BubbleItem::itemId() const { return itemDataSO ? itemDataSO->itemId : ItemId{}; }
+ItemId BubbleItem::itemId() const {
+    return itemDataSO ? itemDataSO->itemId : ItemId{};
+}
 
 void BubbleItem::OnInit(const data::BaseItemDataSO& asset) {
     itemDataSO = &asset;
@@ -66,7 +72,8 @@ bool BubbleItem::OnLoadData(const std::string& text, const data::BaseItemDataSO&
 engine::Routine BubbleItem::AfterPlaced(bool isNew) {
     co_await engine::WaitSeconds{PLACED_DELAY};
     if (!itemPlayerData) co_return;
-    if (auto* handler = BubbleHandler::Instance()) isNew ? handler->OnNewSpawn() : handler->OnLoadBubbleSpawn();
+    if (auto* handler = BubbleHandler::Instance())
+        isNew ? handler->OnNewSpawn() : handler->OnLoadBubbleSpawn();
     SubscribeTick();
     if (isNew) services::StartFreeBubbleTutorial();
 }
@@ -111,13 +118,16 @@ void BubbleItem::SetAdIcon() {
     if (auto* icon = adIcon.Get()) icon->SetActive(CanOfferAd());
 }
 
-int64_t BubbleItem::SecondsLeft() const { return WholeSeconds(remainingTime); }
+int64_t BubbleItem::SecondsLeft() const {
+    return WholeSeconds(remainingTime);
+}
 
 void BubbleItem::OnTimerTick(platform::DateTime now) {
     if (!itemPlayerData) return;
     remainingTime = itemPlayerData->endTime - now;
     if (SecondsLeft() > 0) {
-        if (sources::services::IsSelectedItem(*this)) sources::services::RefreshRechargeOffer(*this, Offer(false));
+        if (sources::services::IsSelectedItem(*this))
+            sources::services::RefreshRechargeOffer(*this, Offer(false));
         return;
     }
     // A selected bubble waits until the player lets go of it.
@@ -155,8 +165,8 @@ void BubbleItem::OnTimerOver() {
     if (BaseItem* item = factory->GenerateItem(drop.dropItemId)) {
         cell->SetItem(*item, true);
     } else {
-        spdlog::error("bubble: its drop item {}_{} cannot be made; the cell stays empty", drop.dropItemId.categoryId,
-                      drop.dropItemId.tier);
+        spdlog::error("bubble: its drop item {}_{} cannot be made; the cell stays empty",
+                      drop.dropItemId.categoryId, drop.dropItemId.tier);
         board::services::SavePlayerData();
     }
 }
@@ -187,10 +197,12 @@ void BubbleItem::SetInfo() {
     remainingTime = itemPlayerData->endTime - TimeManager::Now();
     const bool withAd = CanOfferAd();
     const auto offer = Offer(withAd);
-    if (!offer.gems) spdlog::warn("bubble {}_{}: its item has no buy price; only the advertisement frees it", itemId().categoryId,
-                                  itemId().tier);
+    if (!offer.gems)
+        spdlog::warn("bubble {}_{}: its item has no buy price; only the advertisement frees it",
+                     itemId().categoryId, itemId().tier);
     sources::services::ShowRechargeOffer(*this, offer);
-    services::OnOffersShown(itemId(), offer.gems ? offer.gems->currencyData.quantity : 0, withAd, SecondsLeft());
+    services::OnOffersShown(itemId(), offer.gems ? offer.gems->currencyData.quantity : 0, withAd,
+                            SecondsLeft());
 }
 
 void BubbleItem::UnlockByCurrency(bool success) {
@@ -232,18 +244,22 @@ void BubbleItem::DropItem(Cell& cell, ItemId wrapped) {
     }
     cell.SetItemData(*item);
     board::services::SavePlayerData();
-    if (auto* animations = animation::ItemAnimationHandler::Instance()) animations->OnItemDropFromBubble(*item);
+    if (auto* animations = animation::ItemAnimationHandler::Instance())
+        animations->OnItemDropFromBubble(*item);
 }
 
 BaseItem& BuildBubbleObject(engine::GameObject& object) {
     auto& bubble = static_cast<BubbleItem&>(BuildItemObject<BubbleItem>(object));
     items::AddSprite(object, "Bubble", "emoji:🫧", COVER_SIZE, 4);
-    engine::GameObject& sign = items::AddSprite(object, "AdIcon", "emoji:📺", AD_SIGN_SIZE, 5, AD_SIGN_AT).gameObject();
+    engine::GameObject& sign =
+        items::AddSprite(object, "AdIcon", "emoji:📺", AD_SIGN_SIZE, 5, AD_SIGN_AT).gameObject();
     sign.SetActive(false);
     bubble.adIcon = &sign;
     return bubble;
 }
 
-void RegisterBubbleKind() { ItemFactory::RegisterTemplate(ItemType::Bubble, BuildBubbleObject); }
+void RegisterBubbleKind() {
+    ItemFactory::RegisterTemplate(ItemType::Bubble, BuildBubbleObject);
+}
 
 }  // namespace dunmere::board::bubbles

@@ -14,50 +14,62 @@ namespace dunmere::board::bubbles::services {
 
 using ::dunmere::services::ItemAnalytics;
 
-std::vector<int32_t> OrderCategories() { return {}; }
+std::vector<int32_t> OrderCategories() {
+    return {};
+}
 
 bool CanShowClaimAd() {
     auto* limits = economy::ads::AdLimitManager::Instance();
     auto* ads = economy::AdManager::Instance();
-    return limits && ads && limits->IsAdAvailable(economy::AdPlacement::ClaimBubble) && ads->IsRewardVideoAvailable();
+    return limits && ads && limits->IsAdAvailable(economy::AdPlacement::ClaimBubble) &&
+           ads->IsRewardVideoAvailable();
 }
 
 void OnClaimAdWatched() {
-    if (auto* limits = economy::ads::AdLimitManager::Instance()) limits->OnAdWatched(economy::AdPlacement::ClaimBubble);
+    if (auto* limits = economy::ads::AdLimitManager::Instance())
+        limits->OnAdWatched(economy::AdPlacement::ClaimBubble);
 }
 
 void PublishBubbleBurst() {
     if (auto* tasks = orders::TaskEngine::Instance())
-        tasks->InvokeAction(orders::TaskId::BubbleBrust, orders::BaseTaskTriggerData(orders::TaskId::BubbleBrust, 1));
+        tasks->InvokeAction(orders::TaskId::BubbleBrust,
+                            orders::BaseTaskTriggerData(orders::TaskId::BubbleBrust, 1));
 }
 
 void StartFreeBubbleTutorial() {
-    if (auto* tutorials = tutorial::TutorialManager::Instance()) tutorials->StartTutorial(tutorial::TutorialType::FreeBubblePop);
+    if (auto* tutorials = tutorial::TutorialManager::Instance())
+        tutorials->StartTutorial(tutorial::TutorialType::FreeBubblePop);
 }
 
 void PlayBreakSound() {
     if (auto* sound = frame::SoundManager::Instance()) sound->Play(frame::SFXType::BubbleBreak);
 }
 
-void OnBubbleSpawn(ItemId itemId) { ItemAnalytics::BubbleSpawn(itemId); }
-void OnBubbleTimeout(ItemId itemId) { ItemAnalytics::BubbleTimeout(itemId); }
+void OnBubbleSpawn(ItemId itemId) {
+    ItemAnalytics::BubbleSpawn(itemId);
+}
+void OnBubbleTimeout(ItemId itemId) {
+    ItemAnalytics::BubbleTimeout(itemId);
+}
 
 void OnOffersShown(ItemId itemId, int gems, bool withAd, int64_t secondsLeft) {
-    spdlog::info("analytics: bubble offer {}_{} for {} gems{}, {} s left", itemId.categoryId, itemId.tier, gems,
-                 withAd ? " or an advertisement" : "", secondsLeft);
+    spdlog::info("analytics: bubble offer {}_{} for {} gems{}, {} s left", itemId.categoryId, itemId.tier,
+                 gems, withAd ? " or an advertisement" : "", secondsLeft);
 }
 
 void OnFreedForGems(ItemId itemId, int gems, int64_t secondsLeft) {
-    spdlog::info("analytics: bubble purchase {}_{} for {} gems, {} s left", itemId.categoryId, itemId.tier, gems, secondsLeft);
-    ::dunmere::services::ResourceAnalytics::ResourceEvent_Sink(frame::CurrencyConstants::GEMS_ID, float(gems), "Core",
-                                                               "Bubble Item");
+    spdlog::info("analytics: bubble purchase {}_{} for {} gems, {} s left", itemId.categoryId, itemId.tier,
+                 gems, secondsLeft);
+    ::dunmere::services::ResourceAnalytics::ResourceEvent_Sink(frame::CurrencyConstants::GEMS_ID, float(gems),
+                                                               "Core", "Bubble Item");
     ItemAnalytics::BubbleBrustGem(itemId, gems);
 }
 
 void OnFreedForAd(ItemId itemId, int64_t secondsLeft) {
     ItemAnalytics::BubbleBrustAd(itemId);
     ::dunmere::services::AdAnalytics::RewardClaimed("ClaimBubble");
-    spdlog::info("analytics: bubble purchase {}_{} by advertisement, {} s left", itemId.categoryId, itemId.tier, secondsLeft);
+    spdlog::info("analytics: bubble purchase {}_{} by advertisement, {} s left", itemId.categoryId,
+                 itemId.tier, secondsLeft);
 }
 
 }  // namespace dunmere::board::bubbles::services

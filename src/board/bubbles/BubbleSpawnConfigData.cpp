@@ -9,7 +9,7 @@ namespace {
 constexpr const char* WITHOUT = "no bubbles are made";
 }
 
-BubbleSpawnConfigData BubbleSpawnConfigData::Parse(const std::string& text, const std::string& file) {
+BubbleSpawnConfigData ParseBubbleSpawnConfig(const std::string& text, const std::string& file) {
     BubbleSpawnConfigData config;
     const auto reader = data::ContentReader::Parse(text, file, WITHOUT);
     if (!reader.Ok()) return config;
@@ -30,9 +30,11 @@ BubbleSpawnConfigData BubbleSpawnConfigData::Parse(const std::string& text, cons
     return config;
 }
 
-BubbleSpawnConfigData BubbleSpawnConfigData::Load() {
-    const auto text = data::ReadContentFile(CONFIG_FILE, "bubble configuration");
-    return text ? Parse(*text) : BubbleSpawnConfigData{};
+BubbleSpawnConfigData LoadBubbleSpawnConfig() {
+    const BubbleSpawnConfigData& remote = data::RemoteAsset<BubbleSpawnConfigData>();
+    if (!remote.bubbleLimitDatas.empty()) return remote;
+    const auto text = data::ReadContentFile(BUBBLE_CONFIG_FILE, "bubble configuration");
+    return text ? ParseBubbleSpawnConfig(*text) : BubbleSpawnConfigData{};
 }
 
 }  // namespace dunmere::board::bubbles

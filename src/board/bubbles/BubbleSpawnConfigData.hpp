@@ -1,34 +1,24 @@
-// BubbleSpawnConfigData is the tuning of bubbles: the level that unlocks them, how long a bubble lasts,
-// the length of the interval slots, and per band of player levels the energy to spend first and the
-// three limits (on the board, in the session, in the interval). A negative limit means no limit.
+// The tuning of bubbles (the record remote configuration may overwrite): the level that unlocks them,
+// how long a bubble lasts, the length of the interval slots, and per band of player levels the energy to
+// spend first and the three limits (on the board, in the session, in the interval). A negative limit
+// means no limit. The designers' values are read from content.
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "data/RemoteTuning.hpp"
 
 namespace dunmere::board::bubbles {
 
-struct BubbleLimitData {
-    int startLevel = 0, endLevel = 0;
-    int energy = 0;
-    int maxBubbleOnGrid = 0;
-    int bubbleInSession = 0;
-    int bubbleInInterval = 0;
-};
+using BubbleSpawnConfigData = data::BubbleSpawnConfigData;
+using BubbleLimitData = data::BubbleLimitData;
 
-struct BubbleSpawnConfigData {
-    inline static const std::string CONFIG_FILE = "board/bubbles.json";
+inline const std::string BUBBLE_CONFIG_FILE = "board/bubbles.json";
 
-    int unlockAtLevel = 0;
-    // Seconds.
-    int bubbleBurstTime = 0;
-    // Minutes.
-    int limitResetInterval = 0;
-    std::vector<BubbleLimitData> bubbleLimitDatas;
-
-    // Reads the members that are there; each value that does not read keeps its default with an error line.
-    static BubbleSpawnConfigData Parse(const std::string& text, const std::string& file = CONFIG_FILE);
-    static BubbleSpawnConfigData Load();
-};
+// Reads the members that are there; each value that does not read keeps its default with an error line.
+BubbleSpawnConfigData ParseBubbleSpawnConfig(const std::string& text,
+                                             const std::string& file = BUBBLE_CONFIG_FILE);
+// The content's values, replaced by the remote document's when one gave any band.
+BubbleSpawnConfigData LoadBubbleSpawnConfig();
 
 }  // namespace dunmere::board::bubbles

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "BubbleWorld.hpp"
 #include "engine/Transform.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/util/Constants.hpp"
-#include "BubbleWorld.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -49,7 +49,8 @@ TEST_P(BubbleDecision, FollowsTheBandOfThePlayersLevel) {
     EXPECT_EQ(bubbles[0]->itemId(), row.merged);
     EXPECT_EQ(world.handler().bubblesOnGrid, row.onGrid + 1);
     EXPECT_EQ(world.handler().bubbleInSession, row.inSession + 1);
-    const Json saved = Json::parse(frame::PlayerPrefsHelper::GetString(frame::PrefsConstant::BubbleSpawnData));
+    const Json saved =
+        Json::parse(frame::PlayerPrefsHelper::GetString(frame::PrefsConstant::BubbleSpawnData));
     EXPECT_EQ(saved["bubbleInInterval"], row.inInterval + 1);
 }
 

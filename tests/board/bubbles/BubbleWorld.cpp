@@ -16,8 +16,9 @@ BubbleWorld::BubbleWorld(BubbleSpawnConfigData config, Options options) : Source
     engine::Scene& boot = world().PersistentScene();
     engine::GameObject* tasks = boot.CreateGameObject("TaskEngine");
     tasks->AddComponent<orders::TaskEngine>();
-    orders::TaskEngine::Instance()->RegisterAction(orders::TaskId::BubbleBrust, tasks, "test",
-                                                   [this](const orders::BaseTaskTriggerData&) { ++bubbleBursts; });
+    orders::TaskEngine::Instance()->RegisterAction(
+        orders::TaskId::BubbleBrust, tasks, "test",
+        [this](const orders::BaseTaskTriggerData&) { ++bubbleBursts; });
 
     engine::GameObject* object = boot.CreateGameObject("BubbleHandler");
     object->SetActive(false);
@@ -29,9 +30,13 @@ BubbleWorld::BubbleWorld(BubbleSpawnConfigData config, Options options) : Source
     world().StepFrames(1);
 }
 
-void BubbleWorld::SetLevel(int level) { frame::DataManager::Level()->SetValue(level - 1); }
+void BubbleWorld::SetLevel(int level) {
+    frame::DataManager::Level()->SetValue(level - 1);
+}
 
-BubbleItem* BubbleWorld::BubbleAt(int row, int column) { return dynamic_cast<BubbleItem*>(At(row, column).baseItem()); }
+BubbleItem* BubbleWorld::BubbleAt(int row, int column) {
+    return dynamic_cast<BubbleItem*>(At(row, column).baseItem());
+}
 
 BubbleItem* BubbleWorld::OnlyBubble() {
     const auto& bubbles = registry().GetSpecificItems(ItemType::Bubble);
