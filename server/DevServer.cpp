@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "AreaRoutes.hpp"
 #include "HttpDate.hpp"
 #include "JsonLineLog.hpp"
 #include "ServiceRoutes.hpp"
@@ -200,6 +201,7 @@ void DevServer::Dispatch(const httplib::Request& req, const std::string& body, h
         readOnly ? ServeTime(req, res) : allowOnly("GET, HEAD");
     } else if (HandleServiceRoute(req, body, res,
                                   {options_.contentDir, baseUrl(), [this](const Json& l) { return log_->Append(l); }})) {
+    } else if (ServeAreaRoute(req, options_.contentDir, res)) {
     } else if (path.size() > AREAS.size() && path.compare(0, AREAS.size(), AREAS) == 0) {
         readOnly ? ServeArea(path.substr(AREAS.size()), res) : allowOnly("GET, HEAD");
     } else {

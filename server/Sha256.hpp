@@ -1,12 +1,10 @@
-// SHA-256 of a byte string, so area downloads carry a checksum the game can verify.
+// SHA-256 of a byte string: the server signs area content with the same digest the game checks.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "platform/Sha256.hpp"
 
 namespace dunmere::server {
 
-// Lower-case hexadecimal digest (64 characters).
-std::string Sha256Hex(std::string_view data);
+using platform::Sha256Hex;
 
 }  // namespace dunmere::server

@@ -30,6 +30,7 @@
 #include "frame/ui/GameQuitView.hpp"
 #include "platform/Log.hpp"
 #include "platform/Platform.hpp"
+#include "town/assets/AddressableManager.hpp"
 #include "platform/ads/Ads.hpp"
 #include "platform/ads/LocalAdNetwork.hpp"
 #include "platform/screens/OutsideServiceScreens.hpp"
@@ -175,6 +176,7 @@ int RunApplication(int argc, char** argv) {
         services::AdjustConfigConstant::AppId = attribution.value("appToken", "");
         services::AdjustConfigConstant::iAPTotalS2S = attribution.value("purchaseEventToken", "");
     }
+    town::assets::AddressableManager::contentAddress = AppConfig::String("areaContentUrl");
     frame::ui::GameQuitView::quitAction = RequestQuit;
     spdlog::info("content {}, data {}", paths.ContentDir().string(), paths.DataDir().string());
 

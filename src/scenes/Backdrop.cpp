@@ -7,8 +7,6 @@
 
 namespace dunmere::scenes {
 
-namespace {
-// [x, y]; a value that is not a pair keeps the fallback, with an error line.
 engine::Vec2 ReadVec2(const data::ContentValue& j, engine::Vec2 fallback) {
     if (!j.Exists()) return fallback;
     if (!j.IsArray() || j.Elements().size() != 2) {
@@ -30,6 +28,7 @@ engine::world2d::SpriteRenderer& AddSprite(engine::GameObject& parent, const std
     j.ReadMember("color", colour);
     sprite.SetSprite(picture);
     sprite.color = engine::Color::FromHex(colour.c_str());
+    j.ReadMember("order", order);
     sprite.sortingOrder = order;
     const engine::Vec2 pos = ReadVec2(j["position"], {0, 0});
     g->transform().localPosition = engine::Vec3(pos.x, pos.y, 0);
@@ -43,7 +42,6 @@ engine::world2d::SpriteRenderer& AddSprite(engine::GameObject& parent, const std
     }
     return sprite;
 }
-}  // namespace
 
 void BuildBackdrop(engine::Scene& scene, const std::filesystem::path& file, int layer) {
     auto reader = data::ContentReader::Open(file, "a plain one is used");

@@ -11,10 +11,10 @@
 #include "frame/ui/HomeView.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/ToastMessageView.hpp"
-#include "scenes/Backdrop.hpp"
 #include "scenes/ContentFiles.hpp"
 #include "scenes/SceneBuilding.hpp"
 #include "scenes/UiBuilding.hpp"
+#include "scenes/main/BuildTown.hpp"
 #include "scenes/main/EconomyViews.hpp"
 #include "scenes/main/StorageScreen.hpp"
 #include "services/PruxaGameplayAnalyticsCollector.hpp"
@@ -107,6 +107,7 @@ void BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
     registry.viewParent = g;
     BuildHome(AddView<frame::ui::HomeView>(*g, registry, "HomeView", true));
     main::BuildStorage(scene, *g, registry);
+    main::BuildTown(scene, *g, registry);
     main::BuildEconomyViews(scene, *g, registry);
     BuildToasts(AddView<frame::ui::ToastMessageView>(*g, registry, "ToastMessageView", false));
     for (auto& view : registry.views) view->sortingOrder = MAIN_CANVAS_ORDER;
@@ -115,7 +116,6 @@ void BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
 
 void BuildMainScene(engine::Scene& scene) {
     engine::Camera& boardCamera = BuildCameras(scene);
-    BuildBackdrop(scene, "scenes/main.json", TOWN_LAYER);
     BuildTownViews(scene, boardCamera);
     scene.CreateGameObject("TutorialManager")->AddComponent<tutorial::TutorialManager>();
     scene.CreateGameObject("NudgeManager")->AddComponent<tutorial::NudgeManager>();

@@ -1,25 +1,51 @@
-// AreaAssetStateManager makes sure each town area's downloadable content is on the device before the
-// town starts: in its first frame it runs an internet check, then looks area by area. The sample town
-// ships every area in the content folder, so nothing is ever missing and it reports loaded right after
-// the check has passed.
+// AreaAssetStateManager makes sure every town area's content is on the device before the town is built:
+// after an internet check it asks, area by area from Area1, whether the key exists and whether its
+// content is here; the first key that does not exist ends the count. The missing areas are then
+// downloaded one after another under the loading view's download line, and only then does the manager
+// report loaded. Any failure waits for a passed internet check and resumes where it stopped.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "frame/Manager.hpp"
+#include "town/assets/AddressableManager.hpp"
 
 namespace dunmere::town {
 
-class AreaAssetStateManager : public frame::Manager<AreaAssetStateManager> {
+class AreaAssetStateManager : public frame::SerializedManager<AreaAssetStateManager> {
 public:
-    // The number of areas the town has; AreaManager waits until it has initialised as many.
-    int TotalAreas() const { return totalAreas; }
-    int totalAreas = 0;
+    // The number of the first area that does not exist: areas 1 to TotalArea() - 1 exist.
+    static int TotalArea();
+
+    std::vector<std::pair<std::string, assets::AssetState>> areaAssetStates;  // in area order
+    int totalArea = 1;
+    int64_t totalDownloadSize = 0;  // bytes of every area still to download
+    int64_t downloadedSize = 0;     // bytes fetched of the area downloading now
+    int64_t finishedSize = 0;       // bytes of the areas already downloaded in this run
+
+    // Progress over everything still to download: the finished areas' bytes and the current one's.
+    float DownloadProgress() const;
 
 protected:
+    void OnManagerAwake() override;
     void Start() override;
     bool WantsUpdate() const override { return false; }
 
 private:
-    void CheckAreaContent();
+    void CheckAllAreaState();
+    engine::Routine CheckAllAreaAssetStates();
+    void CheckToDownloadAreas();
+    void DownloadArea(const std::string& address);
+    engine::Routine StartDownloadArea(std::shared_ptr<assets::DownloadOperation> operation);
+    void OnAreaDownloadComplete();
+    void DownloadFail();
+    void SetAssetState(const std::string& address, assets::AssetState state);
+    std::vector<std::string> GetNotDownloadedAreas() const;
+    void ShowProgress();
+
 };
 
 }  // namespace dunmere::town

@@ -108,7 +108,8 @@ TEST(SceneSwitch, ToTownAndBackRunEachStepInOrderBehindTheTransition) {
         "extra board=0 cover=0 home=1 topbar=1 town=1 playing=0 tutorialChecks=1 music=Meta",
         "end board=0 cover=0 home=1 topbar=1 town=1 playing=0 tutorialChecks=1 music=Meta",
     }));
-    EXPECT_TRUE(Settled());
+    // The town camera's glide to the first task holds input back until it arrives.
+    EXPECT_TRUE(game.StepUntil(Settled, 300));
     EXPECT_TRUE(engine::Input::multiTouchEnabled);
 
     calls.log.clear();

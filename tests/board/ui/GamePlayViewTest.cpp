@@ -80,12 +80,13 @@ TEST_P(BackButtonHighlight, ShowsTheWayToTheTownWhenItIsDue) {
     EXPECT_EQ(view.backButton.Get()->activeSelf(), c.buttonLater);
     EXPECT_EQ(TownTutorialRequested(), c.tutorialStarted);
     EXPECT_EQ(Highlighted(view), c.highlighted);
-    EXPECT_FALSE(view.canPerformAnyTask);  // the town has no task to do yet
+    // The town's first step costs 20 coins; the board asks the town only once the player was led there.
+    EXPECT_EQ(view.canPerformAnyTask, c.ledToTown && c.coins >= 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Board, BackButtonHighlight,
-    ::testing::Values(HighlightCase{"LedToTheTownAlready", true, 500, true, true, false, false},
+    ::testing::Values(HighlightCase{"LedToTheTownAlready", true, 500, true, true, false, true},
                       HighlightCase{"TwentyFiveCoinsLeadToTheTown", false, 25, false, true, true, true},
                       HighlightCase{"TwentyFourCoinsWait", false, 24, false, false, false, false}),
     [](const ::testing::TestParamInfo<HighlightCase>& info) { return std::string(info.param.name); });

@@ -1,9 +1,9 @@
-#include "Sha256.hpp"
+#include "platform/Sha256.hpp"
 
 #include <array>
 #include <cstdint>
 
-namespace dunmere::server {
+namespace dunmere::platform {
 namespace {
 
 constexpr std::array<std::uint32_t, 64> K = {
@@ -80,4 +80,4 @@ std::string Sha256Hex(std::string_view data) {
     return out;
 }
 
-}  // namespace dunmere::server
+}  // namespace dunmere::platform

@@ -1,0 +1,128 @@
+#include "scenes/main/BuildTown.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "frame/ui/RectFillBar.hpp"
+#include "scenes/Backdrop.hpp"
+#include "scenes/MainScene.hpp"
+#include "scenes/SceneBuilding.hpp"
+#include "scenes/UiBuilding.hpp"
+#include "town/AreaBuilder.hpp"
+#include "town/ui/BuildingUpgradeView.hpp"
+
+namespace dunmere::scenes::main {
+
+namespace {
+using engine::Vec2;
+using town::ui::AllUpgradeDoneView;
+using town::ui::BuildingUpgradeView;
+
+constexpr const char* PAPER = "#FFF4DC";
+constexpr const char* INK = "#4A3520";
+constexpr int COST_CELLS = 3;
+constexpr int REWARD_CELLS = 3;
+
+engine::ui::Image& Picture(engine::GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size, const std::string& colour,
+                           const std::string& sprite = "") {
+    auto& image = AddImage(*UiChild(parent, "Picture", anchor, anchor, position, size), colour, sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::ui::Text& Line(engine::GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size, float fontSize,
+                       const std::string& colour = INK) {
+    auto& text = AddLabel(*UiChild(parent, "Text", anchor, anchor, position, size), "", fontSize, colour);
+    text.bold = true;
+    return text;
+}
+
+engine::GameObject& Sheet(engine::GameObject& view, float height) {
+    // A dim veil that takes the taps meant for the town behind.
+    AddImage(*FullScreen(view, "Veil"), "#00000059");
+    engine::GameObject* panel = UiChild(view, "Panel", {0.5f, 0}, {0.5f, 0}, {0, 40 + height / 2}, {1000, height});
+    AddImage(*panel, PAPER, "panel.png").raycastTarget = true;
+    return *panel;
+}
+
+void CloseButton(engine::GameObject& panel, std::function<void()> onClick) {
+    AddButton(panel, "Close", "X", {1, 1}, {-70, -70}, {100, 100}, "#D9634C", std::move(onClick));
+}
+
+void BuildUpgradePopup(BuildingUpgradeView& view) {
+    engine::GameObject& panel = Sheet(view.gameObject(), 860);
+    view.panel = &panel;
+    engine::Ref<BuildingUpgradeView> self(&view);
+    CloseButton(panel, [self] { if (auto* v = self.Get()) v->OnCloseClick(); });
+
+    view.buyIcon = &Picture(panel, {0.5f, 1}, {-330, -90}, {110, 110}, "#FFFFFF", "emoji:🪧");
+    view.buildIcon = &Picture(panel, {0.5f, 1}, {-330, -90}, {110, 110}, "#FFFFFF", "emoji:🔨");
+    view.heroIcon = &Picture(panel, {0.5f, 1}, {-330, -90}, {110, 110}, "#FFFFFF");
+    view.buildingNameText = &Line(panel, {0.5f, 1}, {40, -80}, {620, 90}, 64);
+    view.buildingLevelStatsText = &Line(panel, {0.5f, 1}, {40, -150}, {620, 60}, 40, "#8A6A45");
+
+    // The step bar: the steps of this level already paid.
+    engine::GameObject* bar = UiChild(panel, "StepBar", {0.5f, 1}, {0.5f, 1}, {0, -230}, {760, 54});
+    AddImage(*bar, "#D8C7A4").raycastTarget = false;
+    engine::GameObject* fill = UiChild(*bar, "Fill", {0, 0.5f}, {0, 0.5f}, {0, 0}, {760, 54});
+    engine::ui::RectTransform::Of(*fill)->SetPivot({0, 0.5f});
+    AddImage(*fill, "#7CC26B").raycastTarget = false;
+    auto& steps = fill->AddComponent<frame::ui::RectFillBar>();
+    steps.rectTransform = engine::ui::RectTransform::Of(*fill);
+    steps.width = 760;
+    steps.height = 54;
+    view.stepsProgressbar = &steps;
+    view.stepStatsText = &Line(*bar, {0.5f, 0.5f}, {0, 0}, {760, 54}, 36);
+    view.fillbarParent = bar;
+
+    Line(panel, {0.5f, 1}, {0, -310}, {800, 50}, 38, "#8A6A45").SetText("Needs");
+    for (int i = 0; i < COST_CELLS; ++i) {
+        engine::GameObject* cell = UiChild(panel, "Cost" + std::to_string(i), {0.5f, 1}, {0.5f, 1},
+                                           {float(i - 1) * 290, -420}, {250, 150});
+        AddImage(*cell, "#F7E7C4", "panel.png").raycastTarget = false;
+        auto& cost = cell->AddComponent<town::ui::MetaUpgradeCostView>();
+        cost.costImage = &Picture(*cell, {0, 0.5f}, {70, 0}, {100, 100}, "#FFFFFF");
+        cost.costText = &Line(*cell, {1, 0.5f}, {-70, 0}, {130, 80}, 48);
+        cost.rightTick = &Picture(*cell, {1, 1}, {-20, -20}, {44, 44}, "#FFFFFF", "emoji:✅");
+        view.upgradeCostViews.emplace_back(&cost);
+    }
+    Line(panel, {0.5f, 1}, {0, -540}, {800, 50}, 38, "#8A6A45").SetText("Rewards");
+    for (int i = 0; i < REWARD_CELLS; ++i) {
+        engine::GameObject* cell = UiChild(panel, "Reward" + std::to_string(i), {0.5f, 1}, {0.5f, 1},
+                                           {float(i - 1) * 220, -630}, {190, 110});
+        auto& reward = cell->AddComponent<town::ui::MetaRewardView>();
+        reward.rewardImage = &Picture(*cell, {0, 0.5f}, {50, 0}, {80, 80}, "#FFFFFF");
+        reward.rewardText = &Line(*cell, {1, 0.5f}, {-50, 0}, {100, 70}, 44);
+        view.rewardViews.emplace_back(&reward);
+    }
+    auto& build = AddButton(panel, "Build", "", {0.5f, 0}, {0, 110}, {520, 140}, "#5DBB4A",
+                            [self] { if (auto* v = self.Get()) v->OnBuildClick(); });
+    view.buildButton = &build.gameObject();
+    view.buildText = build.gameObject().GetComponentInChildren<engine::ui::Text>();
+    auto& grey = AddButton(panel, "BuildDisabled", "", {0.5f, 0}, {0, 110}, {520, 140}, "#A9A9A9",
+                           [self] { if (auto* v = self.Get()) v->OnGreyBuildClick(); });
+    view.disableBuild = &grey.gameObject();
+    view.disableBuildText = grey.gameObject().GetComponentInChildren<engine::ui::Text>();
+    grey.gameObject().SetActive(false);
+}
+
+void BuildDonePopup(AllUpgradeDoneView& view) {
+    engine::GameObject& panel = Sheet(view.gameObject(), 420);
+    engine::Ref<AllUpgradeDoneView> self(&view);
+    CloseButton(panel, [self] { if (auto* v = self.Get()) v->OnCloseClick(); });
+    Picture(panel, {0.5f, 1}, {0, -110}, {120, 120}, "#FFFFFF", "emoji:🏆");
+    view.buildingNameText = &Line(panel, {0.5f, 1}, {0, -230}, {860, 90}, 62);
+    Line(panel, {0.5f, 1}, {0, -320}, {860, 60}, 40, "#8A6A45").SetText("Every upgrade is done!");
+}
+}  // namespace
+
+void BuildTown(engine::Scene& scene, engine::GameObject& registryObject, frame::ui::MainUIManager& registry) {
+    // The land and sea around the areas.
+    BuildBackdrop(scene, "scenes/main.json", TOWN_LAYER);
+    engine::GameObject* root = scene.CreateGameObject("Town");
+    root->layer = TOWN_LAYER;
+    root->AddComponent<town::TownRoot>();
+    BuildUpgradePopup(AddView<BuildingUpgradeView>(registryObject, registry, "BuildingUpgradeView", false));
+    BuildDonePopup(AddView<AllUpgradeDoneView>(registryObject, registry, "AllUpgradeDoneView", false));
+}
+
+}  // namespace dunmere::scenes::main

@@ -1,0 +1,355 @@
+#include "town/Building.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/Transform.hpp"
+#include "engine/motion/Sequence.hpp"
+#include "engine/motion/Tween.hpp"
+#include "engine/world2d/SpriteRenderer.hpp"
+#include "frame/ResourceManager.hpp"
+#include "town/AreaManager.hpp"
+#include "town/BuildingGroup.hpp"
+#include "town/CameraManager.hpp"
+#include "town/TownServices.hpp"
+#include "town/ui/BuildingClickIcon.hpp"
+#include "town/ui/MetaTaskIcon.hpp"
+
+namespace dunmere::town {
+
+using engine::motion::Ease;
+using engine::motion::Tween;
+
+namespace {
+void Run(const Action& action) {
+    if (action) action();
+}
+}  // namespace
+
+// --- Looks -----------------------------------------------------------------------------------------------
+
+void BaseMetaAnimation::PlayShowAnimation(Action onShowComplete) {
+    gameObject().SetActive(true);
+    transform().localScale = engine::Vec3::One();
+    Run(onShowComplete);
+}
+
+void BaseMetaAnimation::PlayHideAnimation(Action onHideComplete) {
+    gameObject().SetActive(false);
+    Run(onHideComplete);
+}
+
+void BaseMetaAnimation::PlayUpgradeAnimation(Action onComplete) {
+    gameObject().SetActive(true);
+    engine::Transform& t = transform();
+    Tween::Kill(&t);
+    t.localScale = engine::Vec3(0.55f, 0.55f, 1);
+    Tween::Scale(t, 1.f, 0.45f).SetEase(Ease::OutBack).SetLink(*this).OnComplete(std::move(onComplete));
+}
+
+engine::Transform* BaseMetaAnimation::GetSpriteTransform(int index) const {
+    return index >= 0 && index < int(parts.size()) ? parts[size_t(index)].Get() : nullptr;
+}
+
+// --- Levels ------------------------------------------------------------------------------------------------
+
+void BaseBuildingUpgrade::Initialize(BaseBuilding* owner) { building = owner; }
+
+ui::MetaTaskIcon* BaseBuildingUpgrade::TaskIcon() const { return taskIcon.Get(); }
+engine::Transform* BaseBuildingUpgrade::FocusTransform() const { return focusTransform.Get(); }
+BaseMetaAnimation* BaseBuildingUpgrade::BuildingAnimation() const { return buildingAnimation.Get(); }
+
+void BaseBuildingUpgrade::PlayUpgradeAnimation(Action) {}
+
+void BaseBuildingUpgrade::ShowBuilding(Action onShowComplete) {
+    if (auto* a = buildingAnimation.Get()) a->PlayShowAnimation(std::move(onShowComplete));
+    else Run(onShowComplete);
+}
+
+void BaseBuildingUpgrade::HideBuilding(Action onHideComplete) {
+    if (auto* a = buildingAnimation.Get()) a->PlayHideAnimation(std::move(onHideComplete));
+    else Run(onHideComplete);
+}
+
+void BaseBuildingUpgrade::ShowDecoration(Action onDecorationComplete) {
+    // No side decorations yet: the level's own look is all there is.
+    Run(onDecorationComplete);
+}
+
+bool NormalUpgrade::IsEnoughStepCurrency() const {
+    const BaseBuilding* b = building.Get();
+    const BuildingPlayerData* record = b ? b->PlayerData() : nullptr;
+    return record && upgradeStepsData.IsEnoughStepCurrency(record->stepIndex);
+}
+
+void NormalUpgrade::ShowTaskIcon() {
+    BaseBuilding* b = building.Get();
+    ui::MetaTaskIcon* icon = b ? b->TaskIcon() : nullptr;
+    if (!icon) return;
+    engine::Ref<NormalUpgrade> self(this);
+    icon->SetView(b, &upgradeStepsData,
+                  [self] { auto* u = self.Get(); return u && u->HandleStepCompletion(); },
+                  [self] { if (auto* u = self.Get()) u->OnTaskComplete(); });
+    icon->ShowIcon();
+}
+
+void NormalUpgrade::HideTaskIcon() {
+    BaseBuilding* b = building.Get();
+    if (ui::MetaTaskIcon* icon = b ? b->TaskIcon() : nullptr) icon->HideIcon();
+}
+
+void NormalUpgrade::PlayUpgradeAnimation(Action onComplete) {
+    engine::Ref<NormalUpgrade> self(this);
+    auto decorate = [self, onComplete = std::move(onComplete)] {
+        if (auto* u = self.Get()) u->ShowDecoration(onComplete);
+    };
+    if (auto* a = buildingAnimation.Get()) a->PlayUpgradeAnimation(std::move(decorate));
+    else decorate();
+}
+
+std::vector<RequiredMaterialData> NormalUpgrade::GetRequiredMaterialsData(int stepIndex) const {
+    std::vector<RequiredMaterialData> out;
+    for (int i = std::max(stepIndex, 0); i < upgradeStepsData.Count(); ++i)
+        for (const RequiredMaterialData& m : upgradeStepsData.GetRequiredMaterialsData(i)) out.push_back(m);
+    return out;
+}
+
+bool NormalUpgrade::HandleStepCompletion() {
+    BaseBuilding* b = building.Get();
+    BuildingPlayerData* record = b ? b->PlayerData() : nullptr;
+    if (!record) return false;
+    const int s = record->stepIndex;
+    const UpgradeStepData* step = upgradeStepsData.Step(s);
+    if (!step) return false;
+    // The popup offers the build button only for an affordable step, but the balance may have changed
+    // since it opened: every cost is checked before any is taken, so a payment is whole or nothing.
+    if (const BaseMetaUpgradeCost* shortCost = step->FirstShortCost()) {
+        services::ShowShortage(shortCost->Kind() == CostKind::Coin ? "You don't have enough coins!"
+                                                                   : "You don't have enough materials!");
+        return false;
+    }
+    const int levelPaid = record->level;
+    step->ApplyCost();
+    step->GiveRewards();
+    lastCompletedStepIndex = s;
+    upgradeStepsData.LogTaskCompleteEvent(s);
+    record->UpgradeStep();
+    if (auto* areas = AreaManager::Instance()) areas->onStepPaid.Invoke(b, levelPaid, s);
+    if (!upgradeStepsData.IsLevelComplete(s + 1)) {
+        upgradeStepsData.LogTaskStartEvent(s + 1);
+        return true;
+    }
+    upgradeLevel = record->level;
+    b->UpdateLevel();
+    isLevelComplete = true;
+    return true;
+}
+
+void NormalUpgrade::OnTaskComplete() {
+    BaseBuilding* b = building.Get();
+    if (!b) return;
+    const int conversationId = upgradeStepsData.GetConversationId(lastCompletedStepIndex);
+    HideTaskIcon();
+    engine::Ref<BaseBuilding> owner(b);
+    auto onUpgradeComplete = [owner, conversationId] {
+        auto sequence = engine::motion::Sequence::Create();
+        sequence.AppendInterval(0.5f)
+            .AppendCallback([] { services::CheckLevelUp(); })
+            .AppendInterval(0.5f)
+            .AppendCallback([owner, conversationId] {
+                auto* areas = AreaManager::Instance();
+                if (!areas) return;
+                if (conversationId > 0 && areas->showConversation) {
+                    if (auto* camera = CameraManager::Instance()) camera->CanCameraMove(true);
+                    areas->showConversation(owner.Get(), conversationId);
+                    return;
+                }
+                areas->ContinueTownFlow();
+            });
+    };
+    if (isLevelComplete) {
+        b->PlaySmokeFX();
+        b->CompleteUpgrade(onUpgradeComplete);
+        isLevelComplete = false;
+    } else {
+        onUpgradeComplete();
+    }
+}
+
+void MaxUpgrade::ShowBuilding(Action onShowComplete) {
+    BaseBuildingUpgrade::ShowBuilding(std::move(onShowComplete));
+    if (canFocus)
+        if (auto* icon = buildingClickIcon.Get()) icon->Show(building.Get());
+    if (auto* b = building.Get()) b->OnMaxUprgadeLoaded();
+}
+
+void MaxUpgrade::PlayUpgradeAnimation(Action complete) {
+    onComplete = std::move(complete);
+    engine::Ref<MaxUpgrade> self(this);
+    auto finished = [self] {
+        auto* u = self.Get();
+        if (!u) return;
+        u->ShowDecoration([self] {
+            auto* m = self.Get();
+            if (!m) return;
+            Action done = std::move(m->onComplete);
+            m->onComplete = nullptr;
+            Run(done);
+            m->ShowFinishedIcons();
+        });
+    };
+    if (auto* a = buildingAnimation.Get()) a->PlayUpgradeAnimation(std::move(finished));
+    else finished();
+}
+
+void MaxUpgrade::ShowFinishedIcons() {
+    if (canFocus)
+        if (auto* icon = buildingClickIcon.Get()) icon->Show(building.Get());
+}
+
+// --- Buildings ---------------------------------------------------------------------------------------------
+
+BaseBuilding::BaseBuilding() = default;
+
+void BaseBuilding::Initialize(BaseBuildingGroup* group) {
+    buildingGroup = group;
+    for (auto& upgrade : buildingUpgrades)
+        if (auto* u = upgrade.Get()) u->Initialize(this);
+    if (IsMaxLevel() && isLastAreaBuilding)
+        if (auto* g = buildingGroup.Get()) g->MarkAreaComplete();
+}
+
+void BaseBuilding::UpdateLevel() {
+    BuildingPlayerData* record = PlayerData();
+    if (!record) return;
+    record->UpgradeLevel();
+    BaseBuildingGroup* group = buildingGroup.Get();
+    if (record->level >= MaxUpgradeLevel() - 1 && group) group->OnBuildingMax(buildingId);
+    if (IsMaxLevel() && isLastAreaBuilding && group) group->MarkAreaComplete();
+    if (auto* areas = AreaManager::Instance()) areas->onBuildingUpgraded.Invoke(this, record->level);
+}
+
+BuildingPlayerData* BaseBuilding::PlayerData() const {
+    const BaseBuildingGroup* group = buildingGroup.Get();
+    auto* areas = AreaManager::Instance();
+    AreaPlayerData* area = group && areas ? areas->playerData.TryToGetAreaPlayerData(group->AreaId()) : nullptr;
+    return area ? area->TryGetBuildingData(buildingId) : nullptr;
+}
+
+BaseBuildingGroup* BaseBuilding::Group() const { return buildingGroup.Get(); }
+
+int BaseBuilding::AreaId() const {
+    const BaseBuildingGroup* group = buildingGroup.Get();
+    return group ? group->AreaId() : 0;
+}
+
+ui::MetaTaskIcon* BaseBuilding::TaskIcon() const {
+    const BaseBuildingUpgrade* u = currentUpgrade.Get();
+    return u ? u->TaskIcon() : nullptr;
+}
+
+engine::Transform* BaseBuilding::FocusTargetTransform() const {
+    const BaseBuildingUpgrade* u = currentUpgrade.Get();
+    return u ? u->FocusTransform() : nullptr;
+}
+
+bool BaseBuilding::IsMaxLevel() const {
+    const BuildingPlayerData* record = PlayerData();
+    return record && record->level >= MaxUpgradeLevel() - 1;
+}
+
+const UpgradeStepsData* BaseBuilding::GetUpgradeStepsData(int upgradeLevel) const {
+    if (upgradeLevel < 0 || upgradeLevel >= MaxUpgradeLevel()) return nullptr;
+    const auto* normal = dynamic_cast<const NormalUpgrade*>(buildingUpgrades[size_t(upgradeLevel)].Get());
+    return normal ? &normal->UpgradeSteps() : nullptr;
+}
+
+BuildingPlayerData BaseBuilding::CreateDefaultData() const {
+    BuildingPlayerData record{buildingId, 0, 0};
+    if (const UpgradeStepsData* steps = GetUpgradeStepsData(record.level)) steps->LogTaskStartEvent(record.stepIndex);
+    return record;
+}
+
+void BaseBuilding::PlaySmokeFX() {
+    const BuildingPlayerData* record = PlayerData();
+    if (!doSmokeFX || !record || record->level != 1 || MaxUpgradeLevel() < 2) return;
+    const BaseBuildingUpgrade* built = buildingUpgrades[1].Get();
+    const BaseMetaAnimation* look = built ? built->BuildingAnimation() : nullptr;
+    engine::Transform* anchor = look ? look->GetSpriteTransform(0) : nullptr;
+    if (!anchor) return;
+    const auto* resources = frame::ResourceManager::Instance();
+    engine::GameObject* smoke = anchor->gameObject().CreateChild("DustySmoke");
+    smoke->layer = anchor->gameObject().layer;
+    auto& sprite = smoke->AddComponent<engine::world2d::SpriteRenderer>();
+    sprite.SetSprite(resources ? resources->DustySmoke() : std::string("emoji:💨"));
+    sprite.size = {0.8f, 0.8f};
+    sprite.sortingOrder = 50;
+    smoke->transform().localPosition = engine::Vec3(0, -0.2f, 0);
+    engine::Ref<engine::GameObject> puff(smoke);
+    Tween::Scale(smoke->transform(), 2.2f, 0.8f).SetEase(Ease::OutSine).SetLink(*smoke).OnComplete([puff] {
+        if (auto* g = puff.Get()) g->Destroy();
+    });
+}
+
+void BaseBuilding::OnMaxUprgadeLoaded() {
+    if (auto* group = buildingGroup.Get()) group->OnMaxBuildingLoad(buildingId);
+}
+
+void UpgradableBuilding::Initialize(BaseBuildingGroup* group) {
+    BaseBuilding::Initialize(group);
+    const BuildingPlayerData* record = PlayerData();
+    const int level = record ? std::clamp(record->level, 0, std::max(MaxUpgradeLevel() - 1, 0)) : 0;
+    if (MaxUpgradeLevel() == 0) return;
+    if (level != 0)
+        if (auto* shown = currentUpgrade.Get()) shown->HideBuilding({});
+    currentUpgrade = buildingUpgrades[size_t(level)];
+    if (auto* u = currentUpgrade.Get()) u->ShowBuilding({});
+}
+
+void UpgradableBuilding::UpdateLevel() {
+    BaseBuilding::UpdateLevel();
+    const BuildingPlayerData* record = PlayerData();
+    if (!record || record->level >= MaxUpgradeLevel()) return;
+    currentUpgrade = buildingUpgrades[size_t(record->level)];
+    if (!IsMaxLevel())
+        if (const UpgradeStepsData* steps = GetUpgradeStepsData(record->level)) steps->LogTaskStartEvent(record->stepIndex);
+}
+
+void UpgradableBuilding::CompleteUpgrade(Action onComplete) {
+    const BuildingPlayerData* record = PlayerData();
+    if (!record || record->level < 1 || record->level > MaxUpgradeLevel()) return;
+    BaseBuildingUpgrade* previous = buildingUpgrades[size_t(record->level - 1)].Get();
+    engine::Ref<UpgradableBuilding> self(this);
+    auto playNext = [self, onComplete = std::move(onComplete)] {
+        auto* b = self.Get();
+        if (auto* u = b ? b->CurrentUpgrade() : nullptr) u->PlayUpgradeAnimation(onComplete);
+    };
+    if (previous) previous->HideBuilding(std::move(playNext));
+    else playNext();
+}
+
+void UpgradableBuilding::ShowTaskIcon() {
+    if (auto* u = currentUpgrade.Get()) u->ShowTaskIcon();
+}
+
+void UpgradableBuilding::HideTaskIcon() {
+    if (auto* u = currentUpgrade.Get()) u->HideTaskIcon();
+}
+
+std::vector<RequiredMaterialData> UpgradableBuilding::GetRemainRequiredMaterialsData() const {
+    std::vector<RequiredMaterialData> out;
+    const BuildingPlayerData* record = PlayerData();
+    if (!record) return out;
+    for (int level = std::max(record->level, 0); level < MaxUpgradeLevel(); ++level) {
+        const auto* normal = dynamic_cast<const NormalUpgrade*>(buildingUpgrades[size_t(level)].Get());
+        if (!normal) continue;
+        for (const RequiredMaterialData& m : normal->GetRequiredMaterialsData(level == record->level ? record->stepIndex : 0))
+            out.push_back(m);
+    }
+    return out;
+}
+
+bool UpgradableBuilding::CanUpgrade() const {
+    const BaseBuildingUpgrade* u = currentUpgrade.Get();
+    return u && u->IsEnoughStepCurrency();
+}
+
+}  // namespace dunmere::town

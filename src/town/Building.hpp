@@ -1,0 +1,171 @@
+// A town building and its levels: each level is a look of the building, and every level but the
+// finished one holds an ordered list of steps that the player pays one by one from the upgrade popup.
+// When the last step of a level is paid the building moves to its next look, plays its upgrade
+// animation, and the town goes on to the next task.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/Object.hpp"
+#include "town/AreasPlayerData.hpp"
+#include "town/UpgradeSteps.hpp"
+
+namespace dunmere::engine {
+class Transform;
+}
+
+namespace dunmere::town {
+
+namespace ui {
+class MetaTaskIcon;
+class BuildingClickIcon;
+}  // namespace ui
+
+class BaseBuilding;
+class BaseBuildingGroup;
+using Action = std::function<void()>;
+
+// How a level's look comes and goes. The base shows and hides its object at once and pops it on an
+// upgrade; richer animations derive from it.
+class BaseMetaAnimation : public engine::Component {
+public:
+    virtual void PlayShowAnimation(Action onShowComplete);
+    virtual void PlayHideAnimation(Action onHideComplete);
+    virtual void PlayUpgradeAnimation(Action onComplete);
+    // The look's parts (its sprites), in the order they were built; the dust smoke sits on the first.
+    std::vector<engine::Ref<engine::Transform>> parts;
+    engine::Transform* GetSpriteTransform(int index) const;
+
+protected:
+    bool WantsUpdate() const override { return false; }
+};
+
+class BaseBuildingUpgrade : public engine::Component {
+public:
+    virtual void Initialize(BaseBuilding* building);
+    virtual void PlayUpgradeAnimation(Action onComplete);
+    virtual void ShowTaskIcon() {}
+    virtual void HideTaskIcon() {}
+    virtual void ShowBuilding(Action onShowComplete);
+    virtual void HideBuilding(Action onHideComplete);
+    virtual void ShowDecoration(Action onDecorationComplete);
+    virtual std::vector<RequiredMaterialData> GetRequiredMaterialsData(int /*stepIndex*/) const { return {}; }
+    virtual bool IsEnoughStepCurrency() const = 0;
+
+    ui::MetaTaskIcon* TaskIcon() const;
+    engine::Transform* FocusTransform() const;
+    BaseMetaAnimation* BuildingAnimation() const;
+
+    engine::Ref<BaseBuilding> building;
+    engine::Ref<ui::MetaTaskIcon> taskIcon;
+    engine::Ref<engine::Transform> focusTransform;
+    engine::Ref<BaseMetaAnimation> buildingAnimation;
+    bool canShowDecoration = false;
+
+protected:
+    bool WantsUpdate() const override { return false; }
+};
+
+// A level with steps.
+class NormalUpgrade : public BaseBuildingUpgrade {
+public:
+    bool IsEnoughStepCurrency() const override;
+    void ShowTaskIcon() override;
+    void HideTaskIcon() override;
+    void PlayUpgradeAnimation(Action onComplete) override;
+    std::vector<RequiredMaterialData> GetRequiredMaterialsData(int stepIndex) const override;
+
+    // Pays the building's current step: every cost is checked again first, and when one falls short
+    // nothing changes, the shortage is shown and the answer is false. Otherwise the costs are taken, the
+    // rewards given and the step (or the level) advanced, all saved.
+    bool HandleStepCompletion();
+    // After the popup's build animation: the upgrade animation when a level finished, then the level-up
+    // check and the story conversation, the unlock sequence or the camera's visit to the next task.
+    void OnTaskComplete();
+
+    const UpgradeStepsData& UpgradeSteps() const { return upgradeStepsData; }
+
+    UpgradeStepsData upgradeStepsData;
+    bool isLevelComplete = false;
+    int upgradeLevel = 0;
+    int lastCompletedStepIndex = 0;
+};
+
+// The finished look.
+class MaxUpgrade : public BaseBuildingUpgrade {
+public:
+    void ShowBuilding(Action onShowComplete) override;
+    bool IsEnoughStepCurrency() const override { return false; }
+    void PlayUpgradeAnimation(Action onComplete) override;
+
+    bool canFocus = true;
+    engine::Ref<ui::BuildingClickIcon> buildingClickIcon;
+
+private:
+    void ShowFinishedIcons();
+    Action onComplete;
+};
+
+class BaseBuilding : public engine::Component {
+public:
+    BaseBuilding();
+
+    virtual void Initialize(BaseBuildingGroup* group);
+    virtual void UpdateLevel();
+    virtual void CompleteUpgrade(Action /*onComplete*/) {}
+    virtual void ShowTaskIcon() {}
+    virtual void HideTaskIcon() {}
+    virtual std::vector<RequiredMaterialData> GetRemainRequiredMaterialsData() const { return {}; }
+    virtual bool CanUpgrade() const { return false; }
+
+    int BuildingId() const { return buildingId; }
+    const std::string& BuildingName() const { return buildingName; }
+    bool BuildingStatsText() const { return buildingStatsText; }
+    // The saved record; none before the building's group has opened.
+    BuildingPlayerData* PlayerData() const;
+    BaseBuildingUpgrade* CurrentUpgrade() const { return currentUpgrade.Get(); }
+    ui::MetaTaskIcon* TaskIcon() const;
+    engine::Transform* FocusTargetTransform() const;
+    bool IsMaxLevel() const;
+    // The number of levels (entries), the finished look included.
+    int MaxUpgradeLevel() const { return int(buildingUpgrades.size()); }
+    // The steps of the level at that index; none beyond the levels or for the finished look.
+    const UpgradeStepsData* GetUpgradeStepsData(int upgradeLevel) const;
+    BaseBuildingGroup* Group() const;
+    int AreaId() const;
+
+    // A record at level 0, step 0 for a building the area's record does not know yet, with its first
+    // task reported started. The caller adds it to the area's record.
+    BuildingPlayerData CreateDefaultData() const;
+    // The dust over a building that was just built (level 1).
+    void PlaySmokeFX();
+    void OnMaxUprgadeLoaded();
+
+    bool isLastAreaBuilding = false;
+    int buildingId = 0;
+    std::string buildingName;
+    bool buildingStatsText = true;
+    engine::Ref<BaseBuildingUpgrade> currentUpgrade;
+    std::vector<engine::Ref<BaseBuildingUpgrade>> buildingUpgrades;
+    bool doSmokeFX = true;
+    engine::Ref<BaseBuildingGroup> buildingGroup;
+
+protected:
+    bool WantsUpdate() const override { return false; }
+};
+
+class UpgradableBuilding : public BaseBuilding {
+public:
+    void Initialize(BaseBuildingGroup* group) override;
+    void UpdateLevel() override;
+    void CompleteUpgrade(Action onComplete) override;
+    void ShowTaskIcon() override;
+    void HideTaskIcon() override;
+    std::vector<RequiredMaterialData> GetRemainRequiredMaterialsData() const override;
+    bool CanUpgrade() const override;
+};
+
+}  // namespace dunmere::town

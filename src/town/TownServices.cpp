@@ -1,0 +1,105 @@
+#include "town/TownServices.hpp"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "board/SpriteManager.hpp"
+#include "economy/EconomyNeighbours.hpp"
+#include "economy/ui/TopbarView.hpp"
+#include "frame/DataManager.hpp"
+#include "frame/ui/MainUIManager.hpp"
+#include "services/GameUpdateManager.hpp"
+#include "tutorial/NudgeManager.hpp"
+#include "tutorial/TutorialManager.hpp"
+
+namespace dunmere::town::services {
+
+// Until the parts these stand for are in the game, their calls leave a log line.
+
+std::string CurrencySprite(int currencyId) {
+    const auto* sprites = board::SpriteManager::Instance();
+    return sprites ? sprites->GetCurrencySprite(currencyId) : std::string();
+}
+
+std::string MaterialSprite(int materialId) {
+    const auto* sprites = board::SpriteManager::Instance();
+    return sprites ? sprites->GetMaterialSprite(materialId) : std::string();
+}
+
+std::string BuildingHeroSprite(int heroId) {
+    const auto* sprites = board::SpriteManager::Instance();
+    return sprites ? sprites->GetBuildingHeroSprite(heroId) : std::string();
+}
+
+namespace {
+platform::Json& MaterialStock() {
+    // The inventory's saved shape: {"materialsData": {"<id>": amount}}.
+    auto& inventory = frame::DataManager::PlayerData().materialsPlayerData;
+    if (!inventory.is_object()) inventory = platform::Json::object();
+    auto& stock = inventory["materialsData"];
+    if (!stock.is_object()) stock = platform::Json::object();
+    return stock;
+}
+}  // namespace
+
+void UseMaterial(int materialId, int quantity) {
+    MaterialStock()[std::to_string(materialId)] =
+        std::max(frame::DataManager::GetMaterialValue(materialId) - quantity, 0);
+    if (auto* data = frame::DataManager::Instance()) data->SavePlayerData();
+}
+
+bool HasMaterialEntry(int materialId) {
+    const auto& inventory = frame::DataManager::PlayerData().materialsPlayerData;
+    if (!inventory.is_object()) return false;
+    auto stock = inventory.find("materialsData");
+    return stock != inventory.end() && stock->is_object() && stock->contains(std::to_string(materialId));
+}
+
+bool IsHeroUnlocked(int heroId) {
+    // The hero collection is not in the game yet: no hero is unlocked.
+    spdlog::debug("town: hero {} asked for before heroes can be unlocked", heroId);
+    return false;
+}
+
+void ShowShortage(const std::string& message) { economy::EconomyNeighbours::ShowToast(message, engine::Vec3{}, 0.8f); }
+
+void ResourceSink(int currencyId, int amount) {
+    spdlog::info("analytics: resource sink currency {} amount {} Meta Task Complete", currencyId, amount);
+}
+
+void ResourceSource(const economy::RewardList& rewards) {
+    for (const economy::RewardPtr& reward : rewards)
+        spdlog::info("analytics: resource source {} x{} Core Task Complete", int(reward->RewardType()), reward->Quantity());
+}
+
+void TaskStart(int taskId) { spdlog::info("analytics: progression task start {}", taskId); }
+void TaskComplete(int taskId) { spdlog::info("analytics: progression task complete {}", taskId); }
+
+bool IsTutorialRunning() {
+    const auto* tutorials = tutorial::TutorialManager::Instance();
+    return tutorials && tutorials->IsTutorialRunning();
+}
+
+bool IsTaskTutorialComplete() { return false; }
+void StartTaskTutorial() {}
+
+void StopNudge() {
+    if (auto* nudges = tutorial::NudgeManager::Instance()) nudges->StopNudge();
+}
+
+void CheckLevelUp() {
+    auto* registry = frame::ui::MainUIManager::Instance();
+    if (auto* topbar = registry ? registry->GetView<economy::ui::TopbarView>() : nullptr) topbar->CheckLevelUp();
+}
+
+void HideSideIcons() {}
+void ShowSideIcons() {}
+
+void ShowComingSoon() {
+    if (auto* updates = dunmere::services::GameUpdateManager::Instance()) updates->ShowComingSoonPopup();
+}
+
+void ShowRateUs() { spdlog::info("rate us asked for"); }
+
+}  // namespace dunmere::town::services

@@ -1,0 +1,214 @@
+#include "town/ui/BuildingUpgradeView.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/GameObject.hpp"
+#include "engine/motion/Sequence.hpp"
+#include "engine/motion/Tween.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "frame/HapticFeedbackManager.hpp"
+#include "frame/ui/RectFillBar.hpp"
+#include "frame/util/EventSystemHelper.hpp"
+#include "town/AreaManager.hpp"
+#include "town/Building.hpp"
+#include "town/CameraManager.hpp"
+#include "town/TownServices.hpp"
+
+namespace dunmere::town::ui {
+
+namespace {
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return text;
+}
+
+void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
+    if (auto* t = text.Get()) t->SetText(value);
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (auto* g = object.Get()) g->SetActive(on);
+}
+}  // namespace
+
+void MetaUpgradeCostView::SetView(const BaseMetaUpgradeCost& cost) {
+    if (auto* image = costImage.Get()) image->SetSprite(cost.Sprite());
+    const int held = cost.GetPlayerValue();
+    SetText(costText, cost.Kind() == CostKind::Coin ? fmt::format("{}", cost.Value()) : fmt::format("{}/{}", held, cost.Value()));
+    tickFill = cost.Value() != 0 ? std::clamp(float(held) / float(cost.Value()), 0.f, 1.f) : 1.f;
+    if (auto* tick = rightTick.Get()) tick->SetFillAmount(tickFill);
+}
+
+void MetaUpgradeCostView::ShowView() { gameObject().SetActive(true); }
+void MetaUpgradeCostView::HideView() { gameObject().SetActive(false); }
+
+engine::GameObject* BuildingUpgradeView::BuildButton() const { return buildButton.Get(); }
+BaseBuilding* BuildingUpgradeView::Building() const { return building.Get(); }
+
+void BuildingUpgradeView::Show(const UpgradeStepsData* upgradeStepsData, BaseBuilding* owner, PayAction updateDataAction,
+                               std::function<void()> onTaskComplete) {
+    building = owner;
+    upgradeStepsData_ = upgradeStepsData;
+    updateDataAction_ = std::move(updateDataAction);
+    onTaskComplete_ = std::move(onTaskComplete);
+    paying_ = false;
+    SetView();
+    BaseView::Show();
+}
+
+void BuildingUpgradeView::SetView() {
+    const BaseBuilding* b = building.Get();
+    const BuildingPlayerData* record = b ? b->PlayerData() : nullptr;
+    const UpgradeStepData* step = record && upgradeStepsData_ ? upgradeStepsData_->Step(record->stepIndex) : nullptr;
+    if (!b || !step) return;
+    if (auto* line = buildingLevelStatsText.Get()) {
+        line->gameObject().SetActive(b->BuildingStatsText());
+        line->SetText(fmt::format("Level {}/{}", record->level + 1, b->MaxUpgradeLevel()));
+    }
+    SetText(buildingNameText, Upper(b->BuildingName()));
+    for (size_t i = 0; i < upgradeCostViews.size(); ++i) {
+        MetaUpgradeCostView* cell = upgradeCostViews[i].Get();
+        if (!cell) continue;
+        if (i < step->upgradeCosts.size()) {
+            cell->SetView(*step->upgradeCosts[i]);
+            cell->ShowView();
+        } else {
+            cell->HideView();
+        }
+    }
+    for (size_t i = 0; i < rewardViews.size(); ++i) {
+        MetaRewardView* cell = rewardViews[i].Get();
+        if (!cell) continue;
+        const bool shown = i < step->stepRewards.size();
+        cell->gameObject().SetActive(shown);
+        if (!shown) continue;
+        if (auto* image = cell->rewardImage.Get()) image->SetSprite(step->stepRewards[i]->Sprite());
+        SetText(cell->rewardText, fmt::format("{}", step->stepRewards[i]->Quantity()));
+    }
+    const bool affordable = step->IsEnoughCurrency();
+    SetTitleImage(step->iconId);
+    SetProgressbar();
+    SetBuildButtonSprite(affordable);
+}
+
+void BuildingUpgradeView::SetTitleImage(int iconId) {
+    const auto show = [](const engine::Ref<engine::ui::Image>& image, bool on) {
+        if (auto* i = image.Get()) i->gameObject().SetActive(on);
+    };
+    show(buyIcon, iconId == 1);
+    show(buildIcon, iconId == 2);
+    show(heroIcon, iconId != 1 && iconId != 2);
+    if (iconId == 1) buttonText = "Buy Land";
+    else if (iconId == 2) buttonText = "Build";
+    else if (auto* hero = heroIcon.Get(); hero && AreaManager::Instance()) hero->SetSprite(AreaManager::Instance()->GetTaskIcon(iconId));
+}
+
+void BuildingUpgradeView::SetProgressbar() {
+    const BaseBuilding* b = building.Get();
+    const BuildingPlayerData* record = b ? b->PlayerData() : nullptr;
+    const int steps = upgradeStepsData_ ? upgradeStepsData_->Count() : 0;
+    if (!record || steps < 2) {
+        SetActive(fillbarParent, false);
+        return;
+    }
+    SetText(stepStatsText, fmt::format("Step {}/{}", record->stepIndex, steps));
+    if (auto* bar = stepsProgressbar.Get()) bar->Fill(float(record->stepIndex) / float(steps));
+    SetActive(fillbarParent, true);
+    buttonText = record->stepIndex + 1 == steps ? "Build" : "Complete Step";
+}
+
+void BuildingUpgradeView::SetBuildButtonSprite(bool enabled) {
+    SetText(enabled ? buildText : disableBuildText, Upper(buttonText));
+    SetActive(buildButton, enabled);
+    SetActive(disableBuild, !enabled);
+}
+
+void BuildingUpgradeView::OnBuildClick() {
+    // A second tap while the payment's sequence runs would pay the next step unseen.
+    if (paying_ || !updateDataAction_) return;
+    paying_ = true;
+    if (auto* camera = CameraManager::Instance()) camera->CanCameraMove(false);
+    frame::EventSystemHelper::DisableInput();
+    SetBuildButtonSprite(false);
+    PayAction pay = std::move(updateDataAction_);
+    updateDataAction_ = nullptr;
+    if (!pay()) {
+        // Something fell short since the popup opened: nothing was taken; the popup shows where things stand.
+        paying_ = false;
+        frame::EventSystemHelper::EnableInput();
+        if (auto* camera = CameraManager::Instance()) camera->CanCameraMove(true);
+        if (auto* b = building.Get()) {
+            if (auto* normal = dynamic_cast<NormalUpgrade*>(b->CurrentUpgrade())) {
+                engine::Ref<NormalUpgrade> self(normal);
+                updateDataAction_ = [self] { auto* u = self.Get(); return u && u->HandleStepCompletion(); };
+            }
+        }
+        SetView();
+        return;
+    }
+    spdlog::info("analytics: meta task purchase");
+    engine::Ref<BuildingUpgradeView> self(this);
+    auto sequence = engine::motion::Sequence::Create();
+    sequence.AppendCallback([] { spdlog::debug("effects: the step's coins fly from the top bar to the build button"); })
+        .AppendInterval(1.f)
+        .AppendCallback([] { spdlog::debug("effects: the step's rewards fly to their counters"); })
+        .AppendInterval(1.f);
+    sequence.Tween().SetLink(*this).OnComplete([self] {
+        BuildingUpgradeView* view = self.Get();
+        if (!view) return;
+        std::function<void()> done = std::move(view->onTaskComplete_);
+        view->onTaskComplete_ = nullptr;
+        view->paying_ = false;
+        view->Hide();
+        if (done) done();
+    });
+    if (auto* haptics = frame::HapticFeedbackManager::Instance()) haptics->LightFeedback();
+}
+
+void BuildingUpgradeView::OnGreyBuildClick() {
+    if (auto* p = panel.Get()) engine::motion::Tween::PunchScale(p->transform(), engine::Vec3(0.06f, 0.06f, 0), 0.3f).SetLink(*p);
+    if (auto* haptics = frame::HapticFeedbackManager::Instance()) haptics->MediumFeedback();
+}
+
+void BuildingUpgradeView::OnCloseClick() {
+    if (paying_) return;
+    canShowTaskIconOnHide = true;
+    Hide();
+    onTaskComplete_ = nullptr;
+}
+
+void BuildingUpgradeView::OnViewHideDone() {
+    BaseView::OnViewHideDone();
+    services::ShowSideIcons();
+    SetActive(buildButton, true);
+    SetActive(disableBuild, false);
+    if (canShowTaskIconOnHide) {
+        canShowTaskIconOnHide = false;
+        if (auto* areas = AreaManager::Instance()) areas->ShowTaskIcons();
+    }
+}
+
+void AllUpgradeDoneView::Show(BaseBuilding* owner) {
+    if (IsActive() && building.Get() == owner) return;
+    building = owner;
+    SetText(buildingNameText, owner ? owner->BuildingName() : std::string());
+    if (auto* areas = AreaManager::Instance()) {
+        areas->HideTaskIcons();
+        areas->FocusOnBuilding(owner);
+    }
+    BaseView::Show();
+}
+
+void AllUpgradeDoneView::OnViewHideDone() {
+    BaseView::OnViewHideDone();
+    building = nullptr;
+    if (auto* areas = AreaManager::Instance()) areas->ShowTaskIcons();
+}
+
+}  // namespace dunmere::town::ui

@@ -1,0 +1,109 @@
+// The town's building popups: the upgrade popup in which the player pays a building's current step (its
+// costs with what the player holds, its rewards, the step bar and the build button, grey while the step
+// cannot be paid), and the popup of a finished building.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/ui/BaseView.hpp"
+#include "town/ui/MetaTaskIcon.hpp"
+
+namespace dunmere::engine::ui {
+class Text;
+class Button;
+}
+
+namespace dunmere::town {
+class BaseMetaUpgradeCost;
+}
+
+namespace dunmere::town::ui {
+
+// One cost cell: the cost's picture, "value" for coins or "held/value" for the rest, and a tick filled by
+// how much of it is held.
+class MetaUpgradeCostView : public engine::Component {
+public:
+    void SetView(const BaseMetaUpgradeCost& upgradeCost);
+    void ShowView();
+    void HideView();
+    engine::Ref<engine::ui::Image> costImage;
+    engine::Ref<engine::ui::Text> costText;
+    engine::Ref<engine::ui::Image> rightTick;
+    float tickFill = 0;
+
+protected:
+    bool WantsUpdate() const override { return false; }
+};
+
+// One reward cell: the reward's picture and amount.
+class MetaRewardView : public engine::Component {
+public:
+    engine::Ref<engine::ui::Image> rewardImage;
+    engine::Ref<engine::ui::Text> rewardText;
+
+protected:
+    bool WantsUpdate() const override { return false; }
+};
+
+class BuildingUpgradeView : public frame::ui::BaseView {
+public:
+    BuildingUpgradeView() {
+        blockRayCast = true;
+        showCoins = true;
+    }
+
+    void Show(const UpgradeStepsData* upgradeStepsData, BaseBuilding* building, PayAction updateDataAction,
+              std::function<void()> onTaskComplete);
+    using BaseView::Show;
+    void OnBuildClick();
+    void OnGreyBuildClick();
+    void OnCloseClick();
+
+    const std::string& ButtonText() const { return buttonText; }
+    bool IsPaying() const { return paying_; }
+    engine::GameObject* BuildButton() const;
+    BaseBuilding* Building() const;
+
+    engine::Ref<engine::ui::Text> buildingNameText, buildingLevelStatsText, buildText, disableBuildText, stepStatsText;
+    engine::Ref<engine::GameObject> buildButton, disableBuild, fillbarParent;
+    engine::Ref<frame::ui::RectFillBar> stepsProgressbar;
+    engine::Ref<engine::ui::Image> buyIcon, buildIcon, heroIcon;
+    std::vector<engine::Ref<MetaUpgradeCostView>> upgradeCostViews;
+    std::vector<engine::Ref<MetaRewardView>> rewardViews;
+    engine::Ref<engine::GameObject> panel;
+    engine::Ref<BaseBuilding> building;
+    bool canShowTaskIconOnHide = false;
+    std::string buttonText;
+
+protected:
+    void OnViewHideDone() override;
+
+private:
+    void SetView();
+    void SetTitleImage(int iconId);
+    void SetProgressbar();
+    void SetBuildButtonSprite(bool enabled);
+
+    const UpgradeStepsData* upgradeStepsData_ = nullptr;
+    PayAction updateDataAction_;
+    std::function<void()> onTaskComplete_;
+    bool paying_ = false;
+};
+
+class AllUpgradeDoneView : public frame::ui::BaseView {
+public:
+    AllUpgradeDoneView() { blockRayCast = true; }
+    void Show(BaseBuilding* building);
+    using BaseView::Show;
+    void OnCloseClick() { Hide(); }
+
+    engine::Ref<engine::ui::Text> buildingNameText;
+    engine::Ref<BaseBuilding> building;
+
+protected:
+    void OnViewHideDone() override;
+};
+
+}  // namespace dunmere::town::ui
