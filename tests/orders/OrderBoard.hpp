@@ -17,6 +17,21 @@
 
 namespace dunmere::orders::probe {
 
+// The sample board's two wheat, and the flour that the first customer wants.
+inline const board::CellId FROM{5, 1}, TO{5, 5};
+inline constexpr board::ItemId FLOUR{16, 2};
+
+inline engine::Vec2 CellPoint(board::CellId id) {
+    return board::probe::ScreenPointOf(*board::BoardManager::Instance()->GetCell(id));
+}
+
+// The first finger drags from a to b and lifts; the orders have heard of the drop when it returns.
+inline void Drag(support::GameHarness& game, engine::Vec2 a, engine::Vec2 b) {
+    board::probe::DragTo(game, a, b);
+    engine::Input::FeedPointerUp(0, b);
+    game.Step(20);
+}
+
 inline OrderManager& Orders() { return *OrderManager::Instance(); }
 
 // An order as "customer:category_tier,...", for comparing lists of orders.

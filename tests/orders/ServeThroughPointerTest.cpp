@@ -14,13 +14,12 @@
 
 using namespace dunmere;
 using namespace dunmere::orders;
-using board::CellId;
 using board::ItemId;
+using probe::FLOUR;
+using probe::FROM;
+using probe::TO;
 
 namespace {
-
-const CellId FROM{5, 1}, TO{5, 5};
-constexpr ItemId FLOUR{16, 2};
 
 // A first start whose saved multiplier is already 1.5, so the cost-table order shows it.
 void StartWithMultiplier(support::GameHarness& game) {
@@ -29,14 +28,7 @@ void StartWithMultiplier(support::GameHarness& game) {
     game.store().SetString(frame::PrefsConstant::PlayerData, data.ToJson());
 }
 
-// Drags the sample board's two wheat together into flour and waits until the orders have heard of it.
-void MakeFlour(support::GameHarness& game) {
-    auto& board = *board::BoardManager::Instance();
-    const engine::Vec2 a = board::probe::ScreenPointOf(*board.GetCell(FROM)), b = board::probe::ScreenPointOf(*board.GetCell(TO));
-    board::probe::DragTo(game, a, b);
-    engine::Input::FeedPointerUp(0, b);
-    game.Step(20);
-}
+void MakeFlour(support::GameHarness& game) { probe::Drag(game, probe::CellPoint(FROM), probe::CellPoint(TO)); }
 
 engine::GameObject& ServeButton(ui::BaseOrderView& card) { return card._serveButton.Get()->gameObject(); }
 

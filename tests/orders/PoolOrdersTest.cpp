@@ -1,0 +1,135 @@
+#include <algorithm>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "economy/RewardKinds.hpp"
+#include "orders/OrdersWorld.hpp"
+#include "orders/generators/PoolOrderGenerator.hpp"
+
+using namespace dunmere;
+using namespace dunmere::orders;
+using namespace dunmere::orders::fakes;
+
+namespace {
+
+PoolOrdersDataSO Pools(int shown, int backlog, int whenZero) {
+    PoolOrdersDataSO data;
+    data.maxDisplayedOrders = shown;
+    data.maxStackedOrders = backlog;
+    data.addOrderWhenZero = whenZero;
+    data.pickNewOrderInterval = 0;  // no timed picks in these tests
+    data.poolDistributionCapacity = 10;
+    data.poolDistribution[1] = 100;
+    for (int category : {16, 17, 18, 21}) data.poolOrders[1].push_back({0, CharacterId::None, {Item(category, 2)}});
+    data.materialChestDatas = {{Item(110, 1), 1}};
+    data.defaultMaterialChest = Item(110, 1);
+    return data;
+}
+
+struct PoolWorld : OrdersWorld {
+    explicit PoolWorld(PoolOrdersDataSO data) {
+        Customers({CharacterId::Alex, CharacterId::Mia, CharacterId::Eli, CharacterId::Tom});
+        pool = &Add(std::make_unique<PoolOrderGenerator>());
+        pool->poolId = 1;
+        pool->endXpPoints = 1000;
+        pool->poolOrdersDataSO = std::move(data);
+    }
+    const PoolOrdersPlayerData& Record() { return *pool->Record(); }
+    PoolOrderGenerator* pool = nullptr;
+};
+
+bool PaysChest(const BaseOrder& order) {
+    const auto rewards = order.OrderData().GetRewards();
+    return std::any_of(rewards.begin(), rewards.end(), [](const economy::RewardPtr& r) { return r->RewardType() == economy::RewardType::Item; });
+}
+
+}  // namespace
+
+TEST(PoolOrders, ThePoolPatternFollowsTheSharesAndGivesTheShortfallToTheLargest) {
+    struct Row {
+        const char* name;
+        int capacity;
+        std::vector<std::pair<int, float>> shares;
+        std::map<int, int> counts;
+    };
+    const std::vector<Row> rows = {
+        {"even", 10, {{1, 50}, {2, 30}, {3, 20}}, {{1, 5}, {2, 3}, {3, 2}}},
+        {"thirds", 10, {{1, 33.3f}, {2, 33.3f}, {3, 33.4f}}, {{1, 3}, {2, 3}, {3, 4}}},
+        {"short", 7, {{1, 10}, {2, 10}}, {{1, 1}, {2, 1}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PoolOrderGenerator generator;
+        generator.poolOrdersDataSO.poolDistributionCapacity = row.capacity;
+        for (const auto& [pool, share] : row.shares) generator.poolOrdersDataSO.poolDistribution[pool] = share;
+        std::map<int, int> counts;
+        for (int pool : generator.GeneratePoolDistributionPattern()) ++counts[pool];
+        EXPECT_EQ(counts, row.counts);
+    }
+}
+
+TEST(PoolOrders, CoinsDoubleWithEachTierTimesTheCategoryMultiplierRoundedHalfToEven) {
+    PoolOrderGenerator generator;
+    generator.poolOrdersDataSO.poolCategoryMultipliers = {{16, 1.5f}, {17, 0.5f}, {18, 1.25f}};
+    struct Row {
+        std::vector<board::ItemId> items;
+        int coins;
+    };
+    for (const Row& row : std::vector<Row>{{{Item(16, 3), Item(21, 1)}, 7},  // 4 x 1.5 + 1
+                                           {{Item(17, 4)}, 4},                // 8 x 0.5
+                                           {{Item(18, 2)}, 2},                // 2.5 goes to 2
+                                           {{Item(16, 2), Item(16, 1)}, 4}})  // 3 + 1.5 = 4.5 goes to 4
+        EXPECT_EQ(generator.CoinReward(row.items), row.coins) << row.items.size() << " items, first tier " << row.items[0].tier;
+}
+
+TEST(PoolOrders, AFirstStartShowsItsOrdersAndOnlyOneShownOrderAtATimePaysAMaterialChest) {
+    PoolWorld w(Pools(3, 5, 3));
+    const auto chests = [&] {
+        return std::count_if(w.manager->Orders().begin(), w.manager->Orders().end(), [](const OrderPtr& o) { return PaysChest(*o); });
+    };
+    w.Start();
+    ASSERT_EQ(w.manager->Orders().size(), 3u);
+    EXPECT_TRUE(w.Record().stackedOrders.empty());
+    EXPECT_EQ(chests(), 1);
+    // Every shown order took its own customer.
+    EXPECT_EQ(w.manager->RemainingCustomers().size(), 1u);
+
+    // All three served: the refilled strip again holds one chest.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(w.At(0)->OrderServe());
+    ASSERT_EQ(w.manager->Orders().size(), 3u);
+    EXPECT_EQ(chests(), 1);
+}
+
+TEST(PoolOrders, ServingTheLastShownOrderWithAnEmptyBacklogRefillsAndShowsAtOnce) {
+    PoolWorld w(Pools(2, 5, 3));
+    w.Start();
+    ASSERT_EQ(w.manager->Orders().size(), 2u);
+    ASSERT_TRUE(w.At(0)->OrderServe());
+    EXPECT_EQ(w.manager->Orders().size(), 1u);
+    ASSERT_TRUE(w.At(0)->OrderServe());
+    // Both lists were empty: three go into the backlog, two of them are shown.
+    EXPECT_EQ(w.manager->Orders().size(), 2u);
+    EXPECT_EQ(w.Record().activeOrders.size(), 2u);
+    EXPECT_EQ(w.Record().stackedOrders.size(), 1u);
+}
+
+// Each shown order has its own record, even without a customer to tell them apart.
+TEST(PoolOrders, OrdersWithoutCustomersServedInEitherOrderLeaveTheSaveEqualToTheStrip) {
+    for (size_t servedFirst : {0u, 1u}) {
+        SCOPED_TRACE(servedFirst);
+        OrdersWorld w;
+        auto& pool = w.Add(std::make_unique<PoolOrderGenerator>());
+        pool.poolId = 1;
+        pool.endXpPoints = 1000;
+        pool.poolOrdersDataSO = Pools(2, 2, 0);
+        w.Start();
+        ASSERT_EQ(w.manager->Orders().size(), 2u);
+        ASSERT_EQ(w.At(0)->OrderData().characterId, CharacterId::None);
+        const OrderPtr other = w.At(1 - servedFirst);
+        ASSERT_TRUE(w.At(servedFirst)->OrderServe());
+        EXPECT_EQ(probe::SavedOrders(frame::DataManager::PlayerData()), probe::Shown());
+        ASSERT_EQ(pool.Record()->activeOrders.size(), 1u);
+        EXPECT_EQ(pool.Record()->activeOrders[0].orderItems, other->OrderData().orderItems);
+    }
+}
