@@ -12,6 +12,7 @@
 #include "data/CategoryDataSO.hpp"
 #include "economy/RewardKinds.hpp"
 #include "economy/chests/ChestManager.hpp"
+#include "economy/store/StoreNeighbours.hpp"
 #include "economy/ui/VFXViewRevamp.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/GameManager.hpp"
@@ -119,9 +120,9 @@ bool EconomyNeighbours::IsGameplayRunning() {
     return game && game->IsGameplayRunning();
 }
 
-void EconomyNeighbours::ShowInGameLoading(const std::string& text) { spdlog::info("in-game loading: {}", text); }
+void EconomyNeighbours::ShowInGameLoading(const std::string& text) { store::StoreNeighbours::ShowInGameLoading(text); }
 
-void EconomyNeighbours::HideInGameLoading() { spdlog::debug("in-game loading hidden"); }
+void EconomyNeighbours::HideInGameLoading() { store::StoreNeighbours::HideInGameLoading(); }
 
 void EconomyNeighbours::CheckNetConnection(std::function<void()> followUp) {
     if (auto* internet = frame::InternetManager::Instance()) {

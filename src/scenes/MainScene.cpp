@@ -16,6 +16,8 @@
 #include "scenes/UiBuilding.hpp"
 #include "scenes/main/BuildTown.hpp"
 #include "scenes/main/EconomyViews.hpp"
+#include "scenes/main/HomeScreen.hpp"
+#include "scenes/main/SettingsScreen.hpp"
 #include "scenes/main/StorageScreen.hpp"
 #include "services/PruxaGameplayAnalyticsCollector.hpp"
 #include "town/CameraManager.hpp"
@@ -93,22 +95,16 @@ void BuildToasts(frame::ui::ToastMessageView& view) {
                                                                   {0.5f, 0.5f}, {0, 0}, {10, 10}));
 }
 
-void BuildHome(frame::ui::HomeView& view) {
-    engine::Ref<frame::ui::HomeView> self(&view);
-    AddButton(view.gameObject(), "Play", "Play", {0.5f, 0}, {0, 260}, {480, 170}, "#E8A33D", [self] {
-        if (auto* v = self.Get()) v->OnPlayButtonClick();
-    });
-}
-
 void BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
     engine::GameObject* g = scene.CreateGameObject("MainUIManager");
     MakeCanvas(*g, MAIN_CANVAS_ORDER, &camera);
     auto& registry = g->AddComponent<frame::ui::MainUIManager>();
     registry.viewParent = g;
-    BuildHome(AddView<frame::ui::HomeView>(*g, registry, "HomeView", true));
+    main::BuildHome(AddView<frame::ui::HomeView>(*g, registry, "HomeView", true));
     main::BuildStorage(scene, *g, registry);
     main::BuildTown(scene, *g, registry);
     main::BuildEconomyViews(scene, *g, registry);
+    main::BuildSettings(*g, registry);
     BuildToasts(AddView<frame::ui::ToastMessageView>(*g, registry, "ToastMessageView", false));
     for (auto& view : registry.views) view->sortingOrder = MAIN_CANVAS_ORDER;
 }

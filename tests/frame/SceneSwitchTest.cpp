@@ -191,7 +191,7 @@ TEST(SceneSwitch, PlayerWalksToTheTownAndBackWithTheButtons) {
     ASSERT_TRUE(game.StepUntil([&] { return gm.gameState == frame::GameState::Meta && Settled(); }));
     EXPECT_EQ(game.world().GetScene("Gameplay"), nullptr);
 
-    game.Tap(*game.world().GetScene("Main")->Find("MainUIManager/HomeView/Play"));
+    game.Tap(*game.world().GetScene("Main")->Find("MainUIManager/HomeView/BottomPanel/PlayButton"));
     ASSERT_TRUE(game.StepUntil([&] { return gm.IsGameplayRunning() && Settled(); }));
     EXPECT_NE(game.world().GetScene("Gameplay"), nullptr);
 }

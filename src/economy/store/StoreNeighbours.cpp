@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "frame/InternetManager.hpp"
+#include "frame/ui/GlobalUIManager.hpp"
+#include "frame/ui/InGameLoadingView.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/ToastMessageView.hpp"
 
@@ -15,12 +17,15 @@ bool loadingShown = false;
 void StoreNeighbours::ShowInGameLoading(const std::string& text) {
     loadingShown = true;
     spdlog::info("in-game loading: {}", text);
+    if (auto* global = frame::ui::GlobalUIManager::Instance())
+        if (auto* view = global->GetView<frame::ui::InGameLoadingView>()) view->Show(text);
 }
 
 void StoreNeighbours::HideInGameLoading() {
     if (!loadingShown) return;
     loadingShown = false;
     spdlog::info("in-game loading hidden");
+    if (auto* global = frame::ui::GlobalUIManager::Instance()) global->HideView<frame::ui::InGameLoadingView>();
 }
 
 bool StoreNeighbours::IsInGameLoadingShown() { return loadingShown; }

@@ -4,7 +4,7 @@
 
 namespace dunmere::frame::ui {
 
-void GameQuitView::OnQuitButtonClick() {
+void GameQuitView::OnQuitClick() {
     spdlog::info("Player chose to quit");
     Hide();
     if (quitAction) quitAction();

@@ -11,8 +11,8 @@ class GameQuitView : public BaseView {
 public:
     // What confirming does; the application sets it to end the frame loop.
     static inline std::function<void()> quitAction;
-    void OnQuitButtonClick();
-    void OnCancelButtonClick() { Hide(); }
+    void OnQuitClick();
+    void OnNotNowClick() { Hide(); }
 };
 
 }  // namespace dunmere::frame::ui

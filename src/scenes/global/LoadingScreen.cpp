@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.hpp"
 #include "frame/ui/RectFillBar.hpp"
 #include "scenes/UiBuilding.hpp"
+#include "scenes/global/PopupLayout.hpp"
+#include "scenes/global/LayoutValues.hpp"
 
 namespace dunmere::scenes::global {
 
@@ -18,14 +20,7 @@ struct BarLayout {
 
 BarLayout ReadBar(const data::ContentValue& json, BarLayout bar) {
     json.ReadMember("anchorY", bar.anchorY);
-    if (const data::ContentValue size = json["size"]; size.Exists()) {
-        if (size.IsArray() && size.Elements().size() == 2) {
-            size[0].Read(bar.size.x);
-            size[1].Read(bar.size.y);
-        } else {
-            size.Error("expected [width, height]; the default is kept");
-        }
-    }
+    ReadVec(json["size"], bar.size);
     json.ReadMember("back", bar.back);
     json.ReadMember("fill", bar.fill);
     json.ReadMember("textColour", bar.textColour);
@@ -96,6 +91,12 @@ void BuildLoadingScreen(frame::ui::LoadingView& view) {
     view.downloadProgressText = download.text;
     download.root->SetActive(false);
     view.SetLoadingBar(0);
+}
+
+void BuildInGameLoading(frame::ui::InGameLoadingView& view) {
+    engine::GameObject& panel = Popup(view, "Please wait", "", {760, 400});
+    engine::GameObject* line = UiChild(panel, "Line", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {680, 120});
+    view.loadingText = &AddLabel(*line, "", 48, POPUP_INK);
 }
 
 }  // namespace dunmere::scenes::global

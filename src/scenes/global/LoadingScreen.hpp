@@ -2,6 +2,7 @@
 // percentage, and the download bar of the town's content (hidden until a download runs).
 #pragma once
 
+#include "frame/ui/InGameLoadingView.hpp"
 #include "frame/ui/LoadingView.hpp"
 
 namespace dunmere::scenes::global {
@@ -9,5 +10,7 @@ namespace dunmere::scenes::global {
 inline constexpr const char* LOADING_LAYOUT = "ui/loading.json";
 
 void BuildLoadingScreen(frame::ui::LoadingView& view);
+// The wait over the game while the store or an advertisement is being prepared.
+void BuildInGameLoading(frame::ui::InGameLoadingView& view);
 
 }  // namespace dunmere::scenes::global

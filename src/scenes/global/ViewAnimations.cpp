@@ -14,26 +14,12 @@
 #include "frame/ui/PopUpAnimation.hpp"
 #include "frame/ui/PopUpAnimatorAnimation.hpp"
 #include "frame/ui/PopUpInOutAnimation.hpp"
+#include "scenes/global/LayoutValues.hpp"
 
 namespace dunmere::scenes::global {
 
 namespace {
 using data::ContentValue;
-
-void ReadVec(const ContentValue& json, engine::Vec2& out) {
-    if (!json.Exists()) return;
-    if (!json.IsArray() || json.Elements().size() != 2) return json.Error("expected [x, y]; the default is kept");
-    json[0].Read(out.x);
-    json[1].Read(out.y);
-}
-
-void ReadVec(const ContentValue& json, engine::Vec3& out) {
-    if (!json.Exists()) return;
-    if (!json.IsArray() || json.Elements().size() != 3) return json.Error("expected [x, y, z]; the default is kept");
-    json[0].Read(out.x);
-    json[1].Read(out.y);
-    json[2].Read(out.z);
-}
 
 // [["#RRGGBBAA", time], ...]: each key gives both the colour and the alpha at its time.
 void ReadGradient(const ContentValue& json, engine::motion::Gradient& out) {

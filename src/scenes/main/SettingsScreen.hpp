@@ -1,0 +1,14 @@
+// Builds the settings popup and the give-up confirmation into the town's view registry, with the links
+// and the version from content/ui/settings.json.
+#pragma once
+
+#include "engine/GameObject.hpp"
+#include "frame/ui/MainUIManager.hpp"
+
+namespace dunmere::scenes::main {
+
+inline constexpr const char* SETTINGS_CONTENT = "ui/settings.json";
+
+void BuildSettings(engine::GameObject& registryObject, frame::ui::MainUIManager& registry);
+
+}  // namespace dunmere::scenes::main

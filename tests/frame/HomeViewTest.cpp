@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "board/ui/StorageView.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
+#include "engine/ui/LayoutRebuilder.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "frame/GameManager.hpp"
+#include "frame/ui/GlobalUIManager.hpp"
+#include "frame/ui/HomeView.hpp"
+#include "frame/ui/MainUIManager.hpp"
+#include "frame/ui/TransitionView.hpp"
+#include "frame/util/EventSystemHelper.hpp"
+#include "support/GameHarness.hpp"
+
+using namespace dunmere;
+using frame::ui::HomeView;
+
+namespace {
+
+bool Settled(support::GameHarness& game) {
+    auto& global = *frame::ui::GlobalUIManager::Instance();
+    return game.StepUntil([&] {
+        return !global.GetView<frame::ui::TransitionView>()->IsActive() && frame::EventSystemHelper::IsTouchEnabled();
+    });
+}
+
+HomeView& Home() { return *frame::ui::MainUIManager::Instance()->GetView<HomeView>(); }
+
+// A button of the bottom row, with the row laid out as it is before it is drawn.
+engine::GameObject& Button(const char* name) {
+    engine::ui::LayoutRebuilder::RebuildPending();
+    return *Home().gameObject().FindChild(std::string("BottomPanel/") + name);
+}
+
+TEST(HomeView, LeadsToTheStorageScreenAndBackToTheBoard) {
+    support::GameHarness game;
+    ASSERT_TRUE(game.BootToBoard());
+    EXPECT_FALSE(Home().IsActive());
+    frame::GameManager::Instance()->LoadMetaGame();
+    ASSERT_TRUE(Settled(game));
+    ASSERT_TRUE(Home().IsActive());
+    // The bottom row sits halfway between its two reference points.
+    EXPECT_NEAR(Home().bottomPanel->position().y, Home().GetMidPositon().y, 1e-3);
+
+    auto& storage = *frame::ui::MainUIManager::Instance()->GetView<board::ui::StorageView>();
+    game.Tap(Button("StorageButton"));
+    ASSERT_TRUE(game.StepUntil([&] { return storage.canHide; }, 60));
+    storage.Hide();
+    ASSERT_TRUE(game.StepUntil([&] { return !storage.IsActive(); }, 60));
+
+    game.Tap(Button("PlayButton"));
+    ASSERT_TRUE(Settled(game));
+    EXPECT_EQ(frame::GameManager::Instance()->gameState, frame::GameState::Gameplay);
+    EXPECT_FALSE(Home().IsActive());
+}
+
+TEST(HomeView, TheBadgeFollowsTheUnclaimedDiscoveriesAndIconsAddedWhileHiddenAreLaidOut) {
+    support::GameHarness game;
+    ASSERT_TRUE(game.BootToBoard());
+    EXPECT_FALSE(Home().IsRewardClaimPending()) << "nothing waits to be claimed";
+    Home().SetDiscoveryNotification(true);
+    EXPECT_TRUE(Home().IsRewardClaimPending());
+    Home().SetDiscoveryNotification();
+    EXPECT_FALSE(Home().IsRewardClaimPending());
+
+    // Two icons arrive while the home view is hidden behind the board.
+    engine::GameObject* first = engine::ui::CreateUIObject(game.world().PersistentScene(), "OfferIcon");
+    engine::GameObject* second = engine::ui::CreateUIObject(game.world().PersistentScene(), "EventIcon");
+    for (auto* icon : {first, second}) {
+        engine::ui::RectTransform::Of(*icon)->SetSizeDelta({150, 150});
+        Home().AddRightSideIcon(*icon);
+    }
+    EXPECT_EQ(first->parent(), &Home().rightPanel->gameObject());
+    frame::GameManager::Instance()->LoadMetaGame();
+    ASSERT_TRUE(Settled(game));
+    const float a = engine::ui::RectTransform::Of(*first)->position().y;
+    const float b = engine::ui::RectTransform::Of(*second)->position().y;
+    EXPECT_GT(a, b) << "the column stacks them from the top in the order they came";
+}
+
+}  // namespace

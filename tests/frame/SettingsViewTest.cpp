@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Text.hpp"
+#include "frame/DataManager.hpp"
+#include "frame/GameManager.hpp"
+#include "frame/HapticFeedbackManager.hpp"
+#include "frame/PlayerData.hpp"
+#include "frame/PlayerPrefsHelper.hpp"
+#include "frame/ui/GameQuitView.hpp"
+#include "frame/ui/GlobalUIManager.hpp"
+#include "frame/ui/HomeView.hpp"
+#include "frame/ui/MainUIManager.hpp"
+#include "frame/ui/SettingToggleView.hpp"
+#include "frame/ui/SettingsView.hpp"
+#include "frame/ui/TransitionView.hpp"
+#include "frame/util/Constants.hpp"
+#include "frame/util/EventSystemHelper.hpp"
+#include "platform/Links.hpp"
+#include "platform/Platform.hpp"
+#include "support/GameHarness.hpp"
+#include "support/TempDir.hpp"
+
+using namespace dunmere;
+using frame::ui::SettingsView;
+
+namespace {
+
+// Boots to the board, walks to the town and opens the settings popup with the home view's button.
+SettingsView& OpenSettings(support::GameHarness& game) {
+    EXPECT_TRUE(game.BootToBoard());
+    frame::GameManager::Instance()->LoadMetaGame();
+    auto& global = *frame::ui::GlobalUIManager::Instance();
+    EXPECT_TRUE(game.StepUntil([&] {
+        return !global.GetView<frame::ui::TransitionView>()->IsActive() && frame::EventSystemHelper::IsTouchEnabled();
+    }));
+    auto& settings = *frame::ui::MainUIManager::Instance()->GetView<SettingsView>();
+    auto* home = frame::ui::MainUIManager::Instance()->GetView<frame::ui::HomeView>();
+    game.Tap(*home->gameObject().FindChild("SettingsButton"));
+    EXPECT_TRUE(game.StepUntil([&] { return settings.canHide; }, 60));
+    return settings;
+}
+
+// Taps whichever face of the switch is drawn.
+void Press(support::GameHarness& game, frame::ui::SettingToggleView& toggle) {
+    game.Tap(toggle.IsDrawnOn() ? *toggle.onButton : *toggle.offButton);
+    game.Step();
+}
+
+std::vector<bool> Drawn(const SettingsView& s) {
+    return {s.toggleViewSfx->IsDrawnOn(), s.toggleViewMusic->IsDrawnOn(), s.toggleNotification->IsDrawnOn(),
+            s.toogleHaptic->IsDrawnOn()};
+}
+
+TEST(SettingsView, SwitchesApplyAtOnceAndSurviveARestart) {
+    support::TempDir dir;
+    {
+        support::GameHarness game({.dataDir = dir.Path()});
+        SettingsView& settings = OpenSettings(game);
+        EXPECT_EQ(Drawn(settings), (std::vector<bool>{true, true, true, false})) << "the first run's defaults";
+
+        for (auto* toggle : {settings.toggleViewSfx.Get(), settings.toggleViewMusic.Get(),
+                             settings.toggleNotification.Get(), settings.toogleHaptic.Get()})
+            Press(game, *toggle);
+        EXPECT_EQ(Drawn(settings), (std::vector<bool>{false, false, false, true}));
+        EXPECT_TRUE(game.audio().IsBusMuted(engine::SfxBus));
+        EXPECT_TRUE(game.audio().IsBusMuted(engine::MusicBus));
+        const size_t before = game.vibrations().size();
+        frame::HapticFeedbackManager::Instance()->LightFeedback();
+        EXPECT_EQ(game.vibrations().size(), before + 1) << "haptics are on from the press";
+        game.Step(2);
+    }
+    support::GameHarness again({.dataDir = dir.Path()});
+    EXPECT_EQ(again.store().GetInt("Sound", -1), 0);
+    EXPECT_EQ(again.store().GetInt("Music", -1), 0);
+    EXPECT_EQ(again.store().GetInt("isNotificationOn", -1), 0);
+    EXPECT_EQ(again.store().GetInt("Vibration", -1), 1);
+    SettingsView& settings = OpenSettings(again);
+    EXPECT_TRUE(again.audio().IsBusMuted(engine::SfxBus));
+    EXPECT_TRUE(again.audio().IsBusMuted(engine::MusicBus));
+    EXPECT_EQ(Drawn(settings), (std::vector<bool>{false, false, false, true}));
+}
+
+TEST(SettingsView, TheBackKeyClosesSettingsThenOffersQuitThenClosesIt) {
+    support::GameHarness game;
+    SettingsView& settings = OpenSettings(game);
+    auto& quit = *frame::ui::GlobalUIManager::Instance()->GetView<frame::ui::GameQuitView>();
+    int quits = 0;
+    frame::ui::GameQuitView::quitAction = [&] { ++quits; };
+
+    game.PressBack();
+    game.Step(40);
+    EXPECT_FALSE(settings.IsActive());
+    EXPECT_FALSE(quit.IsActive()) << "one press closes one view";
+
+    game.PressBack();
+    game.Step(40);
+    EXPECT_TRUE(quit.IsActive());
+    game.PressBack();
+    game.Step(40);
+    EXPECT_FALSE(quit.IsActive());
+    EXPECT_EQ(quits, 0);
+    frame::ui::GameQuitView::quitAction = nullptr;
+}
+
+struct LinkCase {
+    const char* name;
+    void (SettingsView::*press)();
+    std::string opened;
+    bool settingsStayOpen;
+};
+
+class SettingsLinks : public ::testing::TestWithParam<LinkCase> {};
+
+// Each link reaches the opener as one argument of an argument vector.
+TEST_P(SettingsLinks, OpenThroughTheLinkOpener) {
+    const LinkCase& c = GetParam();
+    support::GameHarness game;
+    SettingsView& settings = OpenSettings(game);
+    std::vector<std::vector<std::string>> launched;
+    platform::Platform::SetLinks(std::make_shared<platform::Links>([&](const std::vector<std::string>& argv) {
+        launched.push_back(argv);
+        return true;
+    }));
+    (settings.*c.press)();
+    game.Step(30);
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", c.opened}));
+    EXPECT_EQ(settings.IsActive(), c.settingsStayOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, SettingsLinks,
+    ::testing::Values(LinkCase{"Help", &SettingsView::OnHelpClick,
+                               "mailto:support@dunmere.example?subject=Dunmere%20Feedback%20", true},
+                      LinkCase{"Privacy", &SettingsView::OnPrivacyPolicyClick, "https://dunmere.example/privacy", true},
+                      LinkCase{"RateUs", &SettingsView::OnRateUsClick, "https://dunmere.example/app", false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+struct NameCase {
+    const char* name;
+    std::string typed, kept;
+};
+
+class SettingsName : public ::testing::TestWithParam<NameCase> {};
+
+// The name is edited in place; an empty entry keeps the old one; either way the record is saved, and a
+// name with quotes and backslashes reads back whole.
+TEST_P(SettingsName, EndingTheEditSavesTheName) {
+    const NameCase& c = GetParam();
+    support::GameHarness game;
+    SettingsView& settings = OpenSettings(game);
+    const std::string old = frame::DataManager::PlayerData().userName;
+    settings.OnEditUsernameClick();
+    auto& field = *settings.usernameInputField;
+    EXPECT_TRUE(field.gameObject().activeSelf());
+    EXPECT_FALSE(settings.usernameText->gameObject().activeSelf());
+    EXPECT_EQ(field.text(), old);
+
+    field.SetText(c.typed);
+    field.DeactivateInputField();
+    game.Step(2);
+    const std::string expected = c.kept.empty() ? old : c.kept;
+    EXPECT_EQ(settings.usernameText->text(), expected);
+    EXPECT_TRUE(settings.usernameText->gameObject().activeSelf());
+    EXPECT_FALSE(field.gameObject().activeSelf());
+    auto saved = frame::PlayerData::FromJson(game.store().GetString(frame::PrefsConstant::PlayerData));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->userName, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, SettingsName,
+                         ::testing::Values(NameCase{"Plain", "Mara", "Mara"}, NameCase{"Empty", "", ""},
+                                           NameCase{"Quoted", "Mo \"the\" \\Bold\\", "Mo \"the\" \\Bold\\"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
