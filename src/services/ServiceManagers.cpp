@@ -8,6 +8,7 @@
 #include "services/FirebaseManager.hpp"
 #include "services/FirebaseRemoteConfig.hpp"
 #include "services/GameAnalytics.hpp"
+#include "services/LocalNotificationManager.hpp"
 
 namespace dunmere::services {
 
@@ -26,6 +27,9 @@ void RegisterServiceManagers() {
         auto& remote = g.AddComponent<FirebaseRemoteConfig>();
         remote.LoadConfigList();
         g.AddComponent<FirebaseManager>().firebaseRemoteConfig = &remote;
+    });
+    scenes::ManagerCatalog::Register("LocalNotificationManager", [](engine::GameObject& g) {
+        g.AddComponent<LocalNotificationManager>().LoadContent();
     });
 }
 

@@ -4,7 +4,8 @@
 namespace dunmere::services {
 
 // Registers "AnalyticsManager" (the manager with its three service wrappers on one object) and
-// "FirebaseManager" (with the remote configuration and its consumers from content).
+// "FirebaseManager" (with the remote configuration and its consumers from content) and
+// "LocalNotificationManager" (with its generators and their texts from content).
 void RegisterServiceManagers();
 
 }  // namespace dunmere::services
