@@ -1,9 +1,11 @@
 #include "services/AdjustAnalytics.hpp"
 
+#include <charconv>
 #include <regex>
 
 #include <spdlog/spdlog.h>
 
+#include "data/ContentFile.hpp"
 #include "data/RemoteTuning.hpp"
 #include "engine/Routine.hpp"
 #include "platform/Platform.hpp"
@@ -38,6 +40,28 @@ std::string Shown(Json report) {
 
 std::string Price(double price) { return fmt::format("{:.2f}", price); }
 }  // namespace
+
+std::map<int, std::string> AdjustAnalytics::LoadLevelTokens() {
+    std::map<int, std::string> tokens;
+    const auto text = data::ReadContentFile(LEVEL_TOKENS_FILE, "the attribution level tokens");
+    if (!text) return tokens;
+    const Json content = Json::parse(*text, nullptr, false);
+    const Json& table = content.is_object() ? content.value("xpLevelTokens", Json::object()) : Json();
+    if (!table.is_object()) {
+        spdlog::error("{}: expected the object \"xpLevelTokens\"; no level is reported", LEVEL_TOKENS_FILE);
+        return tokens;
+    }
+    for (auto it = table.begin(); it != table.end(); ++it) {
+        int level = 0;
+        const auto [end, error] = std::from_chars(it.key().data(), it.key().data() + it.key().size(), level);
+        if (error != std::errc() || end != it.key().data() + it.key().size() || !it.value().is_string()) {
+            spdlog::error("{}: the entry \"{}\" is not a level with a token; left out", LEVEL_TOKENS_FILE, it.key());
+            continue;
+        }
+        tokens[level] = it.value().get<std::string>();
+    }
+    return tokens;
+}
 
 void AdjustAnalytics::Start() {
     service_.Start(AdjustConfigConstant::AppId, "production");
@@ -125,14 +149,27 @@ Json AdjustAnalytics::BuildReport(const platform::store::Product& purchase, cons
     return report;
 }
 
+// The id may not be there yet (the platform's services still starting): a few tries with a doubling wait,
+// then the report goes without it rather than never.
 engine::Routine AdjustAnalytics::ReportRoutine(platform::store::Product purchase) {
-    std::string advertisingId = platform::Platform::Device().AdvertisingId();
-    for (int attempt = 1; advertisingId.empty() && attempt < ADVERTISING_ID_TRIES; ++attempt) {
-        co_await engine::WaitRealtime{0.25f * float(1 << attempt)};
-        advertisingId = platform::Platform::Device().AdvertisingId();
+    std::string advertisingId;
+    std::string failure;
+    for (int attempt = 0; attempt < ADVERTISING_ID_TRIES; ++attempt) {
+        if (attempt > 0) co_await engine::WaitRealtime{0.25 * double(1 << attempt)};
+        try {
+            advertisingId = advertisingIdClient ? advertisingIdClient() : platform::Platform::Device().AdvertisingId();
+            failure.clear();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        if (!advertisingId.empty()) break;
     }
-    if (advertisingId.empty()) spdlog::warn("Could not get Advertising ID; the report goes without it");
-    else spdlog::info("Advertising ID: {}", Masked(advertisingId));
+    if (advertisingId.empty()) {
+        spdlog::error("Could not get Advertising ID: {}; the report is sent without it",
+                      failure.empty() ? "the id is empty" : failure);
+    } else {
+        spdlog::info("Advertising ID: {}", Masked(advertisingId));
+    }
     Send(purchase, advertisingId);
 }
 

@@ -41,8 +41,14 @@ public:
     // The advertising id is asked for this many times, with a doubling wait, before the report goes without it.
     static constexpr int ADVERTISING_ID_TRIES = 4;
 
+    static constexpr const char* LEVEL_TOKENS_FILE = "services/attribution-levels.json";
+    // The platform's advertising-id client: the id, or an exception when it cannot be had (tests replace it).
+    static inline std::function<std::string()> advertisingIdClient;
+
     // Attribution event token by stored level value (content).
     std::map<int, std::string> xpLevelTokens;
+    // The tokens of the content file; a file or entry that does not read is logged and left out.
+    static std::map<int, std::string> LoadLevelTokens();
 
     static void TrackAdRevenueEvent(double revenue, const std::string& networkName, const std::string& adUnitIdentifier,
                                     const std::string& placement);

@@ -18,6 +18,7 @@ void RegisterServiceManagers() {
         auto& game = g.AddComponent<GameAnalytics>();
         game.gABusinessEventDatas = GameAnalytics::LoadBusinessEvents();
         auto& adjust = g.AddComponent<AdjustAnalytics>();
+        adjust.xpLevelTokens = AdjustAnalytics::LoadLevelTokens();
         auto& manager = g.AddComponent<AnalyticsManager>();
         manager.firebaseAnalytics = &firebase;
         manager.gameAnalytics = &game;

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ protected:
         services::AdjustConfigConstant::iAPTotalS2S = "r5t8vy";
         w.http->Respond(REPORT_URL, 200, {}, R"({"accepted":true})");
     }
+    ~PurchaseReport() override { AdjustAnalytics::advertisingIdClient = nullptr; }
     support::AnalyticsWorld w;
 };
 
@@ -97,6 +99,44 @@ TEST_F(PurchaseReport, AnAnswerThatIsNotJsonIsLogged) {
     w.world->StepFrames(3);
     EXPECT_TRUE(log.Has("the purchase report's answer is not JSON")) << log.Text();
     EXPECT_TRUE(w.Events(platform::analytics::GAME_ANALYTICS, "business").empty());
+}
+
+// Levels with a token send their attribution event; a level without one sends nothing. A developer device
+// sends no report, ad revenue record or level event: it logs them instead.
+TEST_F(PurchaseReport, LevelEventsFollowTheTokenTableAndDeveloperDevicesOnlyLog) {
+    auto attribution = [&](const char* event) { return w.Events(platform::analytics::ATTRIBUTION, event); };
+    AdjustAnalytics::XpLevelTrack(4);
+    AdjustAnalytics::XpLevelTrack(5);
+    ASSERT_EQ(attribution("event").size(), 1u);
+    EXPECT_EQ(attribution("event")[0].at("eventToken"), "lvl5ev");
+
+    w.MakeDeveloperDevice();
+    support::LogCapture log;
+    AdjustAnalytics::XpLevelTrack(9);
+    AdjustAnalytics::TrackAdRevenueEvent(0.02, "Local", "rewarded-1", "SourceRecharge");
+    AdjustAnalytics::TrackIAPTotalEventS2S(Bought("com.dunmere.gempack1", 0.99), "order-1");
+    w.world->StepFrames(3);
+    EXPECT_EQ(attribution("event").size(), 1u);
+    EXPECT_TRUE(attribution("ad_revenue").empty());
+    EXPECT_TRUE(w.http->Requests().empty());
+    EXPECT_TRUE(log.Has("Adjust event: lvl10e")) << log.Text();
+}
+
+// An advertising id that cannot be had is asked for a few times, then the report goes without it, with
+// one error line.
+TEST_F(PurchaseReport, WithoutAnAdvertisingIdTheReportGoesAfterAFewTries) {
+    int asked = 0;
+    AdjustAnalytics::advertisingIdClient = [&]() -> std::string {
+        ++asked;
+        throw std::runtime_error("the advertising services are missing");
+    };
+    support::LogCapture log;
+    AdjustAnalytics::TrackIAPTotalEventS2S(Bought("com.dunmere.gempack1", 0.99), "order-1");
+    for (int i = 0; i < 40 && w.http->Requests().empty(); ++i) w.world->StepFrames(1, 0.25);
+    EXPECT_EQ(asked, AdjustAnalytics::ADVERTISING_ID_TRIES);
+    ASSERT_EQ(w.http->RequestsTo(REPORT_URL).size(), 1u);
+    EXPECT_EQ(Json::parse(w.http->RequestsTo(REPORT_URL)[0].body)["adjustParameters"]["gps_adid"], "");
+    EXPECT_TRUE(log.Has("Could not get Advertising ID: the advertising services are missing")) << log.Text();
 }
 
 }  // namespace

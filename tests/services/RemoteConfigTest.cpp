@@ -69,7 +69,8 @@ TEST_F(RemoteConfigTest, TheBackEndsTwelveDocumentsAreAppliedAtStartUp) {
     ASSERT_TRUE(data::AdLimitConfigsData::Asset()->TryToGetAdLimitConfigData(economy::AdPlacement::ClaimBubble, bubble));
     EXPECT_EQ(bubble.maxAdCount, 5) << "a placement the document leaves out keeps the editor's caps";
     EXPECT_EQ(data::RemoteAsset<data::BalloonRiseConfigData>().unlockLevel, 5);
-    EXPECT_EQ(data::RemoteAsset<data::BubbleSpawnConfigData>().bubbleLimitDatas.size(), 2u);
+    EXPECT_EQ(data::RemoteAsset<data::BubbleSpawnConfigData>().bubbleBurstTime, 90);
+    EXPECT_EQ(data::RemoteAsset<data::BubbleSpawnConfigData>().bubbleLimitDatas.size(), 2u) << "the board's bands stay";
     ASSERT_EQ(data::RemoteAsset<data::DailyTaskConfigData>().dailyTaskDatas.size(), 1u);
     EXPECT_EQ(data::RemoteAsset<data::DailyTaskConfigData>().dailyTaskDatas[0].taskDatas.size(), 3u);
     EXPECT_TRUE(frame::DeviceManager::Instance()->deviceIds.empty());

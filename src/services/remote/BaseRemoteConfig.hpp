@@ -40,6 +40,9 @@ protected:
     template <typename T> bool Populate(const platform::Json& document, T& asset) const;
     // Logs a value that would make the tuning unusable; the editor value stays.
     void KeepInvalid(const std::string& field, const std::string& why) const;
+    // A live event's document populated over its asset, keeping a positive duration and interval.
+    template <typename Config>
+    static void PopulateLiveEvent(const BaseRemoteConfig& self, const std::string& configString, Config& asset);
 
 private:
     void LogUnknownKeys(const platform::Json& document, const platform::Json& known) const;

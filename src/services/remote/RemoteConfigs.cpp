@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "board/bubbles/BubbleSpawnConfigData.hpp"
 #include "data/AdLimitConfigsData.hpp"
 #include "data/IAPProductIds.hpp"
 #include "frame/util/DeviceManager.hpp"
@@ -13,6 +14,24 @@ namespace dunmere::services::remote {
 
 using platform::Json;
 using Shape = Json::value_t;
+
+// The live events' documents: the cycle's duration and interval must stay positive.
+template <typename Config>
+void BaseRemoteConfig::PopulateLiveEvent(const BaseRemoteConfig& self, const std::string& configString, Config& asset) {
+    const auto document = self.Document(configString, Shape::object);
+    if (!document) return;
+    Config result = asset;
+    if (!self.Populate(*document, result)) return;
+    if (result.duration <= 0) {
+        result.duration = asset.duration;
+        self.KeepInvalid("duration", "is not a period");
+    }
+    if (result.eventInterval <= 0) {
+        result.eventInterval = asset.eventInterval;
+        self.KeepInvalid("eventInterval", "is not an interval");
+    }
+    asset = std::move(result);
+}
 
 void AdjustEventConfig::Init(const std::string& configString) {
     const auto document = Document(configString, Shape::object);
@@ -41,26 +60,15 @@ void AdsLimitConfig::Init(const std::string& configString) {
 }
 
 void BalloonRiseConfig::Init(const std::string& configString) {
-    const auto document = Document(configString, Shape::object);
-    if (!document) return;
-    auto& asset = data::RemoteAsset<data::BalloonRiseConfigData>();
-    auto result = asset;
-    if (!Populate(*document, result)) return;
-    if (result.duration <= 0) {
-        result.duration = asset.duration;
-        KeepInvalid("duration", "is not a period");
-    }
-    if (result.eventInterval <= 0) {
-        result.eventInterval = asset.eventInterval;
-        KeepInvalid("eventInterval", "is not an interval");
-    }
-    asset = std::move(result);
+    PopulateLiveEvent(*this, configString, data::RemoteAsset<data::BalloonRiseConfigData>());
 }
 
 void BubbleSpawnConfig::Init(const std::string& configString) {
     const auto document = Document(configString, Shape::object);
     if (!document) return;
     auto& asset = data::RemoteAsset<data::BubbleSpawnConfigData>();
+    // The designers' values are the board's content; the document changes only what it holds.
+    if (asset.bubbleLimitDatas.empty()) asset = board::bubbles::LoadBubbleSpawnConfig();
     auto result = asset;
     if (!Populate(*document, result)) return;
     if (result.limitResetInterval <= 0) {
@@ -131,20 +139,7 @@ void IAPProductConfig::Init(const std::string& configString) {
 }
 
 void RewardRoadConfig::Init(const std::string& configString) {
-    const auto document = Document(configString, Shape::object);
-    if (!document) return;
-    auto& asset = data::RemoteAsset<data::RewardRoadConfigData>();
-    auto result = asset;
-    if (!Populate(*document, result)) return;
-    if (result.duration <= 0) {
-        result.duration = asset.duration;
-        KeepInvalid("duration", "is not a period");
-    }
-    if (result.eventInterval <= 0) {
-        result.eventInterval = asset.eventInterval;
-        KeepInvalid("eventInterval", "is not an interval");
-    }
-    asset = std::move(result);
+    PopulateLiveEvent(*this, configString, data::RemoteAsset<data::RewardRoadConfigData>());
 }
 
 void TreasureHuntConfig::Init(const std::string& configString) {
