@@ -1,11 +1,11 @@
 #include "frame/ui/SettingsNeighbours.hpp"
 
-#include "frame/PlayerPrefsHelper.hpp"
+#include "services/LocalNotificationManager.hpp"
 
 namespace dunmere::frame::ui {
 
-bool SettingsNeighbours::IsNotificationOn() { return PlayerPrefsHelper::GetInt(NOTIFICATION_KEY, 1) == 1; }
+bool SettingsNeighbours::IsNotificationOn() { return services::LocalNotificationManager::IsNotificationOn(); }
 
-void SettingsNeighbours::SetNotificationStatus(bool on) { PlayerPrefsHelper::SetInt(NOTIFICATION_KEY, on ? 1 : 0); }
+void SettingsNeighbours::SetNotificationStatus(bool on) { services::LocalNotificationManager::SetNotificationStatus(on); }
 
 }  // namespace dunmere::frame::ui

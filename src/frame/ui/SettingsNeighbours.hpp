@@ -1,5 +1,5 @@
 // SettingsNeighbours is the notifications switch as the settings popup sees it ("isNotificationOn", 1 = on,
-// on by default), kept here until the local notifications have their own manager.
+// on by default), held by the local notifications.
 #pragma once
 
 namespace dunmere::frame::ui {
