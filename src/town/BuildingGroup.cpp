@@ -20,8 +20,12 @@ void BuildingGroupLockedIcon::HideIcon() { gameObject().SetActive(false); }
 
 void BaseBuildingGroup::Initialize(Area* owner, const std::function<void(BaseBuilding*)>& onGroupInitialize) {
     area = owner;
-    for (auto& b : buildings)
-        if (auto* building = b.Get()) onGroupInitialize(building);
+    for (auto& b : buildings) {
+        BaseBuilding* building = b.Get();
+        if (!building) continue;
+        building->buildingGroup = this;
+        onGroupInitialize(building);
+    }
 }
 
 void BaseBuildingGroup::OnBuildingMax(int buildingId) {

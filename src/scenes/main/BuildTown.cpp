@@ -97,11 +97,11 @@ void BuildUpgradePopup(BuildingUpgradeView& view) {
     auto& build = AddButton(panel, "Build", "", {0.5f, 0}, {0, 110}, {520, 140}, "#5DBB4A",
                             [self] { if (auto* v = self.Get()) v->OnBuildClick(); });
     view.buildButton = &build.gameObject();
-    view.buildText = build.gameObject().GetComponentInChildren<engine::ui::Text>();
+    view.buildText = build.gameObject().GetComponentInChildren<engine::ui::Text>(true);
     auto& grey = AddButton(panel, "BuildDisabled", "", {0.5f, 0}, {0, 110}, {520, 140}, "#A9A9A9",
                            [self] { if (auto* v = self.Get()) v->OnGreyBuildClick(); });
     view.disableBuild = &grey.gameObject();
-    view.disableBuildText = grey.gameObject().GetComponentInChildren<engine::ui::Text>();
+    view.disableBuildText = grey.gameObject().GetComponentInChildren<engine::ui::Text>(true);
     grey.gameObject().SetActive(false);
 }
 

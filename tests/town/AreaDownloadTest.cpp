@@ -1,0 +1,169 @@
+// The town's area content comes from the back end's catalogue: downloaded once into the data folder,
+// checked byte for byte before it is kept, and waited for when the back end cannot be reached.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/GameplayLoader.hpp"
+#include "frame/InternetManager.hpp"
+#include "frame/ui/GlobalUIManager.hpp"
+#include "frame/ui/LoadingView.hpp"
+#include "platform/FileBytes.hpp"
+#include "platform/Platform.hpp"
+#include "platform/Sha256.hpp"
+#include "support/DevServer.hpp"
+#include "support/GameHarness.hpp"
+#include "support/TempDir.hpp"
+#include "town/AreaAssetStateManager.hpp"
+#include "town/AreaManager.hpp"
+#include "town/BuildingGroup.hpp"
+#include "town/assets/AddressableManager.hpp"
+
+namespace dunmere::town {
+namespace {
+
+using assets::AddressableManager;
+
+// Points the game at a content address for one test.
+struct ContentAddress {
+    explicit ContentAddress(std::string address) { AddressableManager::contentAddress = std::move(address); }
+    ~ContentAddress() { AddressableManager::contentAddress.clear(); }
+};
+
+bool OnTheBoard() {
+    const auto* loader = frame::GameplayLoader::Instance();
+    return loader && loader->IsLoaded();
+}
+
+int BuildingsInTown() {
+    const auto* areas = AreaManager::Instance();
+    const Area* area = areas ? areas->GetArea(1) : nullptr;
+    return area ? int(area->buildings.size()) : 0;
+}
+
+const frame::ui::LoadingView& Loading() {
+    return *frame::ui::GlobalUIManager::Instance()->GetView<frame::ui::LoadingView>();
+}
+
+int Requests(const support::DevServer& server, const std::string& path) {
+    int n = 0;
+    for (const auto& line : server.LogLines("request")) n += line.value("path", "") == path;
+    return n;
+}
+
+std::string Shipped(int bundle) {
+    return *platform::ReadFileBytes(support::DevServer::DefaultContentDir() / "areas" / "Area1" /
+                                    (std::to_string(bundle) + ".json"));
+}
+
+TEST(AreaDownload, TheFirstStartDownloadsTheAreaAndTheSecondFindsItKept) {
+    support::DevServer server;
+    ContentAddress address(server.baseUrl() + "/areas/");
+    support::TempDir data;
+    {
+        support::GameHarness game({data.Path(), true, server.baseUrl()});
+        game.Boot();
+        ASSERT_TRUE(game.StepUntilAnswered(OnTheBoard, 30));
+        EXPECT_EQ(BuildingsInTown(), 5);
+        EXPECT_EQ(AreaAssetStateManager::TotalArea(), 2);
+        // The download line ran to its end over the two bundles.
+        EXPECT_FLOAT_EQ(Loading().DownloadFill(), 1.f);
+        EXPECT_EQ(platform::ReadFileBytes(data.Path() / "areas" / "Area1" / "1.json"), Shipped(1));
+        EXPECT_EQ(platform::ReadFileBytes(data.Path() / "areas" / "Area1" / "2.json"), Shipped(2));
+    }
+    EXPECT_EQ(Requests(server, "/areas/Area1/1"), 1);
+    {
+        support::GameHarness game({data.Path(), true, server.baseUrl()});
+        game.Boot();
+        ASSERT_TRUE(game.StepUntilAnswered(OnTheBoard, 30));
+        EXPECT_EQ(BuildingsInTown(), 5);
+        EXPECT_TRUE(Loading().DownloadText().empty());  // no download line this time
+    }
+    EXPECT_EQ(Requests(server, "/areas/Area1/1"), 1);
+    EXPECT_EQ(Requests(server, "/areas/Area1/2"), 1);
+    EXPECT_EQ(Requests(server, "/areas/catalogue"), 2);
+}
+
+// The catalogue the fake peer serves: the shipped bundles with their true sizes and checksums.
+std::string Catalogue() {
+    platform::Json bundles = platform::Json::array();
+    for (int id : {1, 2})
+        bundles.push_back({{"id", id}, {"size", Shipped(id).size()}, {"sha256", platform::Sha256Hex(Shipped(id))}});
+    return platform::Json{{"areas", {{"Area1", {{"bundles", bundles}}}}}}.dump();
+}
+
+constexpr const char* FAKE = "http://areas.test/areas/";
+
+void ServeGood(support::GameHarness& game) {
+    game.http().Respond(std::string(FAKE) + "catalogue", 200, {}, Catalogue());
+    game.http().Respond(std::string(FAKE) + "Area1/1", 200, {}, Shipped(1));
+    game.http().Respond(std::string(FAKE) + "Area1/2", 200, {}, Shipped(2));
+}
+
+TEST(AreaDownload, ADamagedBundleIsRefusedAndFetchedAgain) {
+    support::GameHarness game;
+    ContentAddress address(FAKE);
+    ServeGood(game);
+    std::string damaged = Shipped(1);
+    damaged[damaged.size() / 2] ^= 0x20;  // same size, other bytes
+    game.http().Respond(std::string(FAKE) + "Area1/1", 200, {}, damaged);
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil([&] { return game.http().RequestsTo(std::string(FAKE) + "Area1/1").size() >= 2; }));
+    EXPECT_FALSE(OnTheBoard());
+    EXPECT_FALSE(platform::ReadFileBytes(game.dataDir() / "areas" / "Area1" / "1.json").has_value());
+
+    game.http().Respond(std::string(FAKE) + "Area1/1", 200, {}, Shipped(1));
+    ASSERT_TRUE(game.StepUntil(OnTheBoard, 900));
+    EXPECT_EQ(platform::ReadFileBytes(game.dataDir() / "areas" / "Area1" / "1.json"), Shipped(1));
+    EXPECT_EQ(BuildingsInTown(), 5);
+}
+
+TEST(AreaDownload, AKeptBundleThatNoLongerMatchesIsDownloadedAgain) {
+    support::GameHarness game;
+    ContentAddress address(FAKE);
+    ServeGood(game);
+    ASSERT_TRUE(platform::WriteFileWhole(game.dataDir() / "areas" / "Area1" / "1.json", Shipped(1) + " "));
+    ASSERT_TRUE(platform::WriteFileWhole(game.dataDir() / "areas" / "Area1" / "2.json", Shipped(2)));
+    ASSERT_TRUE(game.BootToBoard(900));
+    EXPECT_EQ(game.http().RequestsTo(std::string(FAKE) + "Area1/1").size(), 1u);
+    EXPECT_TRUE(game.http().RequestsTo(std::string(FAKE) + "Area1/2").empty());
+    EXPECT_EQ(platform::ReadFileBytes(game.dataDir() / "areas" / "Area1" / "1.json"), Shipped(1));
+}
+
+TEST(AreaDownload, WithTheBackEndDownStartUpWaitsOnTheRetryView) {
+    support::GameHarness game;
+    ContentAddress address(FAKE);
+    game.http().Fail(std::string(FAKE) + "catalogue", platform::HttpError::CouldNotConnect);
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil([&] { return !game.http().RequestsTo(std::string(FAKE) + "catalogue").empty(); }));
+    game.http().SetOffline(true);
+    ASSERT_TRUE(game.StepUntil([] { return frame::InternetManager::Instance()->IsNoInternetViewShown(); }));
+    game.Step(120);
+    EXPECT_FALSE(OnTheBoard());
+
+    game.http().SetOffline(false);
+    ServeGood(game);
+    frame::InternetManager::Instance()->OnNoInternetRetry();
+    ASSERT_TRUE(game.StepUntil(OnTheBoard, 900));
+    EXPECT_EQ(BuildingsInTown(), 5);
+}
+
+TEST(AreaDownload, SizesReadInWholeUnits) {
+    struct Case {
+        int64_t bytes;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "0 B"}, Case{1023, "1023 B"}, Case{1024, "1 KB"}, Case{1536, "1 KB"},
+                          Case{1048575, "1023 KB"}, Case{int64_t(3) << 30, "3 GB"}, Case{int64_t(2048) << 40, "2048 TB"}})
+        EXPECT_EQ(assets::ConvertBytesToReadableSize(c.bytes), c.text) << c.bytes;
+}
+
+TEST(AreaDownload, OnlyAreaKeysNameAnArea) {
+    EXPECT_EQ(assets::GetAreaAssetAddress(3), "Area3");
+    EXPECT_EQ(assets::AreaNumberOf("Area12"), 12);
+    for (const char* key : {"Area0", "Area", "Area1/../x", "area1", "Area-1", "Area1 "})
+        EXPECT_FALSE(assets::AreaNumberOf(key).has_value()) << key;
+}
+
+}  // namespace
+}  // namespace dunmere::town

@@ -1,0 +1,107 @@
+// The real game booted headless and walked into the town, with short ways to the town's parts: its
+// manager, a building, the upgrade popup, and a picture of what the town shows (records, balances, the
+// look each building shows and which lock signs stand) to compare across a restart.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.hpp"
+#include "engine/Transform.hpp"
+#include "engine/ui/Text.hpp"
+#include "frame/DataManager.hpp"
+#include "frame/GameManager.hpp"
+#include "frame/ui/MainUIManager.hpp"
+#include "frame/util/EventSystemHelper.hpp"
+#include "support/GameHarness.hpp"
+#include "town/AreaManager.hpp"
+#include "town/Building.hpp"
+#include "town/BuildingGroup.hpp"
+#include "town/CameraManager.hpp"
+#include "town/TownServices.hpp"
+#include "town/ui/BuildingUpgradeView.hpp"
+
+namespace dunmere::town::testing {
+
+// What the player sees of the town and holds for it.
+struct TownPicture {
+    AreasPlayerData record;
+    int coins = 0;
+    std::map<int, int> materials;            // 201..203
+    std::map<int, int> shownLook;            // building id -> index of the level look that is on
+    std::vector<bool> lockSigns;             // per group that has one, whether it stands
+    bool operator==(const TownPicture&) const = default;
+};
+
+inline void PrintTo(const TownPicture& p, std::ostream* os) {
+    *os << platform::ToJsonText(p.record) << " coins " << p.coins;
+    for (const auto& [id, look] : p.shownLook) *os << " b" << id << "=L" << look;
+}
+
+class TownGame {
+public:
+    explicit TownGame(std::filesystem::path dataDir = {}) : game(support::GameHarness::Options{dataDir}) {}
+
+    // Boots, waits for the board, goes to the town and waits until the camera has visited the first task.
+    bool EnterTown() {
+        if (!game.BootToBoard()) return false;
+        game.Step(10);
+        frame::GameManager::Instance()->LoadMetaGame();
+        return game.StepUntil([] { return Settled(); }, 900);
+    }
+    static bool Settled() {
+        const auto* gm = frame::GameManager::Instance();
+        const auto* camera = CameraManager::Instance();
+        return gm && gm->gameState == frame::GameState::Meta && !gm->IsSwitching() &&
+               frame::EventSystemHelper::IsTouchEnabled() && camera && camera->CanCameraMove() &&
+               frame::ui::BaseView::openView().empty();
+    }
+
+    AreaManager& Areas() { return *AreaManager::Instance(); }
+    BaseBuilding& Building(int id) { return *Areas().GetBuilding(1, id); }
+    ui::BuildingUpgradeView& Popup() {
+        return *frame::ui::MainUIManager::Instance()->GetView<ui::BuildingUpgradeView>();
+    }
+
+    // Opens the building's upgrade popup from its task icon, runs `meanwhile`, taps the build button (or its
+    // grey twin when the step cannot be paid) and waits for the town's flow to end.
+    void PayThroughPopup(int buildingId, const std::function<void()>& meanwhile = {}) {
+        BaseBuilding& b = Building(buildingId);
+        b.ShowTaskIcon();
+        b.TaskIcon()->OpenBuildingUpgradeView();
+        game.Step(2);
+        if (meanwhile) meanwhile();
+        engine::GameObject* build = Popup().BuildButton();
+        game.Tap(build && build->activeInHierarchy() ? *build : *Popup().disableBuild.Get());
+        game.Step(20);
+        if (Popup().IsActive()) Popup().OnCloseClick();
+        game.StepUntil([] { return Settled(); }, 900);
+    }
+
+    TownPicture Picture() {
+        TownPicture p{Areas().playerData};
+        p.coins = frame::DataManager::Coin()->Value();
+        for (int m : {201, 202, 203}) p.materials[m] = frame::DataManager::GetMaterialValue(m);
+        for (int id = 1; id <= 5; ++id) {
+            BaseBuilding& b = Building(id);
+            for (int level = 0; level < b.MaxUpgradeLevel(); ++level)
+                if (b.buildingUpgrades[size_t(level)].Get()->gameObject().activeSelf()) p.shownLook[id] = level;
+        }
+        for (auto& g : Areas().GetArea(1)->buildingGroups)
+            if (auto* opening = dynamic_cast<ParallelBuildingGroup*>(g.Get()); opening && opening->lockedIcon)
+                p.lockSigns.push_back(opening->lockedIcon.Get()->gameObject().activeSelf());
+        return p;
+    }
+
+    static void SetMaterial(int materialId, int amount) {
+        auto& inventory = frame::DataManager::PlayerData().materialsPlayerData;
+        inventory["materialsData"][std::to_string(materialId)] = amount;
+        frame::DataManager::Instance()->SavePlayerData();
+    }
+
+    support::GameHarness game;
+};
+
+}  // namespace dunmere::town::testing
