@@ -17,9 +17,12 @@ const Customer& CustomerDataSO::GetCustomer(CharacterId customerType) const {
 }
 
 CustomerDataSO CustomerDataSO::Load(const std::string& file) {
-    CustomerDataSO table;
     const auto content = data::ContentReader::Open(file, "every customer shows the default figure");
-    const data::ContentValue root = content.Root();
+    return Read(content.Root());
+}
+
+CustomerDataSO CustomerDataSO::Read(const data::ContentValue& root) {
+    CustomerDataSO table;
     root.ReadMember("defaultCustomer", table.defaultCustomer);
     for (const data::ContentValue& row : root["customers"].Elements()) {
         CustomerData read;

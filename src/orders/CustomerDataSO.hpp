@@ -8,6 +8,10 @@
 #include "orders/OrderTypes.hpp"
 #include "platform/JsonRecord.hpp"
 
+namespace dunmere::data {
+class ContentValue;
+}
+
 namespace dunmere::orders {
 
 struct Customer {
@@ -34,6 +38,7 @@ public:
     // without a known customer or face is left out and a repeated customer keeps its first row, each with
     // an error line.
     static CustomerDataSO Load(const std::string& file);
+    static CustomerDataSO Read(const data::ContentValue& root);
 };
 
 }  // namespace dunmere::orders

@@ -271,11 +271,15 @@ orders::ui::GameOrderViews& BuildStrip(board::ui::GamePlayView& screen, const St
 
 }  // namespace
 
-void BuildOrders(engine::Scene& scene, board::ui::GamePlayView& screen) {
+orders::OrderManager& BuildOrders(engine::Scene& scene, board::ui::GamePlayView& screen) {
     // The registry first: the board's first frame loads its items, and they register there.
     scene.CreateGameObject("ServableItemHandler")->AddComponent<orders::ServableItemHandler>();
     scene.CreateGameObject("ItemSourceFinderManager")->AddComponent<orders::ItemSourceFinderManager>();
-    if (!screen.gameOrderViews.Get()) return;
+    if (!screen.gameOrderViews.Get()) {
+        auto& manager = scene.CreateGameObject("OrderManager")->AddComponent<orders::OrderManager>();
+        orders::LoadOrderContent(manager);
+        return manager;
+    }
 
     const StripLayout layout = ReadStripLayout();
     orders::ui::GameOrderViews& strip = BuildStrip(screen, layout);
@@ -296,6 +300,7 @@ void BuildOrders(engine::Scene& scene, board::ui::GamePlayView& screen) {
     auto& manager = managerObject->AddComponent<orders::OrderManager>();
     orders::LoadOrderContent(manager);
     manager.gameOrderViews = &strip;
+    return manager;
 }
 
 }  // namespace dunmere::scenes::gameplay

@@ -6,10 +6,15 @@
 #include "board/ui/GamePlayView.hpp"
 #include "engine/Scene.hpp"
 
+namespace dunmere::orders {
+class OrderManager;
+}
+
 namespace dunmere::scenes::gameplay {
 
 inline constexpr const char* ORDER_STRIP_FILE = "orders/strip.json";
 
-void BuildOrders(engine::Scene& scene, board::ui::GamePlayView& screen);
+// The manager is returned before its first frame, while its generators may still be replaced.
+orders::OrderManager& BuildOrders(engine::Scene& scene, board::ui::GamePlayView& screen);
 
 }  // namespace dunmere::scenes::gameplay

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "board/BoardManager.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Transform.hpp"
+#include "engine/ui/Button.hpp"
+#include "orders/ItemSourceFinderManager.hpp"
+#include "orders/OrderBoard.hpp"
+#include "orders/OrdersWorld.hpp"
+#include "orders/ui/FindItemEffect.hpp"
+#include "orders/ui/SourceFinderButton.hpp"
+
+using namespace dunmere;
+using namespace dunmere::orders;
+
+// On the sample board: the flour's finder points at the Farm Crate, a second press while the trail flies
+// starts nothing, and a chain that no source makes has no source.
+TEST(SourceFinder, TheFindButtonFliesToTheSourceOfTheMissingItemOnce) {
+    support::GameHarness game;
+    ASSERT_TRUE(board::probe::BootToSampleBoard(game, probe::FROM));
+    ui::BaseOrderView* card = probe::CardWanting({probe::FLOUR});
+    ASSERT_NE(card, nullptr);
+    ui::SourceFinderButton& finder = *card->sourceFinderButton.Get();
+    EXPECT_EQ(finder.ItemId(), probe::FLOUR);
+
+    engine::Transform* source = ItemSourceFinderManager::Instance()->TryToFindSourceTransform(probe::FLOUR);
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->GetComponent<board::BaseItem>()->itemId().categoryId, 51);
+    EXPECT_EQ(ItemSourceFinderManager::Instance()->TryToFindSourceTransform({23, 1}), nullptr);
+
+    game.Tap(finder.gameObject());
+    game.Step(2);
+    ASSERT_TRUE(finder.IsEffectTrailPresent());
+    engine::GameObject& trail = *finder.findItemEffect.Get()->trail.Get();
+    EXPECT_TRUE(trail.activeSelf());
+    game.Step(10);
+    const engine::Vec3 midFlight = trail.transform().position();
+    game.Tap(finder.gameObject());
+    game.Step(1);
+    // Not started again from the button: the trail went on towards the source.
+    EXPECT_GT(engine::Vec3::Distance(trail.transform().position(), finder.transform().position()),
+              engine::Vec3::Distance(midFlight, finder.transform().position()) * 0.9f);
+    game.Step(90);
+    EXPECT_FALSE(finder.IsEffectTrailPresent());
+    EXPECT_EQ(trail.transform().position(), source->position());
+}
+
+TEST(SourceFinder, TheButtonLooksForTheLastItemNotYetOnTheBoard) {
+    fakes::OrdersWorld w;
+    auto data = std::make_shared<PoolOrderData>();
+    data->orderItems = {{16, 2}, {17, 2}, {18, 2}};
+    auto order = std::make_shared<PoolOrder>(std::move(data), nullptr);
+    order->IsItemAvailable({16, 2}, 1);
+    auto& finder = w.manager->gameObject().AddComponent<ui::SourceFinderButton>();
+    finder.Init(*order);
+    EXPECT_EQ(finder.ItemId(), (board::ItemId{18, 2}));
+    order->IsItemAvailable({18, 2}, 1);
+    order->IsItemAvailable({17, 2}, 1);
+    finder.Init(*order);
+    EXPECT_EQ(finder.ItemId(), (board::ItemId{18, 2}));
+}
