@@ -202,6 +202,7 @@ void BM_ReadyFlagSyncAfterAMerge(benchmark::State& state) {
     board.Step(8);
     for (auto _ : state) {
         state.PauseTiming();
+        board.Step(1);  // the frame after a merge: the cells' markers refresh, as in the game
         registry.RemoveFromServableItemList(*result);
         registry.AddToServableItemList(*a);
         registry.AddToServableItemList(*b);

@@ -38,8 +38,16 @@ void GameOrderViews::ArrangeOrders(bool isScrollToFirst) {
     std::erase_if(orderViews, [](const auto& v) { return !v.Get(); });
     // Stable: cards of equal state keep their order.
     std::stable_sort(orderViews.begin(), orderViews.end(), [](const auto& a, const auto& b) { return StateOf(a) > StateOf(b); });
-    for (size_t i = 0; i < orderViews.size(); ++i) orderViews[i].Get()->gameObject().SetSiblingIndex(int(i));
-    if (auto* parent = orderViewParentTransform.Get()) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*parent);
+    bool moved = false;
+    for (size_t i = 0; i < orderViews.size(); ++i) {
+        engine::GameObject& card = orderViews[i].Get()->gameObject();
+        if (card.GetSiblingIndex() == int(i)) continue;
+        card.SetSiblingIndex(int(i));
+        moved = true;
+    }
+    // Every change of a board count sorts the strip; the row is laid out again, before the next draw, only
+    // when a card changed places.
+    if (auto* parent = orderViewParentTransform.Get(); parent && moved) engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*parent);
     if (!isScrollToFirst || orderViews.empty()) return;
     if (auto* scroll = scrollRectEnsureVisible.Get()) scroll->ScrollToFirst(SCROLL_TO_FIRST_SECONDS);
 }
