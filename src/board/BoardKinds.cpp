@@ -1,5 +1,6 @@
 #include "board/BoardKinds.hpp"
 
+#include "board/boosters/Boosters.hpp"
 #include "board/bubbles/BubbleItem.hpp"
 #include "board/items/ChestKinds.hpp"
 #include "board/items/PlainItemKinds.hpp"
@@ -14,6 +15,7 @@ void RegisterItemKinds() {
     items::RegisterChestKinds();
     materials::RegisterMaterialKinds();
     bubbles::RegisterBubbleKind();
+    boosters::RegisterBoosterKinds();
     // Each kind adds its line here: its asset class and ItemFactory::RegisterTemplate(type, BuildItemObject<Kind>).
 }
 

@@ -11,6 +11,7 @@
 #include "board/ItemObject.hpp"
 #include "board/SpriteManager.hpp"
 #include "board/bubbles/BubbleHandler.hpp"
+#include "board/hints/BoosterApplyHighlighter.hpp"
 #include "board/materials/MaterialBalanceManager.hpp"
 #include "board/animation/ItemAnimationScene.hpp"
 #include "board/input/BoardInput.hpp"
@@ -131,6 +132,22 @@ Cell& BuildCell(engine::GameObject& board, CellId id, const BoardLayout& layout,
     return cell;
 }
 
+// The dimming over the board while a booster is dragged: on the items' layer, above the resting items.
+void BuildBoosterHighlighter(engine::GameObject& board, engine::Vec2 centre, engine::Vec2 size) {
+    engine::GameObject* object = board.CreateChild("BoosterApplyHighlighter");
+    auto& highlighter = object->AddComponent<hints::BoosterApplyHighlighter>();
+    engine::GameObject* dimObject = object->CreateChild("Dim");
+    dimObject->layer = BoardWorldLayer();
+    dimObject->transform().localPosition = {centre.x, centre.y, 0};
+    auto& dim = dimObject->AddComponent<engine::world2d::SpriteRenderer>();
+    dim.size = size;
+    dim.color = engine::Color::FromHex("#1E140A00");
+    dim.sortingLayerID = engine::world2d::SortingLayers::NameToId(ITEM_SORTING_LAYER);
+    dim.sortingOrder = hints::BoosterApplyHighlighter::DIM_ORDER;
+    dimObject->SetActive(false);
+    highlighter.spriteRenderer = &dim;
+}
+
 }  // namespace
 
 void BuildBoard(engine::Scene& scene) {
@@ -166,6 +183,7 @@ void BuildBoard(engine::Scene& scene) {
     manager.boardBottomTransform = &bottom->transform();
     managerObject->SetActive(true);
 
+    BuildBoosterHighlighter(*board, layout.centre, {float(grid.Column()) * layout.cellSize, float(grid.Row()) * layout.cellSize});
     input::BuildBoardInput(*board, layout.cellSize);
     rules::BuildRuleManager(scene);
 }

@@ -10,7 +10,8 @@ class IBooster {
 public:
     virtual ~IBooster() = default;
     virtual bool CanBoosterApply(BaseItem& item) = 0;
-    virtual void ApplyBooster(BaseItem& item) = 0;
+    // False when the booster did nothing (it is then back in its own cell).
+    virtual bool ApplyBooster(BaseItem& item) = 0;
 };
 
 }  // namespace dunmere::board

@@ -1,11 +1,14 @@
 #include "board/bubbles/BubbleServices.hpp"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "economy/AdManager.hpp"
 #include "economy/ads/AdLimitManager.hpp"
 #include "frame/SoundManager.hpp"
 #include "frame/util/Constants.hpp"
+#include "orders/OrderManager.hpp"
 #include "orders/TaskEngine.hpp"
 #include "services/AnalyticsEvents.hpp"
 #include "tutorial/TutorialManager.hpp"

@@ -11,8 +11,7 @@
 
 namespace dunmere::board::bubbles::services {
 
-// The category of every item the current orders ask for, each once, in the order met (none until
-// orders are in the game).
+// The category of every item the open orders ask for, each once, in the order met.
 std::vector<int32_t> OrderCategories();
 
 // --- Advertisements ------------------------------------------------------------------------------------

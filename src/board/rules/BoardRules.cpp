@@ -49,8 +49,7 @@ void BoosterRule::ApplyRule(Cell& destinationSlot, BaseItem& sourceItem) {
     BaseItem* target = destinationSlot.baseItem();
     auto* booster = dynamic_cast<IBooster*>(&sourceItem);
     if (!target || !booster) return;
-    booster->ApplyBooster(*target);
-    services::PlayBoosterMergeEffect(*target);
+    if (booster->ApplyBooster(*target)) services::PlayBoosterMergeEffect(*target);
 }
 
 bool NonPlaceableItemRule::IsRulePassed(Cell& /*destinationSlot*/, BaseItem& sourceItem) { return IsNonPlaceable(sourceItem); }

@@ -24,11 +24,12 @@ public:
     bool CanBoosterApply(BaseItem& item) override {
         return item.itemType() == ItemType::SimpleSource || (CanItemMerge() && item.itemId() == itemId());
     }
-    void ApplyBooster(BaseItem& item) override {
-        if (item.itemType() != ItemType::SimpleSource) return;
+    bool ApplyBooster(BaseItem& item) override {
+        if (item.itemType() != ItemType::SimpleSource) return false;
         ++boosts;
         SelfDestroy();
         services::SavePlayerData();
+        return true;
     }
 };
 
