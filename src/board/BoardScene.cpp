@@ -12,6 +12,8 @@
 #include "board/SpriteManager.hpp"
 #include "board/bubbles/BubbleHandler.hpp"
 #include "board/hints/BoosterApplyHighlighter.hpp"
+#include "board/hints/ItemMergeHintManager.hpp"
+#include "board/hints/TwoItemMergeIndicatAnimation.hpp"
 #include "board/materials/MaterialBalanceManager.hpp"
 #include "board/animation/ItemAnimationScene.hpp"
 #include "board/input/BoardInput.hpp"
@@ -148,6 +150,24 @@ void BuildBoosterHighlighter(engine::GameObject& board, engine::Vec2 centre, eng
     highlighter.spriteRenderer = &dim;
 }
 
+// The idle merge hint: its delay and the kind pairs it looks for, from the scene values.
+void BuildMergeHint(engine::Scene& scene) {
+    engine::GameObject* object = scene.CreateGameObject("ItemMergeHintManager");
+    auto& hints = object->AddComponent<hints::ItemMergeHintManager>();
+    auto finder = std::make_unique<hints::TwoMergableItemFinder>();
+    finder->_twoItemMergeIndicatAnimation = &object->AddComponent<hints::TwoItemMergeIndicatAnimation>();
+    const auto file = data::ContentReader::Open(BOARD_SCENE_FILE, "the merge hint shows no pairs");
+    const data::ContentValue hint = file.Root()["mergeHint"];
+    hint.ReadMember("delayHint", hints._delayHint);
+    for (const data::ContentValue& pair : hint["itemFindMaps"].Elements()) {
+        ItemFindMap map;
+        pair.ReadMember("firstItemType", map.firstItemType);
+        pair.ReadMember("secondItemType", map.secondItemType);
+        finder->itemFindMaps.push_back(map);
+    }
+    hints._baseItemFinders.push_back(std::move(finder));
+}
+
 }  // namespace
 
 void BuildBoard(engine::Scene& scene) {
@@ -186,6 +206,7 @@ void BuildBoard(engine::Scene& scene) {
     BuildBoosterHighlighter(*board, layout.centre, {float(grid.Column()) * layout.cellSize, float(grid.Row()) * layout.cellSize});
     input::BuildBoardInput(*board, layout.cellSize);
     rules::BuildRuleManager(scene);
+    BuildMergeHint(scene);
 }
 
 void RegisterBoardManagers() {

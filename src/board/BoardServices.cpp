@@ -5,6 +5,7 @@
 #include "board/BaseItem.hpp"
 #include "board/Cell.hpp"
 #include "board/animation/ItemAnimationHandler.hpp"
+#include "board/hints/ItemMergeHintManager.hpp"
 #include "board/input/ItemSelectionHandler.hpp"
 #include "board/items/ItemKindServices.hpp"
 #include "board/rules/RuleManager.hpp"
@@ -84,7 +85,9 @@ void StartStorageTutorial() {
     if (auto* tutorials = tutorial::TutorialManager::Instance()) tutorials->StartTutorial(tutorial::TutorialType::UseStorage);
 }
 
-void StopMergeHintBlink() {}
+void StopMergeHintBlink() {
+    if (auto* hints = hints::ItemMergeHintManager::Instance()) hints->StopBlinkItems();
+}
 void ShowItemInfo(BaseItem& item) {
     if (auto* panel = ui::InfoViews::Instance()) panel->ShowItemInfo(item);
 }
