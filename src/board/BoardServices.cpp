@@ -10,6 +10,7 @@
 #include "board/items/ItemKindServices.hpp"
 #include "board/rules/RuleManager.hpp"
 #include "board/ui/InfoViews.hpp"
+#include "board/ui/RewardStackView.hpp"
 #include "economy/RewardKinds.hpp"
 #include "economy/currency/XP.hpp"
 #include "engine/Transform.hpp"
@@ -91,7 +92,12 @@ void StopMergeHintBlink() {
 void ShowItemInfo(BaseItem& item) {
     if (auto* panel = ui::InfoViews::Instance()) panel->ShowItemInfo(item);
 }
-void UpdateRewardStackView() {}
+void UpdateRewardStackView() {
+    auto* view = ui::RewardStackView::Current();
+    if (!view) return;
+    view->EnableGiftBox();
+    view->UpdateRewardStack();
+}
 void ResetSelectionFrame(bool canShowDefaultInfo) {
     if (auto* selection = input::ItemSelectionHandler::Instance()) selection->ResetFrame(canShowDefaultInfo);
 }

@@ -6,6 +6,7 @@
 
 #include "board/SpriteManager.hpp"
 #include "board/materials/MaterialBalanceManager.hpp"
+#include "board/ui/RewardStackView.hpp"
 #include "board/BoardServices.hpp"
 #include "board/ItemDataSOHandler.hpp"
 #include "board/items/ItemKindServices.hpp"
@@ -86,8 +87,9 @@ void EconomyNeighbours::PlayRewardToastAnimation(const std::string& sprite, int 
 }
 
 const engine::Transform* EconomyNeighbours::RewardStackButton() {
-    // The board screen has no reward-stack button yet; the stack's view refreshes at once.
-    return nullptr;
+    auto* view = board::ui::RewardStackView::Current();
+    auto* button = view ? view->RewardStackButton.Get() : nullptr;
+    return button ? &button->transform() : nullptr;
 }
 
 void EconomyNeighbours::OnRewardStackArrival() { board::services::UpdateRewardStackView(); }

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "board/BoardItemHandler.hpp"
+#include "board/BoardManager.hpp"
+#include "board/BoardProbe.hpp"
+#include "board/ItemFactory.hpp"
+#include "board/SpriteManager.hpp"
+#include "board/storage/StorageBoard.hpp"
+#include "board/ui/RewardStackView.hpp"
+#include "engine/Transform.hpp"
+#include "frame/PlayerData.hpp"
+#include "frame/util/Constants.hpp"
+#include "platform/FrameCommit.hpp"
+#include "support/GameHarness.hpp"
+
+using namespace dunmere;
+using namespace dunmere::board;
+using board::ui::RewardStackView;
+
+namespace {
+
+std::vector<ItemId> SavedStack(support::GameHarness& game) {
+    platform::FrameCommit::Run();
+    auto saved = frame::PlayerData::FromJson(game.store().GetString(frame::PrefsConstant::PlayerData));
+    return saved ? saved->gameplayData.rewardStackData : std::vector<ItemId>{};
+}
+
+std::string Shown(RewardStackView& view) {
+    return view.RewardImage.Get()->sprite();
+}
+std::string SpriteOf(ItemId id) {
+    return SpriteManager::Instance()->GetItemSprite(id);
+}
+
+}  // namespace
+
+// The new board's three waiting items come out last first, each into the first empty cell and saved
+// there with the stack one shorter; after the last the button pops away, and a press on the hidden
+// button does nothing.
+TEST(RewardStackView, TapsPlaceTheTopItemUntilTheStackIsEmpty) {
+    support::GameHarness game;
+    ASSERT_TRUE(probe::BootToSampleBoard(game, CellId{5, 1}));
+    RewardStackView* view = RewardStackView::Current();
+    ASSERT_NE(view, nullptr);
+    const std::vector<ItemId> stack = RewardStackView::RewardStack();
+    ASSERT_EQ(stack.size(), 3u);
+    EXPECT_TRUE(view->IsShown());
+    EXPECT_EQ(view->RewardCountText.Get()->text(), "3");
+    EXPECT_EQ(Shown(*view), SpriteOf(stack.back()));
+    EXPECT_EQ(RewardStackView::GetRewardItemCount(stack.front()), 1);
+    EXPECT_EQ(RewardStackView::GetRewardItemCount(stack.front().Next()), 0);
+
+    for (size_t taken = 1; taken <= 3; ++taken) {
+        SCOPED_TRACE(taken);
+        Cell* target = BoardManager::Instance()->TryToGetEmptyCell();
+        ASSERT_NE(target, nullptr);
+        game.Tap(view->RewardStackButton.Get()->gameObject());
+        game.Step(2);
+        ASSERT_NE(target->baseItem(), nullptr);
+        EXPECT_EQ(target->baseItem()->itemId(), stack[3 - taken]);
+        EXPECT_EQ(probe::SavedRecord(game, target->cellId),
+                  target->baseItem()->baseItemPlayerData()->ToText());
+        EXPECT_EQ(SavedStack(game), std::vector<ItemId>(stack.begin(), stack.end() - long(taken)));
+        if (taken < 3) EXPECT_EQ(Shown(*view), SpriteOf(stack[2 - taken]));
+        game.Step(60);
+    }
+    EXPECT_FALSE(view->IsShown());
+    const size_t items = BoardItemHandler::Instance()->GetBoardItems().size();
+    view->OnRewardStackClick();
+    EXPECT_EQ(BoardItemHandler::Instance()->GetBoardItems().size(), items);
+}
+
+// On a full board the tap shows the board-full feedback and keeps the item and the count.
+TEST(RewardStackView, AFullBoardKeepsTheItem) {
+    support::GameHarness game;
+    ASSERT_TRUE(probe::BootToSampleBoard(game, CellId{5, 1}));
+    auto* board = BoardManager::Instance();
+    while (Cell* empty = board->TryToGetEmptyCell())
+        empty->SetItem(*ItemFactory::Instance()->GenerateItem(ItemId{19, 1}), true);
+    RewardStackView* view = RewardStackView::Current();
+    const std::vector<ItemId> stack = RewardStackView::RewardStack();
+
+    game.Tap(view->RewardStackButton.Get()->gameObject());
+    game.Step(2);
+
+    EXPECT_EQ(SavedStack(game), stack);
+    EXPECT_EQ(view->RewardCountText.Get()->text(), std::to_string(stack.size()));
+    EXPECT_TRUE(storage::testing::ToastShown("Board Full!"));
+}
