@@ -2,14 +2,18 @@
 // counters always end at the stored values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "economy/RewardKinds.hpp"
+#include "economy/chests/ChestManager.hpp"
 #include "economy/ui/CurrencyAnimationRevamp.hpp"
+#include "economy/ui/EconomyPopups.hpp"
 #include "economy/ui/TopbarView.hpp"
 #include "economy/ui/VFXViewRevamp.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/ui/MainUIManager.hpp"
@@ -132,6 +136,63 @@ TEST(TopbarFlights, OverlappingFlightsReportEachStartAndOneEnd) {
     ASSERT_TRUE(game.StepUntilLanded());
     EXPECT_EQ(starts, 2);
     EXPECT_EQ(ends, 1);
+}
+
+size_t InTheAir(VFXViewRevamp& vfx) {
+    size_t n = 0;
+    for (int id = 2; id <= 5; ++id) n += vfx.AnimationOf(id)->FlyersInFlight();
+    return n;
+}
+
+// The town opens the level-up popup after a level was reached: it shows the level reached and its
+// rewards (already paid), and its button flies them once however often it is pressed.
+TEST(EconomyPopups, LevelUpShowsTheLevelReachedAndFliesItsRewardsOnce) {
+    Game game;
+    auto* popup = frame::ui::MainUIManager::Instance()->GetView<economy::ui::LevelUpView>();
+    const int coinsBefore = frame::DataManager::Coin()->Value();
+    frame::DataManager::XP()->Add(frame::DataManager::XP()->TergetXp());
+    const int level = frame::DataManager::Level()->Value();
+    EXPECT_GT(frame::DataManager::Coin()->Value(), coinsBefore);  // paid when the level was stored
+    EXPECT_TRUE(game.bar->isLevelUp);
+    game.bar->CheckLevelUp();
+    EXPECT_FALSE(game.bar->isLevelUp);
+    ASSERT_TRUE(game.harness.StepUntil([&] { return popup->IsActive() && popup->canHide; }));
+    EXPECT_EQ(popup->levelText->text(), std::to_string(level + 1));
+    EXPECT_EQ(popup->levelAchievedText->text(), "LEVEL " + std::to_string(level + 1));
+    EXPECT_FALSE(popup->xpLevelReward.rewards.empty());
+    const auto& played = game.harness.audio().played;
+    EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const auto& p) { return p.eventName == "event:/SFX/LevelUp"; }));
+    popup->OnWellDoneClick();
+    const size_t flying = InTheAir(*game.vfx);
+    EXPECT_GT(flying, 0u);
+    popup->OnWellDoneClick();
+    EXPECT_EQ(InTheAir(*game.vfx), flying);
+    ASSERT_TRUE(game.StepUntilLanded());
+    game.harness.Step(60);
+    EXPECT_EQ(Game::Shown(game.bar->coinCountText), frame::DataManager::Coin()->Value());
+}
+
+// Two chests opened together: the second chest's popup opens when the first has hidden.
+TEST(EconomyPopups, OpenedChestsAreShownOneAfterAnother) {
+    Game game;
+    auto* popup = frame::ui::MainUIManager::Instance()->GetView<economy::ui::ChestRewardClaimView>();
+    auto* chests = economy::chests::ChestManager::Instance();
+    ASSERT_TRUE(chests);
+    economy::CurrencyChestRewardData(2, {110, 1}).GiveReward();
+    ASSERT_EQ(chests->pendingChestsClaim.size(), 2u);
+    chests->PlayChestClaimAnimation();
+    for (int shown = 0; shown < 2; ++shown) {
+        SCOPED_TRACE(shown);
+        ASSERT_TRUE(game.harness.StepUntil([&] { return popup->IsActive() && popup->claimButton->interactable; }));
+        EXPECT_EQ(chests->pendingChestsClaim.size(), size_t(1 - shown));
+        popup->OnClaimClick();
+        ASSERT_TRUE(game.harness.StepUntil([&] { return !popup->IsActive() || chests->pendingChestsClaim.empty(); }));
+    }
+    ASSERT_TRUE(game.StepUntilLanded());
+    game.harness.Step(60);
+    EXPECT_FALSE(popup->IsActive());
+    EXPECT_EQ(Game::Shown(game.bar->coinCountText), frame::DataManager::Coin()->Value());
+    EXPECT_EQ(Game::Shown(game.bar->gemsText), frame::DataManager::Gems()->Value());
 }
 
 }  // namespace

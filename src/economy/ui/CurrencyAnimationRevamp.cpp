@@ -89,16 +89,8 @@ void CurrencyAnimationRevamp::Animate(int amount, bool setClamp) {
                 f.object = g;
             }
         }
-        float dx, dy;
-        if (isLeftDirection) {
-            dx = RandomRange(-punchOffset.x, -punchOffset.y);
-            dy = RandomRange(-punchOffset.x, -punchOffset.y);
-        } else {
-            dx = RandomRange(punchOffset.x, punchOffset.y);
-            dy = -RandomRange(punchOffset.x, punchOffset.y);
-        }
         f.from = p;
-        f.to = p + engine::Vec3{dx, dy, 0};
+        f.to = PunchTarget(p, isLeftDirection, punchOffset);
         flyers_.push_back(f);
     }
     if (!canFly) SettleAll(true);
@@ -196,7 +188,7 @@ void CurrencyAnimationRevamp::Update() {
         Land(landed, true);
         if (landed.first && onAnimationStart) onAnimationStart(landed.amount);
         if (flyers_.empty() && onAnimationEnd) onAnimationEnd();
-        Recycle(landed.object.Get());
+        RecycleFlyer(landed.object.Get());
     }
 }
 
@@ -210,7 +202,7 @@ void CurrencyAnimationRevamp::SettleAll(bool recycle) {
         if (f.first && onAnimationStart) onAnimationStart(f.amount);
     }
     if (recycle)
-        for (auto& f : landing) Recycle(f.object.Get());
+        for (auto& f : landing) RecycleFlyer(f.object.Get());
     if (!landing.empty() && flyers_.empty() && onAnimationEnd) onAnimationEnd();
     if (engine::Transform* icon = endPos.Get(); icon && !bounces_.empty()) {
         icon->localScale = endSizeOnPlace;
@@ -225,7 +217,13 @@ void CurrencyAnimationRevamp::OnDisable() { SettleAll(true); }
 // The icons go with the animator's object; only the callbacks are owed.
 void CurrencyAnimationRevamp::OnDestroy() { SettleAll(false); }
 
-void CurrencyAnimationRevamp::Recycle(engine::GameObject* flyer) {
+engine::Vec3 PunchTarget(engine::Vec3 from, bool isLeftDirection, engine::Vec2 punchOffset) {
+    if (isLeftDirection)
+        return from + engine::Vec3{RandomRange(-punchOffset.x, -punchOffset.y), RandomRange(-punchOffset.x, -punchOffset.y), 0};
+    return from + engine::Vec3{RandomRange(punchOffset.x, punchOffset.y), -RandomRange(punchOffset.x, punchOffset.y), 0};
+}
+
+void RecycleFlyer(engine::GameObject* flyer) {
     if (!flyer) return;
     if (auto* pool = frame::ObjectPool::Instance()) {
         pool->Recycle(flyer);

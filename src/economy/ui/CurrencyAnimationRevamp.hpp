@@ -102,7 +102,6 @@ private:
     void Land(Flyer& f, bool withBounce);
     void StepBounces(float dt);
     void SettleAll(bool recycle);
-    void Recycle(engine::GameObject* flyer);
 
     std::vector<Flyer> flyers_;
     std::vector<Bounce> bounces_;
@@ -116,5 +115,10 @@ private:
 bool WorldToViewport(engine::Vec3 world, engine::Vec3& viewport);
 // Pins a rectangle at a viewport point of its parent (anchors at the point, no offset).
 void PinAtViewport(engine::ui::RectTransform& rect, engine::Vec3 viewport);
+// Where a flyer's punch drops it: down to the left (both offsets between -punchOffset.x and -punchOffset.y)
+// or down to the right.
+engine::Vec3 PunchTarget(engine::Vec3 from, bool isLeftDirection, engine::Vec2 punchOffset);
+// A landed flyer goes back to the object pool (destroyed when there is none).
+void RecycleFlyer(engine::GameObject* flyer);
 
 }  // namespace dunmere::economy::ui

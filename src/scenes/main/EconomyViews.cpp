@@ -130,6 +130,9 @@ std::function<void()> Call(V& view, void (V::*method)()) {
 void BuildTopbar(TopbarView& bar, const EffectsContent& c, engine::Ref<engine::Transform> icons[4]) {
     engine::GameObject& root = bar.gameObject();
     engine::GameObject* vignette = UiChild(root, "Vignette", {0, 1}, {1, 1}, {0, -110}, {0, 220});
+    auto& under = vignette->AddComponent<engine::ui::Canvas>();  // under the counters
+    under.overrideSorting = true;
+    under.sortingOrder = TOPBAR_COUNTER_ORDER - 1;
     AddImage(*vignette, "#00000040").raycastTarget = false;
     bar.vinietRect = vignette;
 
@@ -157,6 +160,10 @@ void BuildTopbar(TopbarView& bar, const EffectsContent& c, engine::Ref<engine::T
 
     // The level: a star with the level on it beside the XP bar; tapping it opens the level popup.
     engine::GameObject* level = UiChild(*strip, "Level", {1, 0.5f}, {1, 0.5f}, {-122, 0}, {200, 100});
+    auto& levelCanvas = level->AddComponent<engine::ui::Canvas>();
+    levelCanvas.overrideSorting = true;
+    levelCanvas.sortingOrder = TOPBAR_COUNTER_ORDER;
+    level->AddComponent<engine::ui::GraphicRaycaster>();
     AddButton(*level, "Open", "", {0.5f, 0.5f}, {0, 0}, {200, 100}, "#00000000", Call(bar, &TopbarView::OnPlayerLevelClick));
     engine::GameObject* barBack = UiChild(*level, "XpBar", {0, 0.5f}, {0, 0.5f}, {120, 0}, {150, 40});
     AddImage(*barBack, PILL, "panel.png").raycastTarget = false;
@@ -244,8 +251,8 @@ void BuildLevelUp(LevelUpView& view) {
     engine::GameObject& panel = PopupPanel(view, {900, 900}, "LEVEL UP!");
     engine::GameObject* star = Icon(panel, "Star", "emoji:⭐", {0.5f, 1}, {0, -270}, 260);
     view.levelText = &Label(*star, "Level", {0, 0}, {1, 1}, {0, -6}, {0, 0}, 90, INK);
-    view.levelAchievedText = &Label(panel, "Achieved", {0, 1}, {1, 1}, {0, -450}, {0, 80}, 52, INK);
-    RowOfViews(panel, view.rewardViews, 4, -90, 170, "Reward");
+    view.levelAchievedText = &Label(panel, "Achieved", {0, 1}, {1, 1}, {0, -430}, {0, 70}, 52, INK);
+    RowOfViews(panel, view.rewardViews, 4, -140, 170, "Reward");
     auto& button = AddButton(panel, "WellDone", "Well done!", {0.5f, 0}, {0, 110}, {480, 140}, GREEN,
                              Call(view, &LevelUpView::OnWellDoneClick));
     view.wellDoneButton = &button;
@@ -253,7 +260,7 @@ void BuildLevelUp(LevelUpView& view) {
 }
 
 void BuildPlayerLevel(PlayerLevelView& view) {
-    engine::GameObject& panel = PopupPanel(view, {900, 860}, "Your level");
+    engine::GameObject& panel = PopupPanel(view, {900, 940}, "Your level");
     engine::GameObject* star = Icon(panel, "Star", "emoji:⭐", {0.5f, 1}, {0, -240}, 200);
     view.levelText = &Label(*star, "Level", {0, 0}, {1, 1}, {0, -4}, {0, 0}, 72, INK);
     engine::GameObject* bar = UiChild(panel, "Bar", {0.5f, 1}, {0.5f, 1}, {0, -400}, {640, 60});
@@ -266,7 +273,7 @@ void BuildPlayerLevel(PlayerLevelView& view) {
     view.perfectFill = &perfect;
     view.xpStatsText = &Label(*bar, "Xp", {0, 0}, {1, 1}, {0, 0}, {0, 0}, 40, INK);
     Label(panel, "Next", {0, 1}, {1, 1}, {0, -490}, {0, 60}, 42, INK).SetText("Next level rewards");
-    RowOfViews(panel, view.rewardViews, 4, -200, 150, "Reward");
+    RowOfViews(panel, view.rewardViews, 4, -150, 150, "Reward");
     AddButton(panel, "Close", "OK", {0.5f, 0}, {0, 90}, {360, 120}, GREEN, Call<frame::ui::BaseView>(view, &frame::ui::BaseView::Hide));
 }
 
