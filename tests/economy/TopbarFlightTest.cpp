@@ -195,4 +195,22 @@ TEST(EconomyPopups, OpenedChestsAreShownOneAfterAnother) {
     EXPECT_EQ(Game::Shown(game.bar->gemsText), frame::DataManager::Gems()->Value());
 }
 
+// The level on the bar is a button: tapped, it opens the level popup with the XP progress and what the
+// next level will pay.
+TEST(EconomyPopups, TappingTheLevelOpensThePlayerLevelPopup) {
+    Game game;
+    frame::DataManager::XP()->Add(3);
+    auto* popup = frame::ui::MainUIManager::Instance()->GetView<economy::ui::PlayerLevelView>();
+    engine::GameObject* open = nullptr;
+    for (auto* t : game.bar->gameObject().GetComponentsInChildren<engine::ui::Button>())
+        if (t->gameObject().name() == "Open") open = &t->gameObject();
+    ASSERT_TRUE(open);
+    game.harness.Tap(*open);
+    ASSERT_TRUE(game.harness.StepUntil([&] { return popup->IsActive(); }, 60));
+    const auto* xp = frame::DataManager::XP();
+    EXPECT_EQ(popup->levelText->text(), std::to_string(frame::DataManager::Level()->DisplayValue()));
+    EXPECT_EQ(popup->xpStatsText->text(), std::to_string(xp->Value()) + "/" + std::to_string(xp->TergetXp()));
+    EXPECT_FALSE(popup->unlockRewards.rewards.empty());
+}
+
 }  // namespace
