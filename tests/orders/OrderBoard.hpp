@@ -55,10 +55,13 @@ inline OrderList Shown() {
     return shown;
 }
 
-// The card of the first open order that wants exactly these items.
-inline ui::BaseOrderView* CardWanting(const std::vector<board::ItemId>& items) {
-    for (const auto& view : Orders().gameOrderViews.Get()->OrderViews())
-        if (auto* card = view.Get(); card && card->Order() && card->Order()->OrderData().orderItems == items) return card;
+// The card of the first open order (of the kind, when one is given) that wants exactly these items.
+inline ui::BaseOrderView* CardWanting(const std::vector<board::ItemId>& items, OrderType kind = OrderType::None) {
+    for (const auto& view : Orders().gameOrderViews.Get()->OrderViews()) {
+        auto* card = view.Get();
+        if (!card || !card->Order() || card->Order()->OrderData().orderItems != items) continue;
+        if (kind == OrderType::None || card->Order()->OrderType() == kind) return card;
+    }
     return nullptr;
 }
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "economy/RewardKinds.hpp"
+#include "frame/TimeManager.hpp"
+#include "platform/Platform.hpp"
+#include "support/FakeClock.hpp"
 #include "orders/OrdersWorld.hpp"
 #include "orders/generators/PoolOrderGenerator.hpp"
 
@@ -132,4 +135,53 @@ TEST(PoolOrders, OrdersWithoutCustomersServedInEitherOrderLeaveTheSaveEqualToThe
         ASSERT_EQ(pool.Record()->activeOrders.size(), 1u);
         EXPECT_EQ(pool.Record()->activeOrders[0].orderItems, other->OrderData().orderItems);
     }
+}
+
+// While the board is shown, the backlog grows by one order per interval until it is full; a full backlog
+// keeps its last pick time and tries again every minute.
+TEST(PoolOrders, TheTimerAddsOneBacklogOrderPerIntervalUpToTheLimit) {
+    auto clock = std::make_shared<support::FakeClock>();
+    platform::Platform::SetClock(clock);
+    frame::TimeManager::ResetClockForTests();
+    {
+        PoolOrdersDataSO data = Pools(2, 2, 0);
+        data.pickNewOrderInterval = 5;
+        PoolWorld w(std::move(data));
+        w.Start();
+        ASSERT_TRUE(w.Record().stackedOrders.empty());
+        const auto minutes = [&](double m) {
+            clock->Advance(platform::TimeSpan::FromMinutes(m));
+            w.Step(int(m * 60 * 60));  // the board's frames over the same time
+        };
+        minutes(4);
+        EXPECT_TRUE(w.Record().stackedOrders.empty());
+        minutes(1.5);
+        EXPECT_EQ(w.Record().stackedOrders.size(), 1u);
+        minutes(5);
+        EXPECT_EQ(w.Record().stackedOrders.size(), 2u);
+        const platform::DateTime lastPick = w.Record().lastPickedTime;
+        minutes(11);
+        EXPECT_EQ(w.Record().stackedOrders.size(), 2u);
+        EXPECT_EQ(w.Record().lastPickedTime, lastPick);
+        // The timer only fills the backlog: the strip still shows what it showed.
+        EXPECT_EQ(w.manager->Orders().size(), 2u);
+    }
+    platform::Platform::Reset();
+    frame::TimeManager::ResetClockForTests();
+}
+
+// A record saved before a pool lost definitions names indexes that are gone: they are skipped, never read.
+TEST(PoolOrders, ASavedPatternNamingDefinitionsThatAreGoneIsSkipped) {
+    OrdersWorld w;
+    PoolOrdersPlayerData saved;
+    saved.poolDistributionPattern = {1, 1};
+    saved.poolOrderPattern[1] = {9, -2, 3};
+    frame::DataManager::GameplayData().poolOrdersPlayerData[1] = std::move(saved);
+    auto& pool = w.Add(std::make_unique<PoolOrderGenerator>());
+    pool.poolId = 1;
+    pool.endXpPoints = 1000;
+    pool.poolOrdersDataSO = Pools(2, 2, 2);
+    w.Start();
+    ASSERT_EQ(w.manager->Orders().size(), 2u);
+    EXPECT_EQ(w.At(0)->OrderData().orderItems, std::vector<board::ItemId>{Item(21, 2)});
 }

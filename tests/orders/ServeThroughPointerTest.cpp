@@ -42,8 +42,10 @@ TEST(ServeThroughPointer, MergingTheWantedItemAndTappingServePaysOnceAndFreesThe
         support::GameHarness game({.dataDir = dir.Path()});
         StartWithMultiplier(game);
         ASSERT_TRUE(board::probe::BootToSampleBoard(game, FROM));
-        ui::BaseOrderView* card = probe::CardWanting({FLOUR});
+        // The first customer of the designers' stack (a pool may want flour too, at its own price).
+        ui::BaseOrderView* card = probe::CardWanting({FLOUR}, OrderType::MaterialStackOrder);
         ASSERT_NE(card, nullptr);
+        const engine::Ref<ui::BaseOrderView> cardRef(card);
         EXPECT_FALSE(ServeButton(*card).activeSelf());
         const CharacterId customer = card->Order()->OrderData().characterId;
         std::vector<std::vector<ItemId>> served;
@@ -75,7 +77,7 @@ TEST(ServeThroughPointer, MergingTheWantedItemAndTappingServePaysOnceAndFreesThe
         EXPECT_EQ(served.size(), 1u);
         EXPECT_TRUE(board::BoardManager::Instance()->GetCell(TO)->IsEmpty());
         EXPECT_EQ(board::probe::SavedRecord(game, TO), "");
-        EXPECT_EQ(probe::CardWanting({FLOUR}), nullptr);
+        EXPECT_EQ(cardRef.Get(), nullptr);
 
         shownAfterServe = probe::Sorted(probe::Shown());
         EXPECT_EQ(probe::Sorted(probe::SavedOrders(probe::Saved(game))), shownAfterServe);

@@ -108,9 +108,15 @@ void AutoMaxItemOrderGenerator::AddOrderToView(const OrderPlayerData& record) {
 
 void AutoMaxItemOrderGenerator::OnOrderServe(const BaseOrder& order) {
     const auto& items = order.OrderData().orderItems;
-    if (items.empty()) return;
+    if (items.empty()) {
+        spdlog::error("orders: a served automatic order {} wanted no item; nothing else changes", order.orderKey);
+        return;
+    }
     auto list = Saved().orderDatas.find(items.front().categoryId);
-    if (list == Saved().orderDatas.end()) return;
+    if (list == Saved().orderDatas.end()) {
+        spdlog::error("orders: no automatic orders are saved for category {}; nothing else changes", items.front().categoryId);
+        return;
+    }
     auto record = std::find_if(list->second.begin(), list->second.end(), [&](const OrderPlayerData& r) { return r.orderKey == order.orderKey; });
     if (record == list->second.end()) {
         spdlog::error("orders: no automatic order record of the served order {}; nothing else changes", order.orderKey);
