@@ -1,7 +1,8 @@
 // Start-up of the real game, from process start to the board shown: the headless game is started
 // against the development back end on loopback, and the clock stops when the loading screen reports that
 // it has closed over the entered board. Its bar lasts at least 101 steps of 0.01 s, so 1010 ms is the
-// floor. Reports milliseconds per start and the frames it took.
+// floor. The game runs as a device the back end lists as a developer's, so that it keeps its progress
+// lines in the log. Reports milliseconds per start and the frames it took.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,6 +31,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* READY_LINE = "listening on 127.0.0.1:";
 constexpr const char* BOARD_SHOWN = "Loading view closes after ";
+// A device id of the shape the game makes, kept in each run's data folder.
+constexpr const char* BENCH_DEVICE = "0b5e7a11-0000-4000-8000-00000000be9c";
+constexpr const char* BENCH_AD_ID = "0b5e7a11-0000-4000-8000-0000000000ad";
 
 fs::path BuildDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
 
@@ -89,8 +94,17 @@ struct BackEnd {
     BackEnd() {
         dir = fs::temp_directory_path() / ("dunmere-bench-" + std::to_string(getpid()));
         fs::create_directories(dir);
-        server = Spawn({(BuildDir() / "server/dunmere_server").string(), "--port", "0", "--content",
-                        (fs::path(DUNMERE_CONTENT_DIR) / "server").string(), "--log", (dir / "server.log").string()},
+        // The back end's own content, with the bench's device on its developer list.
+        const fs::path content = dir / "server-content";
+        fs::copy(fs::path(DUNMERE_CONTENT_DIR) / "server", content, fs::copy_options::recursive);
+        const fs::path remote = content / "remote-config.json";
+        std::string text((std::istreambuf_iterator<char>(std::ifstream(remote).rdbuf())), {});
+        const std::string none = "\"developerDeviceIds\": \"[]\"";
+        if (auto at = text.find(none); at != std::string::npos)
+            text.replace(at, none.size(), std::string("\"developerDeviceIds\": \"[\\\"") + BENCH_DEVICE + "\\\"]\"");
+        std::ofstream(remote) << text;
+        server = Spawn({(BuildDir() / "server/dunmere_server").string(), "--port", "0", "--content", content.string(),
+                        "--log", (dir / "server.log").string()},
                        STDOUT_FILENO);
         const auto line = ReadLine(server.out, std::chrono::seconds(10));
         if (!line || line->rfind(READY_LINE, 0) != 0) throw std::runtime_error("the back end did not start");
@@ -123,6 +137,8 @@ void StartupToBoard(benchmark::State& state) {
     int runs = 0;
     for (auto _ : state) {
         const fs::path data = backEnd->dir / ("data-" + std::to_string(runs));
+        fs::create_directories(data);
+        std::ofstream(data / "device.json") << "{\"uniqueId\": \"" << BENCH_DEVICE << "\", \"advertisingId\": \"" << BENCH_AD_ID << "\"}\n";
         const auto start = Clock::now();
         Child c = Spawn({game, "--headless", "--frames", "100000", "--data-dir", data.string(), "--config",
                          backEnd->config.string()},

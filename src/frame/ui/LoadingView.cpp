@@ -107,9 +107,14 @@ engine::Routine LoadingView::WaitStep() {
 engine::Routine LoadingView::WaitForManager(const Stage& stage) {
     double waited = 0;
     int retriesSeen = retries_;
+    const int64_t from = engine::Time::frameCount;
     while (true) {
         const std::optional<bool> loaded = stage.isLoaded();
-        if (loaded.value_or(false)) co_return;
+        if (loaded.value_or(false)) {
+            if (engine::Time::frameCount > from)
+                spdlog::info("Loading view waited {} frames for {}", engine::Time::frameCount - from, stage.managerName);
+            co_return;
+        }
         if (retries_ != retriesSeen) {
             retriesSeen = retries_;
             waited = 0;

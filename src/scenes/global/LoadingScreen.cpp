@@ -4,6 +4,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frame/ui/RectFillBar.hpp"
+#include "frame/ui/anim/Rotators.hpp"
 #include "scenes/UiBuilding.hpp"
 #include "scenes/global/PopupLayout.hpp"
 #include "scenes/global/LayoutValues.hpp"
@@ -94,9 +95,14 @@ void BuildLoadingScreen(frame::ui::LoadingView& view) {
 }
 
 void BuildInGameLoading(frame::ui::InGameLoadingView& view) {
-    engine::GameObject& panel = Popup(view, "Please wait", "", {760, 400});
-    engine::GameObject* line = UiChild(panel, "Line", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {680, 120});
-    view.loadingText = &AddLabel(*line, "", 48, POPUP_INK);
+    engine::GameObject& panel = Popup(view, "Please wait", "", {760, 440});
+    engine::GameObject* line = UiChild(panel, "Line", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -130}, {680, 100});
+    view.loadingText = &AddLabel(*line, "", 44, POPUP_INK);
+    // An hourglass that keeps turning over while the wait lasts.
+    engine::GameObject* glass = UiChild(panel, "Hourglass", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {110, 110});
+    AddImage(*glass, "#FFFFFF", "emoji:⏳").raycastTarget = false;
+    auto& turning = glass->AddComponent<frame::ui::anim::RotationWithCurve>();
+    turning.hourGlassRect = &glass->transform();
 }
 
 }  // namespace dunmere::scenes::global

@@ -7,6 +7,9 @@
 #include "engine/motion/Animator.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "data/CurveContent.hpp"
+#include "frame/ui/anim/ButtonClickAnimation.hpp"
+#include "frame/ui/anim/IdleMoveAnimation.hpp"
 #include "scenes/UiBuilding.hpp"
 #include "scenes/global/LayoutValues.hpp"
 
@@ -36,6 +39,7 @@ engine::GameObject& MakeButton(engine::GameObject& parent, const std::string& na
     auto& button = AddButton(parent, name, b.icon.empty() ? b.label : "", anchor, b.position, b.size, b.colour,
                              std::move(onClick));
     engine::GameObject& g = button.gameObject();
+    g.AddComponent<frame::ui::anim::ButtonClickAnimation>();
     if (!b.icon.empty()) {
         const bool withLabel = !b.label.empty();
         const float iconSize = withLabel ? b.size.y * 0.5f : b.size.y * 0.7f;
@@ -128,6 +132,22 @@ void BuildHome(frame::ui::HomeView& view) {
                Call(view, &HomeView::OnStorageButtonClick));
     view.discoveryButton = RectTransform::Of(discovery);
     view.playButton = RectTransform::Of(play);
+
+    // The collections' book bobs gently to draw the eye.
+    if (engine::GameObject* book = discovery.FindChild("Icon")) {
+        auto idle = std::make_shared<frame::ui::anim::IdleAnimationConfig>();
+        const ContentValue bob = json["iconIdle"];
+        bob.ReadMember("time", idle->time);
+        data::ReadCurve(bob["moveCurve"], idle->moveCurve);
+        data::ReadCurve(bob["scaleCurveX"], idle->scaleCurveX);
+        data::ReadCurve(bob["scaleCurveY"], idle->scaleCurveY);
+        auto& bobbing = book->AddComponent<frame::ui::anim::IdleMoveAnimation>();
+        bobbing.SpriteObject = book;
+        bob.ReadMember("yOffset", bobbing.yOffaset);
+        bobbing.config = std::move(idle);
+        // The view may already be awake: take the resting place now that the picture is known.
+        bobbing.Init();
+    }
 
     std::string badgeColour = "#D8443A";
     json.ReadMember("badgeColour", badgeColour);

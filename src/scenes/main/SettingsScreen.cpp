@@ -6,6 +6,7 @@
 #include "frame/ui/ReconfirmationView.hpp"
 #include "frame/ui/SettingToggleView.hpp"
 #include "frame/ui/SettingsView.hpp"
+#include "frame/ui/anim/ButtonClickAnimation.hpp"
 #include "scenes/SceneBuilding.hpp"
 #include "scenes/UiBuilding.hpp"
 #include "scenes/global/PopupLayout.hpp"
@@ -45,6 +46,7 @@ frame::ui::SettingToggleView& SwitchRow(engine::GameObject& panel, const std::st
 RectTransform* SmallButton(engine::GameObject& panel, const std::string& name, const std::string& label, engine::Vec2 at,
                            std::function<void()> onClick) {
     auto& b = AddButton(panel, name, label, {0.5f, 0}, at, {340, 100}, "#6F8FA8", std::move(onClick));
+    b.gameObject().AddComponent<frame::ui::anim::ButtonClickAnimation>();
     b.gameObject().GetComponentInChildren<engine::ui::Text>(true)->fontSize = 40;
     return RectTransform::Of(b.gameObject());
 }

@@ -14,6 +14,10 @@ enum class Clock { Scaled, Unscaled };
 // A duration of 0 or below applies the pose for t = 1 at once and ends without waiting a frame.
 engine::Routine CurveRoutine(float duration, Clock clock, std::function<void(float t)> pose);
 
+// Whether a cycle of that duration may start again: one of 0 or below ends at once, so it runs once,
+// instead of spinning without ever yielding the frame.
+inline bool Repeats(bool isLooping, float duration) { return isLooping && duration > 0; }
+
 // Waits `seconds` of the clock; nothing when it is 0 or below.
 engine::Routine WaitFor(double seconds, Clock clock);
 

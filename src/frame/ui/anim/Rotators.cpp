@@ -1,0 +1,56 @@
+#include "frame/ui/anim/Rotators.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/GameObject.hpp"
+#include "engine/Time.hpp"
+#include "engine/Transform.hpp"
+#include "frame/ui/anim/CurveRoutine.hpp"
+
+namespace dunmere::frame::ui::anim {
+
+void Rotate::Start() {
+    angle = {0, 0, transform().localRotation};
+    width_ = transform().localScale.x;
+}
+
+void Rotate::Update() {
+    angle.y += DEGREES_PER_SECOND * float(engine::Time::deltaTime);
+    transform().localRotation = angle.z;
+    transform().localScale.x = width_ * std::cos(angle.y * std::numbers::pi_v<float> / 180);
+}
+
+void Rotator::LateUpdate() {
+    transform().localRotation += direction.z * speed * float(engine::Time::deltaTime) * DEGREES_PER_UNIT;
+}
+
+void RotationWithCurve::OnEnable() {
+    if (auto* glass = hourGlassRect.Get()) glass->localRotation = 0;
+    if (isPlayOnEnable) StartHourGlassAnimation();
+}
+
+void RotationWithCurve::StartHourGlassAnimation() {
+    StopRoutine(coroutine_);
+    if (!gameObject().activeInHierarchy() || !hourGlassRect) return;
+    coroutine_ = StartRoutine(Cycle());
+}
+
+void RotationWithCurve::StopAnimation() { StopRoutine(coroutine_); }
+
+engine::Routine RotationWithCurve::Cycle() {
+    do {
+        engine::Transform* glass = hourGlassRect.Get();
+        if (!glass) co_return;
+        const float to = glass->localRotation + 180;
+        const float from = SimpleRotateCurveAnimation ? 0.f : glass->localRotation;
+        engine::Ref<engine::Transform> target(glass);
+        std::function<void(float)> pose = [this, target, from, to](float t) {
+            if (auto* g = target.Get()) g->localRotation = engine::Lerp(from, to, hourglassAnimationCurve.Evaluate(t));
+        };
+        co_await CurveRoutine(time, Clock::Scaled, std::move(pose));
+        co_await WaitFor(interval, Clock::Scaled);
+    } while (Repeats(isLooping, time));
+}
+
+}  // namespace dunmere::frame::ui::anim
