@@ -9,6 +9,10 @@
 #include "economy/ui/TopbarView.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/ui/MainUIManager.hpp"
+#include "services/AnalyticsConstants.hpp"
+#include "services/AnalyticsEvents.hpp"
+#include "services/AnalyticsManager.hpp"
+#include "services/GameAnalytics.hpp"
 #include "services/GameUpdateManager.hpp"
 #include "tutorial/NudgeManager.hpp"
 #include "tutorial/TutorialManager.hpp"
@@ -65,16 +69,24 @@ bool IsHeroUnlocked(int heroId) {
 void ShowShortage(const std::string& message) { economy::EconomyNeighbours::ShowToast(message, engine::Vec3{}, 0.8f); }
 
 void ResourceSink(int currencyId, int amount) {
-    spdlog::info("analytics: resource sink currency {} amount {} Meta Task Complete", currencyId, amount);
+    ::dunmere::services::ResourceAnalytics::ResourceEvent_Sink(currencyId, float(amount), ::dunmere::services::ResourceEventItemType::Meta,
+                                                               ::dunmere::services::ResourceSinkItemId::TaskComplete);
 }
 
 void ResourceSource(const economy::RewardList& rewards) {
-    for (const economy::RewardPtr& reward : rewards)
-        spdlog::info("analytics: resource source {} x{} Core Task Complete", int(reward->RewardType()), reward->Quantity());
+    ::dunmere::services::ResourceAnalytics::ResourceEvent_Source(rewards, ::dunmere::services::ResourceEventItemType::Core,
+                                                                 ::dunmere::services::ResourceSourceItemId::TaskComplete);
 }
 
-void TaskStart(int taskId) { spdlog::info("analytics: progression task start {}", taskId); }
-void TaskComplete(int taskId) { spdlog::info("analytics: progression task complete {}", taskId); }
+void TaskStart(int taskId) {
+    if (auto* game = ::dunmere::services::AnalyticsManager::GameAnalytics()) return game->ProgressionEvent_TaskStart(taskId);
+    spdlog::info("analytics: progression task start {}", taskId);
+}
+
+void TaskComplete(int taskId) {
+    if (auto* game = ::dunmere::services::AnalyticsManager::GameAnalytics()) return game->ProgressionEvent_TaskComplete(taskId);
+    spdlog::info("analytics: progression task complete {}", taskId);
+}
 
 bool IsTutorialRunning() {
     const auto* tutorials = tutorial::TutorialManager::Instance();

@@ -26,8 +26,8 @@ std::string_view DependencyStatusName(DependencyStatus status);
 
 class ServicesCore {
 public:
-    // The answer the check gives on this machine (Available unless the configuration or a test says
-    // otherwise); a check set to throw raises std::runtime_error instead of answering.
+    // The answer the check gives on this machine (Available unless a test sets another); a check set to
+    // throw raises std::runtime_error instead of answering.
     static DependencyStatus CheckAndFixDependencies();
     static void SetCheckResult(DependencyStatus status, bool throws = false);
 };
