@@ -215,5 +215,31 @@ TEST_F(RemoteConfigTest, PopulatedDocumentsChangeOnlyWhatTheyHold) {
     EXPECT_EQ(data::RemoteAsset<data::GameUpdateConfigData>().activeVersion, std::vector<int>{21}) << "empty text keeps it";
 }
 
+// A fresh document replaces its target whole; a populated one with a single member changes that member alone.
+TEST_F(RemoteConfigTest, FreshDocumentsReplaceAndASingleMemberChangesAlone) {
+    auto& tasks = data::RemoteAsset<data::DailyTaskConfigData>();
+    tasks.dailyTaskDatas.resize(3);
+    services::remote::DailyTaskConfig daily;
+    daily.Init(R"({"isEnable":true,"dailyTaskDatas":[{"totalTimeToCompleteTaskInHour":24},{"totalTimeToCompleteTaskInHour":12}]})");
+    ASSERT_EQ(tasks.dailyTaskDatas.size(), 2u);
+    EXPECT_EQ(tasks.dailyTaskDatas[0].totalTimeToCompleteTaskInHour, 24);
+    EXPECT_EQ(tasks.dailyTaskDatas[1].totalTimeToCompleteTaskInHour, 12);
+
+    auto& balloon = data::RemoteAsset<data::BalloonRiseConfigData>();
+    balloon = {true, 6, "2026-01-05T00:00:00", 72, 168};
+    services::remote::BalloonRiseConfig rise;
+    rise.Init(R"({"isEnable":false})");
+    EXPECT_FALSE(balloon.isEnable);
+    EXPECT_EQ(balloon.unlockLevel, 6);
+    EXPECT_EQ(balloon.referenceDate, "2026-01-05T00:00:00");
+    EXPECT_EQ(balloon.duration, 72);
+
+    auto& hunt = data::RemoteAsset<data::TreasureHuntConfigData>();
+    hunt.dayOfWeeks = {platform::DayOfWeek::Friday};
+    services::remote::TreasureHuntConfig treasure;
+    treasure.Init(R"({"isEnable":true})");
+    EXPECT_TRUE(hunt.dayOfWeeks.empty()) << "a document without days leaves no event day";
+}
+
 }  // namespace
 }  // namespace dunmere
