@@ -10,6 +10,8 @@
 #include "economy/chests/ChestManager.hpp"
 #include "economy/ui/CurrencyAnimationRevamp.hpp"
 #include "economy/ui/EconomyPopups.hpp"
+#include "economy/ui/RewardItemAnimation.hpp"
+#include "engine/Transform.hpp"
 #include "economy/ui/TopbarView.hpp"
 #include "economy/ui/VFXViewRevamp.hpp"
 #include "engine/GameObject.hpp"
@@ -211,6 +213,31 @@ TEST(EconomyPopups, TappingTheLevelOpensThePlayerLevelPopup) {
     EXPECT_EQ(popup->levelText->text(), std::to_string(frame::DataManager::Level()->DisplayValue()));
     EXPECT_EQ(popup->xpStatsText->text(), std::to_string(xp->Value()) + "/" + std::to_string(xp->TergetXp()));
     EXPECT_FALSE(popup->unlockRewards.rewards.empty());
+}
+
+// Coins paid in the town leave the coin counter for what they pay for, one icon per coin up to six, and
+// each arrival pulses the target; no other currency flies that way.
+TEST(TopbarFlights, PaidCoinsFlyFromTheCounterToTheirTarget) {
+    Game game;
+    auto& flight = *game.vfx->coinReverseAnimation.Get();
+    engine::GameObject* target = engine::ui::CreateUIObject(&game.vfx->gameObject(), "Target");
+    int pulses = 0;
+    float lastScale = 1;
+    game.vfx->PlayReverseCurrencyAnimation(economy::CurrencyRewardData(5, 3), target->transform(), true, true);
+    EXPECT_EQ(flight.FlyersInFlight(), 0u);
+    game.vfx->PlayReverseCurrencyAnimation(economy::CurrencyRewardData(4, 3), target->transform(), true, false);
+    EXPECT_EQ(flight.FlyersInFlight(), 3u);
+    ASSERT_TRUE(game.harness.StepUntil([&] {
+        const float scale = target->transform().localScale.x;
+        if (scale > 1.01f && lastScale <= 1.01f) ++pulses;
+        lastScale = scale;
+        return !flight.IsAnimationInProgress();
+    }));
+    game.harness.Step(30);
+    EXPECT_GE(pulses, 1);
+    EXPECT_FLOAT_EQ(target->transform().localScale.x, 1);
+    game.vfx->PlayReverseCurrencyAnimation(economy::CurrencyRewardData(4, 40), target->transform(), true, false);
+    EXPECT_EQ(flight.FlyersInFlight(), 6u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "economy/EconomyRandom.hpp"
 #include "economy/ui/CurrencyAnimationRevamp.hpp"
+#include "economy/ui/RewardItemAnimation.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
@@ -93,24 +94,14 @@ bool CurrencyAnimation::Step(Flyer& f, float dt) {
     f.t = f.duration > 0 ? f.t + dt / f.duration : 1.f;
     const float k = moveCurve.Evaluate(std::min(f.t, 1.f));
     const engine::Vec3 mid = PositionOf(midPos, f.from), end = PositionOf(endPos, f.from);
-    const engine::Vec3 a = f.from + (mid - f.from) * k, b = f.m1 + (f.m2 - f.m1) * k, c = f.m2 + (end - f.m2) * k;
-    const engine::Vec3 ab = a + (b - a) * k, bc = b + (c - b) * k;
-    t.SetPosition(ab + (bc - ab) * k);
+    t.SetPosition(CurvedFlightPoint(f.from, mid, f.m1, f.m2, end, k));
     t.localScale = endSize * 0.6f + endSize * 0.4f * scaleCurve.Evaluate(f.t);
     return f.t >= 1;
 }
 
 void CurrencyAnimation::Update() {
     const float dt = float(engine::Time::deltaTime);
-    for (size_t i = 0; i < flyers_.size();) {
-        if (!Step(flyers_[i], dt)) {
-            ++i;
-            continue;
-        }
-        engine::GameObject* landed = flyers_[i].object.Get();
-        flyers_.erase(flyers_.begin() + std::ptrdiff_t(i));
-        RecycleFlyer(landed);
-    }
+    StepFlyers(flyers_, [&](Flyer& f) { return Step(f, dt); }, [](Flyer& landed) { RecycleFlyer(landed.object.Get()); });
 }
 
 }  // namespace dunmere::economy::ui

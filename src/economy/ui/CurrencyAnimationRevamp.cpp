@@ -177,19 +177,13 @@ void CurrencyAnimationRevamp::Update() {
     const float dt = float(engine::Time::deltaTime);
     StepBounces(dt);
     if (flyers_.empty()) return;
-    // Landings call out to the top bar, which may start another flight: the walk keeps indices.
-    for (size_t i = 0; i < flyers_.size();) {
-        if (!Step(flyers_[i], dt)) {
-            ++i;
-            continue;
-        }
-        Flyer landed = flyers_[i];
-        flyers_.erase(flyers_.begin() + std::ptrdiff_t(i));
+    // Landings call out to the top bar, which may start another flight.
+    StepFlyers(flyers_, [&](Flyer& f) { return Step(f, dt); }, [&](Flyer& landed) {
         Land(landed, true);
         if (landed.first && onAnimationStart) onAnimationStart(landed.amount);
         if (flyers_.empty() && onAnimationEnd) onAnimationEnd();
         RecycleFlyer(landed.object.Get());
-    }
+    });
 }
 
 void CurrencyAnimationRevamp::SettleAll(bool recycle) {

@@ -121,4 +121,19 @@ engine::Vec3 PunchTarget(engine::Vec3 from, bool isLeftDirection, engine::Vec2 p
 // A landed flyer goes back to the object pool (destroyed when there is none).
 void RecycleFlyer(engine::GameObject* flyer);
 
+// Moves every flyer by one frame (`step` answers whether it has landed) and hands each landed one, already
+// out of the list, to `land`. Landings may start new flights: the walk goes by index, new flyers included.
+template <typename Flyer, typename Step, typename Land>
+void StepFlyers(std::vector<Flyer>& flyers, Step step, Land land) {
+    for (size_t i = 0; i < flyers.size();) {
+        if (!step(flyers[i])) {
+            ++i;
+            continue;
+        }
+        Flyer landed = flyers[i];
+        flyers.erase(flyers.begin() + std::ptrdiff_t(i));
+        land(landed);
+    }
+}
+
 }  // namespace dunmere::economy::ui

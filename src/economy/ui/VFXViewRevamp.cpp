@@ -2,10 +2,12 @@
 
 #include "economy/RewardKinds.hpp"
 #include "economy/ui/CurrencyAnimationRevamp.hpp"
+#include "economy/ui/RewardItemAnimation.hpp"
 #include "economy/ui/RewardStackAnimation.hpp"
 #include "economy/ui/RewardToastAnimation.hpp"
 #include "economy/ui/RewardWidgets.hpp"
 #include "engine/Transform.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "frame/util/Constants.hpp"
 
 namespace dunmere::economy::ui {
@@ -32,6 +34,34 @@ void VFXViewRevamp::PlayCurrencyAnimation(const CurrencyRewardData& currencyRewa
         animation->PlayUIAnimation(position, currencyRewardData.quantity, true);
     else
         animation->PlayWorldAnimation(position, currencyRewardData.quantity, true);
+}
+
+void VFXViewRevamp::PlayReverseCurrencyAnimation(const CurrencyRewardData& currencyRewardData, engine::Transform& target,
+                                                 bool isUItoUIAnimation, bool /*setClamp*/) {
+    CurrencyReverseAnimationRevamp* animation = coinReverseAnimation.Get();
+    if (!animation || currencyRewardData.currencyId != frame::CurrencyConstants::COIN_ID) return;
+    // Always the 1-to-6 clamp: a large payment is a handful of coins, not hundreds.
+    if (isUItoUIAnimation) {
+        animation->PlayUIAnimation(target, currencyRewardData.quantity, true);
+        return;
+    }
+    // A target in the world (a building in the town): the coins fly to where it is seen on the screen.
+    engine::Vec3 viewport;
+    engine::ui::RectTransform* pin = animation->startPos.Get();
+    const engine::Transform* counter = animation->endPos.Get();
+    if (!pin || !counter || !WorldToViewport(target.position(), viewport)) return;
+    PinAtViewport(*pin, viewport);
+    animation->RewardItemAnimation::PlayUIAnimation(*counter, *pin, animation->coinSprite, currencyRewardData.quantity, true);
+}
+
+void VFXViewRevamp::PlayItemAnimation(const ItemRewardData& rewardData, const engine::Transform& start, engine::Transform& target,
+                                      bool isUItoUIAnimation) {
+    RewardItemAnimation* animation = rewardAnimation.Get();
+    if (!animation) return;
+    if (isUItoUIAnimation)
+        animation->PlayUIAnimation(start, target, rewardData.Sprite(), rewardData.Quantity(), true);
+    else
+        animation->PlayWorldAnimation(start.position(), target, rewardData.Sprite(), rewardData.Quantity(), true);
 }
 
 void VFXViewRevamp::PlayRewardStackAnimation(const ItemRewardData& itemRewardData, const engine::Transform* itemTransform) {

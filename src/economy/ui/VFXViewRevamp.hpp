@@ -22,6 +22,8 @@ class ItemRewardData;
 namespace dunmere::economy::ui {
 
 class CurrencyAnimationRevamp;
+class CurrencyReverseAnimationRevamp;
+class RewardItemAnimation;
 class RewardStackAnimation;
 class RewardToastAnimation;
 class ChestRewardInfoView;
@@ -40,6 +42,8 @@ public:
     engine::Ref<CurrencyAnimationRevamp> gemsAnimation;
     engine::Ref<CurrencyAnimationRevamp> energyAnimation;
     engine::Ref<CurrencyAnimationRevamp> xpAnimation;
+    engine::Ref<CurrencyReverseAnimationRevamp> coinReverseAnimation;
+    engine::Ref<RewardItemAnimation> rewardAnimation;
     engine::Ref<RewardStackAnimation> rewardStackAnimation;
     engine::Ref<RewardToastAnimation> rewardToastAnimation;
     engine::Ref<ChestRewardInfoView> chestRewardInfoView;  // the one shared chest tooltip
@@ -54,6 +58,13 @@ public:
     // The currency's icons fly from the position to their counter (1 to 6 icons). isUItoUIAnimation: the
     // position is a widget's; otherwise a point in the world. Ids other than 2 to 5 play nothing.
     void PlayCurrencyAnimation(const CurrencyRewardData& currencyRewardData, engine::Vec3 position, bool isUItoUIAnimation);
+    // Coins paid in the town fly from the coin counter to the target (1 to 6 icons); any other currency
+    // plays nothing.
+    void PlayReverseCurrencyAnimation(const CurrencyRewardData& currencyRewardData, engine::Transform& target,
+                                      bool isUItoUIAnimation, bool setClamp);
+    // An item reward's picture flies from the start to the target (1 to 6 icons).
+    void PlayItemAnimation(const ItemRewardData& rewardData, const engine::Transform& start, engine::Transform& target,
+                           bool isUItoUIAnimation);
     // A board item reward flies from the transform (none: the screen's middle) into the reward stack.
     void PlayRewardStackAnimation(const ItemRewardData& itemRewardData, const engine::Transform* itemTransform);
     // The item's picture with "x" and the quantity rises from the world position.

@@ -8,6 +8,7 @@
 #include "economy/chests/ChestManager.hpp"
 #include "economy/ui/CurrencyAnimationRevamp.hpp"
 #include "economy/ui/EconomyPopups.hpp"
+#include "economy/ui/RewardItemAnimation.hpp"
 #include "economy/ui/RewardStackAnimation.hpp"
 #include "economy/ui/RewardToastAnimation.hpp"
 #include "economy/ui/RewardWidgets.hpp"
@@ -332,6 +333,22 @@ void BuildEffects(VFXViewRevamp& vfx, const EffectsContent& c, engine::Ref<engin
     vfx.coinAnimation = &BuildFlight(root, "CoinAnimation", c.coins, c, icons[1].Get());
     vfx.gemsAnimation = &BuildFlight(root, "GemsAnimation", c.gems, c, icons[2].Get());
     vfx.xpAnimation = &BuildFlight(root, "XpAnimation", c.xp, c, icons[3].Get());
+
+    engine::GameObject* reverse = FullScreen(root, "CoinReverseAnimation");
+    auto& coinsOut = reverse->AddComponent<CurrencyReverseAnimationRevamp>();
+    coinsOut.objectToAnimate = FlyerTemplate(c.coins.sprite, c.flyerSize);
+    coinsOut.endPos = icons[1];
+    coinsOut.coinSprite = c.coins.sprite;
+    coinsOut.startPos = RectTransform::Of(*UiChild(*reverse, "TargetPos", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}));
+    coinsOut.speed = c.coins.speed;
+    coinsOut.moveCurve = c.moveCurve;
+    vfx.coinReverseAnimation = &coinsOut;
+    engine::GameObject* items = FullScreen(root, "RewardAnimation");
+    auto& itemsOut = items->AddComponent<RewardItemAnimation>();
+    itemsOut.objectToAnimate = FlyerTemplate("", c.flyerSize * 1.2f);
+    itemsOut.startPos = RectTransform::Of(*UiChild(*items, "StartPos", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}));
+    itemsOut.moveCurve = c.moveCurve;
+    vfx.rewardAnimation = &itemsOut;
 
     engine::GameObject* stack = FullScreen(root, "RewardStackAnimation");
     auto& stackFlight = stack->AddComponent<RewardStackAnimation>();
