@@ -4,6 +4,7 @@
 #include "board/bubbles/BubbleItem.hpp"
 #include "board/items/ChestKinds.hpp"
 #include "board/items/PlainItemKinds.hpp"
+#include "board/items/RewardSelectionItem.hpp"
 #include "board/materials/MaterialKinds.hpp"
 #include "board/sources/SourceKind.hpp"
 
@@ -16,6 +17,7 @@ void RegisterItemKinds() {
     materials::RegisterMaterialKinds();
     bubbles::RegisterBubbleKind();
     boosters::RegisterBoosterKinds();
+    items::RegisterRewardSelectionKind();
     // Each kind adds its line here: its asset class and ItemFactory::RegisterTemplate(type, BuildItemObject<Kind>).
 }
 

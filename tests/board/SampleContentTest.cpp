@@ -134,6 +134,7 @@ std::optional<IdRange> RangeOfKind(ItemType kind) {
         case ItemType::MaterialItem: return MATERIALS;
         case ItemType::HeroChestItem:
         case ItemType::BuildingHeroChest: return IdRange{211, 215};
+        case ItemType::RewardSelection: return IdRange{501, 599};
         default: return std::nullopt;
     }
 }

@@ -36,6 +36,11 @@ bool IsItemInFullyCompletedOrder(ItemId itemId) {
     return orders && orders->IsItemInFullyCompletedOrder(itemId);
 }
 
+bool IsCategoryInOrders(int32_t categoryId) {
+    const auto* orders = orders::OrderManager::Instance();
+    return orders && orders->IsItemContainInOrder(ItemId{categoryId, 1});
+}
+
 void OnMaxItemSpawn(ItemId itemId) {
     auto* orders = orders::OrderManager::Instance();
     if (auto* watcher = orders ? orders->GetOrderGenerator<orders::AutoMaxItemOrderGenerator>() : nullptr)

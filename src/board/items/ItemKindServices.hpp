@@ -28,6 +28,8 @@ void RemoveFromServableItemList(BaseItem& item);
 int ServableItemCount(ItemId itemId);
 // A ready order (all its items on the board) asks for the id.
 bool IsItemInFullyCompletedOrder(ItemId itemId);
+// Some open order asks for an item of the category, of any tier.
+bool IsCategoryInOrders(int32_t categoryId);
 // A last-tier servable item appeared: the automatic order generator may ask for it.
 void OnMaxItemSpawn(ItemId itemId);
 

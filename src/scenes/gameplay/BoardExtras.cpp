@@ -1,16 +1,21 @@
 #include "scenes/gameplay/BoardExtras.hpp"
 
 #include <cmath>
+#include <string>
 
 #include "board/materials/MaterialItemAnimation.hpp"
+#include "board/ui/RewardSelectionView.hpp"
 #include "board/ui/RewardStackView.hpp"
 #include "engine/motion/Animator.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "scenes/UiBuilding.hpp"
 
 namespace dunmere::scenes::gameplay {
 
 namespace {
+
+using engine::ui::RectTransform;
 
 constexpr float GIFT_SIDE = 130;
 constexpr float PI = 3.14159265f;
@@ -59,10 +64,64 @@ void BuildRewardStack(board::ui::GamePlayView& screen) {
     button.gameObject().SetActive(false);
 }
 
+// The reward box's popup: three cards in a row over a dimmed board, the box's picture above them and
+// the confirm button, hidden until a card is picked.
+void BuildRewardSelectionPopup(board::ui::GamePlayView& screen) {
+    engine::GameObject* root = screen.gameObject().parent();
+    if (!root) return;
+    engine::GameObject* g = FullScreen(*root, "RewardSelectionView");
+    g->SetActive(false);
+    auto& view = g->AddComponent<board::ui::RewardSelectionView>();
+    AddImage(*g, "#000000A0");
+    engine::GameObject* panel = UiChild(*g, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {960, 820});
+    AddImage(*panel, "#F4E9D0");
+    engine::GameObject* title = UiChild(*panel, "Title", {0.5f, 1}, {0.5f, 1}, {0, -80}, {900, 100});
+    auto& heading = AddLabel(*title, "Pick one reward", 60, "#6B4A2B");
+    heading.bold = true;
+    engine::GameObject* box = UiChild(*panel, "Box", {0.5f, 1}, {0.5f, 1}, {0, -210}, {150, 150});
+    auto& boxImage = AddImage(*box, "#FFFFFF", "emoji:🪅");
+    boxImage.raycastTarget = false;
+    view.selectionBoxImage.emplace_back(&boxImage);
+    view.surpriseItemSprite[{501, 1}] = {"emoji:🪅"};
+
+    engine::Ref<board::ui::RewardSelectionView> self(&view);
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* slot = UiChild(*panel, "Reward" + std::to_string(i + 1), {0.5f, 0.5f},
+                                           {0.5f, 0.5f}, {float(i - 1) * 290, -20}, {250, 250});
+        auto& card = slot->AddComponent<board::ui::RewardSelectionReward>();
+        card.index = i;
+        card.targetTransform = &slot->transform();
+        engine::GameObject* glow = FullScreen(*slot, "Glow");
+        RectTransform::Of(*glow)->SetOffsetMin({-18, -18});
+        RectTransform::Of(*glow)->SetOffsetMax({18, 18});
+        AddImage(*glow, "#FFD34D").raycastTarget = false;
+        card.glow = &glow->AddComponent<engine::ui::CanvasGroup>();
+        glow->SetActive(false);
+        engine::Ref<board::ui::RewardSelectionReward> cardRef(&card);
+        AddButton(*slot, "Card", "", {0.5f, 0.5f}, {0, 0}, {250, 250}, "#FFF8EC", [cardRef] {
+            if (auto* c = cardRef.Get()) c->OnRewardClick();
+        });
+        engine::GameObject* picture =
+            UiChild(*slot, "Reward", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {190, 190});
+        card.rewardImage = &AddImage(*picture, "#FFFFFF");
+        card.rewardImage.Get()->raycastTarget = false;
+        view.rewardSelectionRewards.emplace_back(&card);
+        slot->SetActive(false);
+    }
+    auto& confirm =
+        AddButton(*panel, "Confirm", "Take it", {0.5f, 0}, {0, 110}, {380, 130}, "#6BB05A", [self] {
+            if (auto* v = self.Get()) v->OnConfirmButton();
+        });
+    confirm.gameObject().SetActive(false);
+    view.confirmButton = &confirm.gameObject();
+    view.Init();
+}
+
 }  // namespace
 
 void BuildBoardExtras(board::ui::GamePlayView& screen) {
     BuildRewardStack(screen);
+    BuildRewardSelectionPopup(screen);
     // Last on the screen, so flights pass over its strips and buttons.
     engine::GameObject* flights = FullScreen(screen.gameObject(), "MaterialFlights");
     flights->AddComponent<board::materials::MaterialItemAnimation>();

@@ -1,5 +1,5 @@
-// Builds the board screen's extras: the reward stack's gift box in the right-side column and the layer
-// that material flights cross to the storage button.
+// Builds the board screen's extras: the reward stack's gift box in the right-side column, the reward
+// box's popup, and the layer that material flights cross to the storage button.
 #pragma once
 
 #include "board/ui/GamePlayView.hpp"
