@@ -7,6 +7,7 @@
 #include "board/ui/GamePlayView.hpp"
 #include "board/ui/GameplayUIManager.hpp"
 #include "board/ui/InfoHandler.hpp"
+#include "board/ui/RewardStackView.hpp"
 #include "economy/currency/Currency.hpp"
 #include "economy/currency/XP.hpp"
 #include "frame/DataManager.hpp"
@@ -90,7 +91,13 @@ void LayoutAdjustAnimation(float animationTime, float waitTime) {
     if (auto* screen = Screen()) screen->LayoutAdjustAnimation(animationTime, waitTime);
 }
 
-void SetRewardStackState(bool /*interactable*/) {}
+void SetRewardStackState(bool interactable) {
+    if (auto* stack = board::ui::RewardStackView::Current()) stack->SetRewardStackState(interactable);
+}
+
+void AddRightSideIcon(engine::Transform& icon) {
+    if (auto* screen = Screen()) screen->AddRightSideIcon(icon);
+}
 
 bool HasEmptyCell() {
     auto* board = board::BoardManager::Instance();

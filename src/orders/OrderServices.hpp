@@ -14,6 +14,9 @@
 namespace dunmere::frame {
 struct GameplayData;
 }
+namespace dunmere::engine {
+class Transform;
+}
 
 namespace dunmere::orders::services {
 
@@ -44,6 +47,8 @@ void CheckForTaskPerform();
 // The order strip re-lays every frame for a while so cards entering or leaving push their neighbours smoothly.
 void LayoutAdjustAnimation(float animationTime, float waitTime);
 void SetRewardStackState(bool interactable);
+// Puts a live event's icon under the board screen's right-side panel, keeping its local placement.
+void AddRightSideIcon(engine::Transform& icon);
 bool HasEmptyCell();
 void ShowItemInfo(board::ItemId itemId);
 void ShowToast(const std::string& message, engine::Vec3 position, float duration);

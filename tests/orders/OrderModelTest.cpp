@@ -4,6 +4,9 @@
 #include "orders/ui/BaseOrderView.hpp"
 #include "orders/ui/GameOrderViews.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/Transform.hpp"
+#include "support/GameHarness.hpp"
 
 using namespace dunmere;
 using namespace dunmere::orders;
@@ -96,4 +99,26 @@ TEST(OrderStrip, CardsAreSortedByStateHighestFirstKeepingTheOrderOfEqualOnes) {
     for (const auto& v : views.OrderViews()) sorted.push_back(v.Get());
     EXPECT_EQ(sorted, (std::vector<ui::BaseOrderView*>{cards[1], cards[3], cards[2], cards[0]}));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(sorted[size_t(i)]->gameObject().GetSiblingIndex(), i);
+}
+
+// On the board screen: a live event's icon joins the holder beside the strip as it was placed, and the
+// tutorial's snap centres a card and then goes on.
+TEST(OrderStrip, EventIconsJoinTheHolderAndASnapCentresTheCardThenGoesOn) {
+    support::GameHarness game;
+    ASSERT_TRUE(game.BootToBoard());
+    game.Step(30);
+    ui::GameOrderViews& strip = *OrderManager::Instance()->gameOrderViews.Get();
+    engine::GameObject* icon = engine::ui::CreateUIObject(&strip.gameObject(), "EventIcon");
+    icon->transform().localScale = {0.5f, 0.5f, 1};
+    strip.AddEventIcon(icon->transform());
+    EXPECT_EQ(icon->parent(), strip.eventIconParent.Get());
+    EXPECT_EQ(icon->transform().localScale, (engine::Vec3{0.5f, 0.5f, 1}));
+
+    ASSERT_GE(strip.OrderViews().size(), 3u);
+    auto* last = strip.OrderViews().back().Get();
+    bool snapped = false;
+    strip.SnapToTansform(*engine::ui::RectTransform::Of(last->gameObject()), 0.5f, [&] { snapped = true; });
+    game.Step(45);
+    EXPECT_TRUE(snapped);
+    EXPECT_GT(strip.scrollRect.Get()->horizontalNormalizedPosition(), 0.f);
 }

@@ -31,8 +31,8 @@ PoolOrdersDataSO Pools(int shown, int backlog, int whenZero) {
 }
 
 struct PoolWorld : OrdersWorld {
-    explicit PoolWorld(PoolOrdersDataSO data) {
-        Customers({CharacterId::Alex, CharacterId::Mia, CharacterId::Eli, CharacterId::Tom});
+    explicit PoolWorld(PoolOrdersDataSO data, bool withCustomers = true) {
+        if (withCustomers) Customers({CharacterId::Alex, CharacterId::Mia, CharacterId::Eli, CharacterId::Tom});
         pool = &Add(std::make_unique<PoolOrderGenerator>());
         pool->poolId = 1;
         pool->endXpPoints = 1000;
@@ -121,19 +121,15 @@ TEST(PoolOrders, ServingTheLastShownOrderWithAnEmptyBacklogRefillsAndShowsAtOnce
 TEST(PoolOrders, OrdersWithoutCustomersServedInEitherOrderLeaveTheSaveEqualToTheStrip) {
     for (size_t servedFirst : {0u, 1u}) {
         SCOPED_TRACE(servedFirst);
-        OrdersWorld w;
-        auto& pool = w.Add(std::make_unique<PoolOrderGenerator>());
-        pool.poolId = 1;
-        pool.endXpPoints = 1000;
-        pool.poolOrdersDataSO = Pools(2, 2, 0);
+        PoolWorld w(Pools(2, 2, 0), false);
         w.Start();
         ASSERT_EQ(w.manager->Orders().size(), 2u);
         ASSERT_EQ(w.At(0)->OrderData().characterId, CharacterId::None);
         const OrderPtr other = w.At(1 - servedFirst);
         ASSERT_TRUE(w.At(servedFirst)->OrderServe());
         EXPECT_EQ(probe::SavedOrders(frame::DataManager::PlayerData()), probe::Shown());
-        ASSERT_EQ(pool.Record()->activeOrders.size(), 1u);
-        EXPECT_EQ(pool.Record()->activeOrders[0].orderItems, other->OrderData().orderItems);
+        ASSERT_EQ(w.Record().activeOrders.size(), 1u);
+        EXPECT_EQ(w.Record().activeOrders[0].orderItems, other->OrderData().orderItems);
     }
 }
 
@@ -172,15 +168,11 @@ TEST(PoolOrders, TheTimerAddsOneBacklogOrderPerIntervalUpToTheLimit) {
 
 // A record saved before a pool lost definitions names indexes that are gone: they are skipped, never read.
 TEST(PoolOrders, ASavedPatternNamingDefinitionsThatAreGoneIsSkipped) {
-    OrdersWorld w;
+    PoolWorld w(Pools(2, 2, 2));
     PoolOrdersPlayerData saved;
     saved.poolDistributionPattern = {1, 1};
     saved.poolOrderPattern[1] = {9, -2, 3};
-    frame::DataManager::GameplayData().poolOrdersPlayerData[1] = std::move(saved);
-    auto& pool = w.Add(std::make_unique<PoolOrderGenerator>());
-    pool.poolId = 1;
-    pool.endXpPoints = 1000;
-    pool.poolOrdersDataSO = Pools(2, 2, 2);
+    w.Gameplay().poolOrdersPlayerData[1] = std::move(saved);
     w.Start();
     ASSERT_EQ(w.manager->Orders().size(), 2u);
     EXPECT_EQ(w.At(0)->OrderData().orderItems, std::vector<board::ItemId>{Item(21, 2)});

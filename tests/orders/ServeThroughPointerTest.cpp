@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardManager.hpp"
+#include "board/ui/RewardStackView.hpp"
 #include "engine/Input.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ui/Button.hpp"
@@ -61,6 +62,16 @@ TEST(ServeThroughPointer, MergingTheWantedItemAndTappingServePaysOnceAndFreesThe
 
         game.Tap(ServeButton(*card));
         game.Step();
+        // While the items fly, nothing else on the strip can be served and the reward stack waits.
+        const auto interactable = [] {
+            std::vector<bool> states;
+            for (const auto& view : probe::Orders().gameOrderViews.Get()->OrderViews())
+                states.push_back(view.Get()->_serveButton.Get()->interactable);
+            auto* stack = board::ui::RewardStackView::Current();
+            states.push_back(!stack || stack->RewardStackButton.Get()->interactable);
+            return states;
+        };
+        EXPECT_EQ(interactable(), std::vector<bool>(interactable().size(), false));
         // Cost table 8 coins and 2 XP for one flour, both at 1.5.
         EXPECT_EQ(probe::Coins(), coins + 12);
         EXPECT_EQ(probe::TotalXp(), xp + 3);
@@ -78,6 +89,7 @@ TEST(ServeThroughPointer, MergingTheWantedItemAndTappingServePaysOnceAndFreesThe
         EXPECT_TRUE(board::BoardManager::Instance()->GetCell(TO)->IsEmpty());
         EXPECT_EQ(board::probe::SavedRecord(game, TO), "");
         EXPECT_EQ(cardRef.Get(), nullptr);
+        EXPECT_EQ(interactable(), std::vector<bool>(interactable().size(), true));
 
         shownAfterServe = probe::Sorted(probe::Shown());
         EXPECT_EQ(probe::Sorted(probe::SavedOrders(probe::Saved(game))), shownAfterServe);

@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frame/ui/ScrollRectEnsureVisible.hpp"
+#include "orders/OrderServices.hpp"
 #include "orders/ui/BaseOrderView.hpp"
 
 namespace dunmere::orders::ui {
@@ -63,6 +64,21 @@ void GameOrderViews::ShowEmptyView() {
 
 void GameOrderViews::HideEmptyView() {
     if (auto* empty = orderEmptyView.Get()) empty->SetActive(false);
+}
+
+void GameOrderViews::AddEventIcon(engine::Transform& eventIconTransform) {
+    services::AddRightSideIcon(eventIconTransform);
+    RemoveEventIcon();
+}
+
+void GameOrderViews::RemoveEventIcon() {
+    auto* holder = eventIconParent.Get();
+    if (auto* rect = holder ? engine::ui::RectTransform::Of(*holder) : nullptr) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+}
+
+void GameOrderViews::SnapToTansform(engine::ui::RectTransform& targetTransform, float duration, std::function<void()> endAction) {
+    if (auto* scroll = scrollRectEnsureVisible.Get()) return scroll->CenterOnItem(targetTransform, duration, std::move(endAction));
+    if (endAction) endAction();
 }
 
 }  // namespace dunmere::orders::ui

@@ -3,11 +3,15 @@
 // off together, and the placeholder shown while no card is left.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 
+namespace dunmere::engine {
+class Transform;
+}
 namespace dunmere::engine::ui {
 class RectTransform;
 class ScrollRect;
@@ -42,6 +46,13 @@ public:
     void SetServeButtonStatus(bool status);
     void ShowEmptyView();
     void HideEmptyView();
+    // A live event's icon joins the holder beside the strip, keeping its local placement; the holder is laid
+    // out at once.
+    void AddEventIcon(engine::Transform& eventIconTransform);
+    // After an icon left the holder: the holder is laid out at once.
+    void RemoveEventIcon();
+    // Scrolls until the card is centred over the duration, then runs the end action.
+    void SnapToTansform(engine::ui::RectTransform& targetTransform, float duration, std::function<void()> endAction);
 
 protected:
     bool WantsUpdate() const override { return false; }
