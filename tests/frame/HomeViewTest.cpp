@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/BoardIds.hpp"
 #include "board/ui/StorageView.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
@@ -12,6 +13,7 @@
 #include "frame/ui/TransitionView.hpp"
 #include "frame/util/EventSystemHelper.hpp"
 #include "support/GameHarness.hpp"
+#include "town/discovery/DiscoveryManager.hpp"
 
 using namespace dunmere;
 using frame::ui::HomeView;
@@ -58,11 +60,14 @@ TEST(HomeView, LeadsToTheStorageScreenAndBackToTheBoard) {
 TEST(HomeView, TheBadgeFollowsTheUnclaimedDiscoveriesAndIconsAddedWhileHiddenAreLaidOut) {
     support::GameHarness game;
     ASSERT_TRUE(game.BootToBoard());
-    EXPECT_FALSE(Home().IsRewardClaimPending()) << "nothing waits to be claimed";
-    Home().SetDiscoveryNotification(true);
+    auto& discovery = *town::discovery::DiscoveryManager::Instance();
+    EXPECT_EQ(Home().IsRewardClaimPending(), !discovery.UnClaimedItem().empty());
+    Home().SetDiscoveryNotification(false);
+    // A tier made for the first time waits to be claimed: the badge comes on by itself.
+    constexpr board::ItemId NEW_TIER{16, 7};
+    ASSERT_FALSE(discovery.IsItemDiscovered(NEW_TIER));
+    discovery.AddToDiscovery(NEW_TIER);
     EXPECT_TRUE(Home().IsRewardClaimPending());
-    Home().SetDiscoveryNotification();
-    EXPECT_FALSE(Home().IsRewardClaimPending());
 
     // Two icons arrive while the home view is hidden behind the board.
     engine::GameObject* first = engine::ui::CreateUIObject(game.world().PersistentScene(), "OfferIcon");

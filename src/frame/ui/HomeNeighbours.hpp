@@ -1,5 +1,6 @@
 // HomeNeighbours is what the home view asks of the town's upgrade views and of the collections, in one
-// place: until those land, the upgrade views are never open and nothing waits to be claimed.
+// place: the building upgrade view and the discoveries waiting to be claimed; the collections screen
+// itself is still to come.
 #pragma once
 
 #include <functional>

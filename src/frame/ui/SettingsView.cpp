@@ -9,9 +9,9 @@
 #include "frame/SoundManager.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/SettingToggleView.hpp"
-#include "frame/ui/SettingsNeighbours.hpp"
 #include "frame/ui/ToastMessageView.hpp"
 #include "platform/Platform.hpp"
+#include "services/LocalNotificationManager.hpp"
 
 namespace dunmere::frame::ui {
 
@@ -42,7 +42,7 @@ void SettingsView::Show(std::function<void()> callback) {
 void SettingsView::DrawSwitches() {
     Draw(toggleViewSfx, SoundManager::IsSoundOn());
     Draw(toggleViewMusic, SoundManager::IsMusicOn());
-    Draw(toggleNotification, SettingsNeighbours::IsNotificationOn());
+    Draw(toggleNotification, services::LocalNotificationManager::IsNotificationOn());
     Draw(toogleHaptic, HapticFeedbackManager::IsVibrationOn());
 }
 
@@ -82,8 +82,8 @@ void SettingsView::OnMusicClick() {
 }
 
 void SettingsView::OnNotificationClick() {
-    SettingsNeighbours::SetNotificationStatus(!SettingsNeighbours::IsNotificationOn());
-    Draw(toggleNotification, SettingsNeighbours::IsNotificationOn());
+    services::LocalNotificationManager::SetNotificationStatus(!services::LocalNotificationManager::IsNotificationOn());
+    Draw(toggleNotification, services::LocalNotificationManager::IsNotificationOn());
 }
 
 void SettingsView::OnHapticClick() {
