@@ -1,4 +1,6 @@
-# Keeps the edit-build loop short: a fast linker and archives that only point at their objects.
+# Keeps the edit-build loop short: a fast linker, archives that only point at their objects, shared
+# libraries in sanitizer builds, a compiler that collects less garbage, and precompiled headers for the
+# outside libraries.
 include(CheckLinkerFlag)
 
 # A rebuild relinks every test and benchmark program against the whole game; lld does that in a
@@ -6,6 +8,13 @@ include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=lld" DUNMERE_HAVE_LLD)
 if(DUNMERE_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
+endif()
+
+# GCC spends a sixth of a large file's compile time collecting garbage in a heap that the machine
+# could well hold whole; a larger first heap collects less often (each compiler takes about a seventh
+# more memory).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(--param=ggc-min-heapsize=524288)
 endif()
 
 # Thin archives record the object paths instead of copying every object into the library, so
@@ -28,3 +37,22 @@ if(DUNMERE_SHARED_LIBS)
 else()
   set(DUNMERE_LIBRARY_KIND STATIC)
 endif()
+
+# Parsing the outside libraries' headers (JSON, logging, the test framework) is a large share of each
+# file's compile time; each group of libraries with the same flags parses them once, into a precompiled
+# header that the other libraries of the group reuse. Switch it off to check that every file includes
+# what it uses.
+option(DUNMERE_PCH "Precompile the outside libraries' headers" ON)
+function(dunmere_precompile owner)
+  cmake_parse_arguments(ARG "" "" "HEADERS;SHARED_WITH" ${ARGN})
+  if(NOT DUNMERE_PCH)
+    return()
+  endif()
+  target_precompile_headers(${owner} PRIVATE ${ARG_HEADERS})
+  # A shared library defines its own export macro, which would make the header unusable for the
+  # others; nothing in the game reads it.
+  set_target_properties(${owner} ${ARG_SHARED_WITH} PROPERTIES DEFINE_SYMBOL "")
+  foreach(target IN LISTS ARG_SHARED_WITH)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  endforeach()
+endfunction()
