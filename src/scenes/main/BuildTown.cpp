@@ -40,7 +40,8 @@ engine::GameObject& Sheet(engine::GameObject& view, float height) {
     // A dim veil that takes the taps meant for the town behind.
     AddImage(*FullScreen(view, "Veil"), "#00000059");
     engine::GameObject* panel = UiChild(view, "Panel", {0.5f, 0}, {0.5f, 0}, {0, 40 + height / 2}, {1000, height});
-    AddImage(*panel, PAPER, "panel.png").raycastTarget = true;
+    AddImage(*panel, "#8A5A2B").raycastTarget = true;
+    AddImage(*UiChild(*panel, "Paper", {0, 0}, {1, 1}, {0, 0}, {-24, -24}), PAPER).raycastTarget = false;
     return *panel;
 }
 
@@ -78,7 +79,7 @@ void BuildUpgradePopup(BuildingUpgradeView& view) {
     for (int i = 0; i < COST_CELLS; ++i) {
         engine::GameObject* cell = UiChild(panel, "Cost" + std::to_string(i), {0.5f, 1}, {0.5f, 1},
                                            {float(i - 1) * 290, -420}, {250, 150});
-        AddImage(*cell, "#F7E7C4", "panel.png").raycastTarget = false;
+        AddImage(*cell, "#F3DFB4").raycastTarget = false;
         auto& cost = cell->AddComponent<town::ui::MetaUpgradeCostView>();
         cost.costImage = &Picture(*cell, {0, 0.5f}, {70, 0}, {100, 100}, "#FFFFFF");
         cost.costText = &Line(*cell, {1, 0.5f}, {-70, 0}, {130, 80}, 48);

@@ -11,6 +11,7 @@
 #include "engine/motion/Tween.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/HapticFeedbackManager.hpp"
 #include "frame/ui/RectFillBar.hpp"
@@ -34,6 +35,13 @@ void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
     if (auto* g = object.Get()) g->SetActive(on);
+}
+
+// The shown cells of a row stand centred, gap apart.
+template <typename Cells> void CentreRow(const Cells& cells, size_t shown, float gap) {
+    for (size_t i = 0; i < shown && i < cells.size(); ++i)
+        if (auto* rt = cells[i].Get() ? engine::ui::RectTransform::Of(cells[i].Get()->gameObject()) : nullptr)
+            rt->SetAnchoredPosition({gap * (float(i) - float(shown - 1) / 2), rt->anchoredPosition().y});
 }
 }  // namespace
 
@@ -91,6 +99,8 @@ void BuildingUpgradeView::SetView() {
         if (auto* image = cell->rewardImage.Get()) image->SetSprite(step->stepRewards[i]->Sprite());
         SetText(cell->rewardText, fmt::format("{}", step->stepRewards[i]->Quantity()));
     }
+    CentreRow(upgradeCostViews, std::min(upgradeCostViews.size(), step->upgradeCosts.size()), costCellGap);
+    CentreRow(rewardViews, std::min(rewardViews.size(), step->stepRewards.size()), rewardCellGap);
     const bool affordable = step->IsEnoughCurrency();
     SetTitleImage(step->iconId);
     SetProgressbar();

@@ -75,6 +75,7 @@ public:
     engine::Ref<engine::GameObject> panel;
     engine::Ref<BaseBuilding> building;
     bool canShowTaskIconOnHide = false;
+    float costCellGap = 290, rewardCellGap = 220;  // canvas units between the centres of shown cells
     std::string buttonText;
 
 protected:
