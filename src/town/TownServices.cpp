@@ -8,6 +8,7 @@
 #include "economy/EconomyNeighbours.hpp"
 #include "economy/ui/TopbarView.hpp"
 #include "frame/DataManager.hpp"
+#include "frame/ui/HomeView.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "services/AnalyticsConstants.hpp"
 #include "services/AnalyticsEvents.hpp"
@@ -105,8 +106,20 @@ void CheckLevelUp() {
     if (auto* topbar = registry ? registry->GetView<economy::ui::TopbarView>() : nullptr) topbar->CheckLevelUp();
 }
 
-void HideSideIcons() {}
-void ShowSideIcons() {}
+namespace {
+frame::ui::HomeView* Home() {
+    auto* registry = frame::ui::MainUIManager::Instance();
+    return registry ? registry->GetView<frame::ui::HomeView>() : nullptr;
+}
+}  // namespace
+
+void HideSideIcons() {
+    if (auto* home = Home()) home->HideSideIcons();
+}
+
+void ShowSideIcons() {
+    if (auto* home = Home()) home->ShowSideIcons();
+}
 
 void ShowComingSoon() {
     if (auto* updates = dunmere::services::GameUpdateManager::Instance()) updates->ShowComingSoonPopup();

@@ -148,6 +148,22 @@ TEST(AreaDownload, WithTheBackEndDownStartUpWaitsOnTheRetryView) {
     EXPECT_EQ(BuildingsInTown(), 5);
 }
 
+TEST(AreaDownload, ContentThatIsNoAreaHoldsStartUpOnTheRetryView) {
+    support::GameHarness game;
+    ContentAddress address(FAKE);
+    const std::string notAnArea = R"({"groups": "none"})";
+    platform::Json bundles = platform::Json::array();
+    bundles.push_back({{"id", 1}, {"size", notAnArea.size()}, {"sha256", platform::Sha256Hex(notAnArea)}});
+    game.http().Respond(std::string(FAKE) + "catalogue", 200, {},
+                        platform::Json{{"areas", {{"Area1", {{"bundles", bundles}}}}}}.dump());
+    game.http().Respond(std::string(FAKE) + "Area1/1", 200, {}, notAnArea);
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil([] { return AreaManager::Instance() && AreaManager::Instance()->failedAreas == 1; }, 900));
+    EXPECT_TRUE(frame::InternetManager::Instance()->IsNoInternetViewShown());
+    EXPECT_FALSE(AreaManager::Instance()->IsLoaded());
+    EXPECT_FALSE(OnTheBoard());
+}
+
 TEST(AreaDownload, SizesReadInWholeUnits) {
     struct Case {
         int64_t bytes;

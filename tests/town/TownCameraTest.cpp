@@ -158,5 +158,18 @@ TEST(TownCameraGlide, AFocusWhileDraggingTakesTheCameraAndEndsOnce) {
     EXPECT_FLOAT_EQ(camera.metaCamera.Get()->orthographicSize, camera.targetZoom);
 }
 
+TEST(TownCameraGlide, AFocusWithNowhereToGoStillGivesInputAndTheCameraBack) {
+    TownGame t;
+    ASSERT_TRUE(t.EnterTown());
+    CameraManager& camera = *CameraManager::Instance();
+    frame::EventSystemHelper::DisableInput();
+    camera.CanCameraMove(false);
+    bool ended = false;
+    t.Areas().FocusOnBuilding(nullptr, [&ended] { ended = true; });
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(frame::EventSystemHelper::IsTouchEnabled());
+    EXPECT_TRUE(camera.CanCameraMove());
+}
+
 }  // namespace
 }  // namespace dunmere::town::testing

@@ -148,6 +148,10 @@ void BuildingUpgradeView::OnBuildClick() {
     SetBuildButtonSprite(false);
     PayAction pay = std::move(updateDataAction_);
     updateDataAction_ = nullptr;
+    // The rewards fly from their cells once paid; the step moves on with the payment.
+    const BuildingPlayerData* record = building.Get() ? building.Get()->PlayerData() : nullptr;
+    const UpgradeStepData* step = record && upgradeStepsData_ ? upgradeStepsData_->Step(record->stepIndex) : nullptr;
+    const economy::RewardList rewards = step ? step->stepRewards : economy::RewardList{};
     if (!pay()) {
         // Something fell short since the popup opened: nothing was taken; the popup shows where things stand.
         paying_ = false;
@@ -167,7 +171,16 @@ void BuildingUpgradeView::OnBuildClick() {
     auto sequence = engine::motion::Sequence::Create();
     sequence.AppendCallback([] { spdlog::debug("effects: the step's coins fly from the top bar to the build button"); })
         .AppendInterval(1.f)
-        .AppendCallback([] { spdlog::debug("effects: the step's rewards fly to their counters"); })
+        .AppendCallback([self, rewards] {
+            BuildingUpgradeView* view = self.Get();
+            if (!view) return;
+            for (size_t i = 0; i < rewards.size() && i < view->rewardViews.size(); ++i) {
+                const MetaRewardView* cell = view->rewardViews[i].Get();
+                // Currencies fly to their counters; other kinds arrive without a flight.
+                if (cell && rewards[i]->RewardType() == economy::RewardType::Currency)
+                    rewards[i]->PlayAnimation(&cell->transform(), true);
+            }
+        })
         .AppendInterval(1.f);
     sequence.Tween().SetLink(*this).OnComplete([self] {
         BuildingUpgradeView* view = self.Get();
