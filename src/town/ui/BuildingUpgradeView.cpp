@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "economy/RewardKinds.hpp"
+#include "economy/ui/VFXViewRevamp.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/motion/Sequence.hpp"
 #include "engine/motion/Tween.hpp"
@@ -14,6 +16,8 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/HapticFeedbackManager.hpp"
+#include "frame/ui/HomeView.hpp"
+#include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/RectFillBar.hpp"
 #include "frame/util/EventSystemHelper.hpp"
 #include "town/AreaManager.hpp"
@@ -42,6 +46,18 @@ template <typename Cells> void CentreRow(const Cells& cells, size_t shown, float
     for (size_t i = 0; i < shown && i < cells.size(); ++i)
         if (auto* rt = cells[i].Get() ? engine::ui::RectTransform::Of(cells[i].Get()->gameObject()) : nullptr)
             rt->SetAnchoredPosition({gap * (float(i) - float(shown - 1) / 2), rt->anchoredPosition().y});
+}
+constexpr int COIN_CURRENCY = 4;
+
+economy::ui::VFXViewRevamp* Effects() {
+    auto* registry = frame::ui::MainUIManager::Instance();
+    return registry ? registry->GetView<economy::ui::VFXViewRevamp>() : nullptr;
+}
+
+engine::Transform* PlayButton() {
+    auto* registry = frame::ui::MainUIManager::Instance();
+    auto* home = registry ? registry->GetView<frame::ui::HomeView>() : nullptr;
+    return home ? home->playButton.Get() : nullptr;
 }
 }  // namespace
 
@@ -152,6 +168,7 @@ void BuildingUpgradeView::OnBuildClick() {
     const BuildingPlayerData* record = building.Get() ? building.Get()->PlayerData() : nullptr;
     const UpgradeStepData* step = record && upgradeStepsData_ ? upgradeStepsData_->Step(record->stepIndex) : nullptr;
     const economy::RewardList rewards = step ? step->stepRewards : economy::RewardList{};
+    const int firstCost = step && !step->upgradeCosts.empty() ? step->upgradeCosts.front()->Value() : 0;
     if (!pay()) {
         // Something fell short since the popup opened: nothing was taken; the popup shows where things stand.
         paying_ = false;
@@ -169,16 +186,29 @@ void BuildingUpgradeView::OnBuildClick() {
     spdlog::info("analytics: meta task purchase");
     engine::Ref<BuildingUpgradeView> self(this);
     auto sequence = engine::motion::Sequence::Create();
-    sequence.AppendCallback([] { spdlog::debug("effects: the step's coins fly from the top bar to the build button"); })
+    sequence.AppendCallback([self, firstCost] {
+                BuildingUpgradeView* view = self.Get();
+                engine::GameObject* grey = view ? view->disableBuild.Get() : nullptr;
+                economy::ui::VFXViewRevamp* effects = Effects();
+                if (firstCost <= 0 || !grey || !effects) return;
+                effects->PlayReverseCurrencyAnimation(economy::CurrencyRewardData(COIN_CURRENCY, firstCost), grey->transform(),
+                                                      true, false);
+            })
         .AppendInterval(1.f)
         .AppendCallback([self, rewards] {
             BuildingUpgradeView* view = self.Get();
             if (!view) return;
             for (size_t i = 0; i < rewards.size() && i < view->rewardViews.size(); ++i) {
                 const MetaRewardView* cell = view->rewardViews[i].Get();
-                // Currencies fly to their counters; other kinds arrive without a flight.
-                if (cell && rewards[i]->RewardType() == economy::RewardType::Currency)
+                if (!cell) continue;
+                // Currencies fly to their counters and items to the play button; other kinds do not fly.
+                if (rewards[i]->RewardType() == economy::RewardType::Currency) {
                     rewards[i]->PlayAnimation(&cell->transform(), true);
+                } else if (const auto* item = dynamic_cast<const economy::ItemRewardData*>(rewards[i].get())) {
+                    economy::ui::VFXViewRevamp* effects = Effects();
+                    engine::Transform* play = PlayButton();
+                    if (effects && play) effects->PlayItemAnimation(*item, cell->transform(), *play, true);
+                }
             }
         })
         .AppendInterval(1.f);
