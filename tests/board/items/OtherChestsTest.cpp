@@ -36,7 +36,8 @@ TEST(DynamicChest, GivesItsDrawnNumberOfItemsByWeight) {
     w.LoadBoard();
     std::set<int> counts;
     int bolts = 0, wrenches = 0;
-    for (int round = 0; round < 40; ++round) {
+    // The weights are drawn apart from the seeded count, so enough rounds keep the ratio check far from chance.
+    for (int round = 0; round < 200; ++round) {
         auto& chest = w.PlaceChest<DynamicChestItem>(LUCKY_CHEST, 0, 0);
         EXPECT_FALSE(chest.IsOpen());  // the timer flag's default
         const int count = chest.record()->remainingItemToSpawn;
