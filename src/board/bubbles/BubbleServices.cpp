@@ -18,7 +18,14 @@ namespace dunmere::board::bubbles::services {
 using ::dunmere::services::ItemAnalytics;
 
 std::vector<int32_t> OrderCategories() {
-    return {};
+    std::vector<int32_t> categories;
+    const auto* manager = orders::OrderManager::Instance();
+    if (!manager) return categories;
+    for (const auto& order : manager->Orders())
+        for (const ItemId wanted : order->OrderData().orderItems)
+            if (std::find(categories.begin(), categories.end(), wanted.categoryId) == categories.end())
+                categories.push_back(wanted.categoryId);
+    return categories;
 }
 
 bool CanShowClaimAd() {

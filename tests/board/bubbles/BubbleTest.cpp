@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "BubbleWorld.hpp"
+#include "board/BoardProbe.hpp"
+#include "engine/Input.hpp"
 #include "engine/Transform.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/util/Constants.hpp"
+#include "support/GameHarness.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -222,4 +225,28 @@ TEST(Bubbles, ARestartKeepsTheBubblesTime) {
         EXPECT_EQ(world.At(at.row, at.column).baseItem()->itemId(), (ItemId{16, 1}));
         EXPECT_EQ(world.handler().bubblesOnGrid, 0);
     }
+}
+
+// On the new board, once some energy is spent, merging two Wheat into the Flour Bowl an order wants
+// brings up a bubble of the Flour Bowl beside it.
+TEST(Bubbles, AMergeOnTheSampleBoardBringsUpABubble) {
+    const CellId FROM{5, 1}, TO{5, 5};
+    support::GameHarness game;
+    ASSERT_TRUE(board::probe::BootToSampleBoard(game, TO));
+    auto* handler = BubbleHandler::Instance();
+    ASSERT_NE(handler, nullptr);
+    handler->OnEnergySpend(orders::BaseTaskTriggerData(orders::TaskId::EnergySpend, 10));
+    auto* board = BoardManager::Instance();
+    const ItemId made = board->GetCell(FROM)->baseItem()->itemId().Next();
+
+    const engine::Vec2 to = board::probe::ScreenPointOf(*board->GetCell(TO));
+    board::probe::DragTo(game, board::probe::ScreenPointOf(*board->GetCell(FROM)), to);
+    engine::Input::FeedPointerUp(0, to);
+    game.Step(60);
+
+    ASSERT_EQ(board->GetCell(TO)->baseItem()->itemId(), made);
+    const auto& bubbles = BoardItemHandler::Instance()->GetSpecificItems(ItemType::Bubble);
+    ASSERT_EQ(bubbles.size(), 1u);
+    EXPECT_EQ(bubbles[0]->itemId(), made);
+    EXPECT_EQ(handler->bubblesOnGrid, 1);
 }
