@@ -15,12 +15,16 @@
 namespace dunmere::board::materials::services {
 
 std::vector<RequiredMaterialData> RunningTaskRequiredMaterials() {
-    return {};
+    const auto* areas = town::AreaManager::Instance();
+    return areas ? areas->GetRunningTaskRequiredMaterials() : std::vector<RequiredMaterialData>{};
 }
 
 bool NextTasksRequiredMaterials(std::vector<RequiredMaterialData>& next) {
     next.clear();
-    return false;
+    auto* areas = town::AreaManager::Instance();
+    if (!areas || !areas->IsNextTasksRequiredMaterials()) return false;
+    next = areas->GetNextTasksRequiredMaterials();
+    return true;
 }
 
 bool IsKnownItem(ItemId itemId) {
@@ -78,8 +82,6 @@ void StartOpenMaterialChestTutorial() {
         tutorials->StartTutorial(tutorial::TutorialType::OpenMaterialChest);
 }
 
-void OnSourceSpawn(ItemId itemId) {
-    spdlog::debug("Source_Spawn: {}_{}", itemId.categoryId, itemId.tier);
-}
+void OnSourceSpawn(ItemId itemId) { ::dunmere::services::ItemAnalytics::SourceSpawn(itemId); }
 
 }  // namespace dunmere::board::materials::services
