@@ -40,10 +40,16 @@ configure_and_build() {
     export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fi
+  # DUNMERE_PCH=OFF where several checkouts share one cache: precompiled headers differ per checkout,
+  # so without them an object compiled in one checkout is a cache hit in every other.
+  if [ -n "${DUNMERE_PCH:-}" ]; then
+    launcher+=("-DDUNMERE_PCH=$DUNMERE_PCH")
+  fi
   if [ ! -f "build/$preset/build.ninja" ]; then
     cmake --preset "$preset" "${launcher[@]}" >/dev/null
   elif [ CMakePresets.json -nt "build/$preset/CMakeCache.txt" ] ||
-       { [ ${#launcher[@]} -gt 0 ] && ! grep -q '^CMAKE_CXX_COMPILER_LAUNCHER' "build/$preset/CMakeCache.txt"; }; then
+       { [ ${#launcher[@]} -gt 0 ] && ! grep -q '^CMAKE_CXX_COMPILER_LAUNCHER' "build/$preset/CMakeCache.txt"; } ||
+       { [ -n "${DUNMERE_PCH:-}" ] && ! grep -q "^DUNMERE_PCH:BOOL=$DUNMERE_PCH\$" "build/$preset/CMakeCache.txt"; }; then
     cmake --preset "$preset" "${launcher[@]}" >/dev/null
   fi
   # DUNMERE_JOBS caps the build where several builds share one machine.
