@@ -26,6 +26,7 @@
 #include "town/AreaAssetStateManager.hpp"
 #include "town/AreaManager.hpp"
 #include "town/discovery/DiscoveryManagers.hpp"
+#include "town/story/StoryManager.hpp"
 
 namespace dunmere::scenes {
 
@@ -59,6 +60,7 @@ void RegisterCatalogEntries() {
     Plain<board::ItemFactory>("ItemFactory");
     Plain<town::AreaAssetStateManager>("AreaAssetStateManager");
     Plain<town::AreaManager>("AreaManager");
+    Plain<town::story::StoryManager>("StoryManager");
     Plain<liveops::TreasureHuntManager>("TreasureHuntManager");
     Plain<liveops::BalloonRiseEventManager>("BalloonRiseEventManager");
     Plain<liveops::RewardRoadEventManager>("RewardRoadEventManager");
