@@ -21,6 +21,8 @@
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/ToastMessageView.hpp"
 #include "services/AnalyticsEvents.hpp"
+#include "services/AnalyticsManager.hpp"
+#include "services/PruxaEngineAnalytics.hpp"
 
 namespace dunmere::economy {
 
@@ -43,8 +45,8 @@ std::string EconomyNeighbours::ChestSprite(board::ChestId chestId) { return ches
 
 void EconomyNeighbours::AddMaterial(const MaterialRewardData& reward) {
     if (auto* balance = board::materials::MaterialBalanceManager::Instance()) return balance->AddMaterial(reward);
-    // Until the material inventory has its owner the stock is kept in the inventory's saved shape
-    // ({"materialsData": {"<id>": amount}}), so the owner finds it there.
+    // Without the material manager (a world without the board's managers) the stock is kept in the
+    // inventory's saved shape ({"materialsData": {"<id>": amount}}), so the manager finds it there.
     auto& inventory = frame::DataManager::PlayerData().materialsPlayerData;
     if (!inventory.is_object()) inventory = platform::Json::object();
     auto& stock = inventory["materialsData"];
@@ -114,7 +116,7 @@ void EconomyNeighbours::ResourceSourceEvent(const CurrencyRewardData& reward, co
 }
 
 void EconomyNeighbours::LevelUpCollectEvent(const RewardList& rewards, int level) {
-    spdlog::info("analytics: level up collect, level {} with {} rewards", level, rewards.size());
+    if (auto* publisher = services::AnalyticsManager::PruxaEngineAnalytics()) publisher->RecordLevelUpCollectEvent(rewards, level);
 }
 
 bool EconomyNeighbours::IsGameplayRunning() {

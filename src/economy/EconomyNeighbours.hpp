@@ -1,7 +1,8 @@
 // EconomyNeighbours is where rewards and purchase buttons reach features of other subsystems (sprites,
 // the material inventory, the board screen, discovery, the shop, the tutorial, the in-game loading view,
 // the connection check, analytics, toasts), kept in one place so each call has a single seam. Calls whose
-// feature is not in the game yet leave a log line and do the least that keeps the player's gain.
+// feature is not in the game yet (the shop, the tutorial's input blocker, the views a chest's popup opens
+// over) leave a log line or do the least that keeps the player's gain.
 #pragma once
 
 #include <functional>

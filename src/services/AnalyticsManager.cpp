@@ -6,6 +6,7 @@
 #include "services/AdjustAnalytics.hpp"
 #include "services/FirebaseAnalytics.hpp"
 #include "services/GameAnalytics.hpp"
+#include "services/PruxaEngineAnalytics.hpp"
 
 namespace dunmere::services {
 
@@ -22,6 +23,11 @@ services::GameAnalytics* AnalyticsManager::GameAnalytics() {
 services::AdjustAnalytics* AnalyticsManager::AdjustAnalytics() {
     auto* manager = Instance();
     return manager ? manager->adjustAnalytics.Get() : nullptr;
+}
+
+services::PruxaEngineAnalytics* AnalyticsManager::PruxaEngineAnalytics() {
+    auto* manager = Instance();
+    return manager ? manager->pruxaEngineAnalytics.Get() : nullptr;
 }
 
 std::string AnalyticsManager::LevelNo() {

@@ -13,6 +13,7 @@ namespace dunmere::services {
 class FirebaseAnalytics;
 class GameAnalytics;
 class AdjustAnalytics;
+class PruxaEngineAnalytics;
 
 class AnalyticsManager : public frame::Manager<AnalyticsManager> {
 public:
@@ -20,11 +21,13 @@ public:
     engine::Ref<services::FirebaseAnalytics> firebaseAnalytics;
     engine::Ref<services::GameAnalytics> gameAnalytics;
     engine::Ref<services::AdjustAnalytics> adjustAnalytics;
+    engine::Ref<services::PruxaEngineAnalytics> pruxaEngineAnalytics;
 
     // The wrappers of the live manager; none without one.
     static services::FirebaseAnalytics* FirebaseAnalytics();
     static services::GameAnalytics* GameAnalytics();
     static services::AdjustAnalytics* AdjustAnalytics();
+    static services::PruxaEngineAnalytics* PruxaEngineAnalytics();
     // The player level as shown (stored level + 1), as decimal text; "1" before the player data is loaded.
     static std::string LevelNo();
     // Whether this device is one of the developers' (their events go to the log instead of being sent).

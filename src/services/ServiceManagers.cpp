@@ -9,6 +9,7 @@
 #include "services/FirebaseRemoteConfig.hpp"
 #include "services/GameAnalytics.hpp"
 #include "services/LocalNotificationManager.hpp"
+#include "services/PruxaEngineAnalytics.hpp"
 
 namespace dunmere::services {
 
@@ -19,10 +20,12 @@ void RegisterServiceManagers() {
         game.gABusinessEventDatas = GameAnalytics::LoadBusinessEvents();
         auto& adjust = g.AddComponent<AdjustAnalytics>();
         adjust.xpLevelTokens = AdjustAnalytics::LoadLevelTokens();
+        auto& publisher = g.AddComponent<PruxaEngineAnalytics>();
         auto& manager = g.AddComponent<AnalyticsManager>();
         manager.firebaseAnalytics = &firebase;
         manager.gameAnalytics = &game;
         manager.adjustAnalytics = &adjust;
+        manager.pruxaEngineAnalytics = &publisher;
     });
     scenes::ManagerCatalog::Register("FirebaseManager", [](engine::GameObject& g) {
         auto& remote = g.AddComponent<FirebaseRemoteConfig>();

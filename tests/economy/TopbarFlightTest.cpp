@@ -19,6 +19,8 @@
 #include "engine/ui/Text.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/ui/MainUIManager.hpp"
+#include "platform/analytics/EventSink.hpp"
+#include "services/PruxaEngineAnalytics.hpp"
 #include "support/GameHarness.hpp"
 
 using namespace dunmere;
@@ -147,9 +149,15 @@ size_t InTheAir(VFXViewRevamp& vfx) {
 }
 
 // The town opens the level-up popup after a level was reached: it shows the level reached and its
-// rewards (already paid), and its button flies them once however often it is pressed.
+// rewards (already paid), reports their collection to the publisher, and its button flies them once
+// however often it is pressed.
 TEST(EconomyPopups, LevelUpShowsTheLevelReachedAndFliesItsRewardsOnce) {
     Game game;
+    struct Sink {
+        std::shared_ptr<platform::analytics::MemoryEventSink> lines = std::make_shared<platform::analytics::MemoryEventSink>();
+        Sink() { platform::analytics::SetSink(lines); }
+        ~Sink() { platform::analytics::SetSink(nullptr); }
+    } sink;
     auto* popup = frame::ui::MainUIManager::Instance()->GetView<economy::ui::LevelUpView>();
     const int coinsBefore = frame::DataManager::Coin()->Value();
     frame::DataManager::XP()->Add(frame::DataManager::XP()->TergetXp());
@@ -162,6 +170,10 @@ TEST(EconomyPopups, LevelUpShowsTheLevelReachedAndFliesItsRewardsOnce) {
     EXPECT_EQ(popup->levelText->text(), std::to_string(level + 1));
     EXPECT_EQ(popup->levelAchievedText->text(), "LEVEL " + std::to_string(level + 1));
     EXPECT_FALSE(popup->xpLevelReward.rewards.empty());
+    const auto& published = sink.lines->Lines(services::PUBLISHER_EVENTS);
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0]["event"], "collect");
+    EXPECT_EQ(published[0]["parameters"]["ui_name"], "levelup_view");
     const auto& played = game.harness.audio().played;
     EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const auto& p) { return p.eventName == "event:/SFX/LevelUp"; }));
     popup->OnWellDoneClick();

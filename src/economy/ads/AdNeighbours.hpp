@@ -1,6 +1,6 @@
 // AdNeighbours is where the advertisement service reaches the analytics facades of other subsystems (the ad
 // funnel, the game-analytics ad events, impression revenue), kept in one place so each call has a single
-// seam. Until those facades exist the events go to the log.
+// seam. Without an analytics manager (a world that builds only a few managers) the events go to the log.
 #pragma once
 
 #include <string>

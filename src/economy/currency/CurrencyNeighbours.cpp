@@ -11,7 +11,7 @@
 
 namespace dunmere::economy {
 
-// Until the views and services these stand for are in the game, their calls leave a log line.
+// The shop and the energy purchase popup are not in the game yet: their calls leave a log line.
 
 void CurrencyNeighbours::ShowShortageToast(const std::string& text) {
     EconomyNeighbours::ShowToast(text, engine::Vec3{}, 0.5f);

@@ -1,6 +1,6 @@
 // StoreNeighbours is where store purchases reach features of the frame (the in-game loading view, toasts, the
-// connection check), kept in one place so each call has a single seam. Until the in-game loading view exists
-// its state is kept here and logged.
+// connection check), kept in one place so each call has a single seam. Whether the loading view was asked
+// for is kept here, so that a purchase that ends twice hides it once.
 #pragma once
 
 #include <functional>

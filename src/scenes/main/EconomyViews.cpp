@@ -35,26 +35,6 @@ constexpr const char* PILL = "#2E2118D8";
 constexpr const char* DIM = "#00000099";
 constexpr const char* GREEN = "#5BAA4A";
 
-// The look of the bar and the feel of each currency's flight; the defaults are the sample game's.
-struct CurrencyLook {
-    std::string sprite;
-    float speed = CurrencyAnimationRevamp::DEFAULT_SPEED;
-    float interval = 0.06f;
-    int sfx = 0;
-};
-struct EffectsContent {
-    CurrencyLook energy{"emoji:⚡", 12, 0.06f, int(frame::SFXType::CollectEnergy)};
-    CurrencyLook coins{"emoji:🪙", 12, 0.06f, int(frame::SFXType::CollectCoins)};
-    CurrencyLook gems{"emoji:💎", 12, 0.06f, int(frame::SFXType::CollectGems)};
-    CurrencyLook xp{"emoji:⭐", 10, 0.06f, int(frame::SFXType::CollectXp)};
-    engine::motion::AnimationCurve moveCurve = engine::motion::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    engine::motion::AnimationCurve punchCurve = engine::motion::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    float flyerSize = 96;
-    float toastSpeed = 1.f;
-    float stackFlightSeconds = 0.5f;
-    std::string plusSprite = "emoji:➕";
-};
-
 void ReadLook(const data::ContentValue& j, CurrencyLook& look) {
     if (!j.Exists()) return;
     j.ReadMember("sprite", look.sprite);
@@ -70,11 +50,11 @@ void ReadLook(const data::ContentValue& j, CurrencyLook& look) {
     j.ReadMember("sfxType", look.sfx);
 }
 
-EffectsContent ReadEffects() {
+}  // namespace
+
+EffectsContent ReadEffects(const data::ContentValue& root) {
     EffectsContent c;
-    const auto file = data::ContentReader::Open(ECONOMY_EFFECTS_FILE, "the built-in flights are used");
-    if (!file.Ok()) return c;
-    const data::ContentValue root = file.Root();
+    if (!root.Exists()) return c;
     const data::ContentValue flights = root["flights"];
     ReadLook(flights["energy"], c.energy);
     ReadLook(flights["coins"], c.coins);
@@ -88,6 +68,8 @@ EffectsContent ReadEffects() {
     root["topbar"].ReadMember("plusSprite", c.plusSprite);
     return c;
 }
+
+namespace {
 
 engine::GameObject* Icon(engine::GameObject& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
                          Vec2 position, float side) {
@@ -376,7 +358,8 @@ void BuildEffects(VFXViewRevamp& vfx, const EffectsContent& c, engine::Ref<engin
 
 void BuildEconomyViews(engine::Scene& scene, engine::GameObject& registryObject, frame::ui::MainUIManager& registry) {
     scene.CreateGameObject("ChestManager")->AddComponent<economy::chests::ChestManager>();
-    const EffectsContent content = ReadEffects();
+    const auto file = data::ContentReader::Open(ECONOMY_EFFECTS_FILE, "the built-in flights are used");
+    const EffectsContent content = ReadEffects(file.Root());
     engine::Ref<engine::Transform> icons[4];
     auto& bar = AddView<TopbarView>(registryObject, registry, "TopbarView", false);
     BuildTopbar(bar, content, icons);

@@ -3,9 +3,17 @@
 // economy popups and the chest manager, from content/economy/effects.json.
 #pragma once
 
+#include <string>
+
 #include "engine/GameObject.hpp"
+#include "engine/motion/AnimationCurve.hpp"
+#include "economy/ui/CurrencyAnimationRevamp.hpp"
 #include "engine/Scene.hpp"
 #include "frame/ui/MainUIManager.hpp"
+
+namespace dunmere::data {
+class ContentValue;
+}
 
 namespace dunmere::scenes::main {
 
@@ -13,6 +21,30 @@ inline constexpr const char* ECONOMY_EFFECTS_FILE = "economy/effects.json";
 // The counters stand under the town's popups (which raise them when they need them), the flights over all.
 inline constexpr int TOPBAR_COUNTER_ORDER = 9;
 inline constexpr int EFFECTS_ORDER = 60;
+
+// The look of the bar and the feel of each currency's flight; the defaults are the designers'.
+struct CurrencyLook {
+    std::string sprite;
+    float speed = economy::ui::CurrencyAnimationRevamp::DEFAULT_SPEED;
+    float interval = 0.06f;
+    int sfx = 0;
+};
+struct EffectsContent {
+    CurrencyLook energy{"emoji:⚡", 12, 0.06f, int(frame::SFXType::CollectEnergy)};
+    CurrencyLook coins{"emoji:🪙", 12, 0.06f, int(frame::SFXType::CollectCoins)};
+    CurrencyLook gems{"emoji:💎", 12, 0.06f, int(frame::SFXType::CollectGems)};
+    CurrencyLook xp{"emoji:⭐", 10, 0.06f, int(frame::SFXType::CollectXp)};
+    engine::motion::AnimationCurve moveCurve = engine::motion::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    engine::motion::AnimationCurve punchCurve = engine::motion::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    float flyerSize = 96;
+    float toastSpeed = 1.f;
+    float stackFlightSeconds = 0.5f;
+    std::string plusSprite = "emoji:➕";
+};
+
+// The effects file's root (one that does not exist gives the defaults). A flight whose speed is not above 0
+// is a content error: the default speed is kept.
+EffectsContent ReadEffects(const data::ContentValue& root);
 
 void BuildEconomyViews(engine::Scene& scene, engine::GameObject& registryObject, frame::ui::MainUIManager& registry);
 
