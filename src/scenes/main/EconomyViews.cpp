@@ -1,6 +1,7 @@
 #include "scenes/main/EconomyViews.hpp"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "data/ContentReader.hpp"
@@ -20,6 +21,8 @@
 #include "frame/util/Constants.hpp"
 #include "scenes/SceneBuilding.hpp"
 #include "scenes/UiBuilding.hpp"
+#include "scenes/global/PopupLayout.hpp"
+#include "scenes/global/ViewAnimations.hpp"
 
 namespace dunmere::scenes::main {
 
@@ -30,9 +33,7 @@ using engine::ui::RectTransform;
 using namespace economy::ui;
 
 constexpr const char* INK = "#4A3520";
-constexpr const char* PANEL = "#F4E9D0";
 constexpr const char* PILL = "#2E2118D8";
-constexpr const char* DIM = "#00000099";
 constexpr const char* GREEN = "#5BAA4A";
 
 void ReadLook(const data::ContentValue& j, CurrencyLook& look) {
@@ -206,22 +207,26 @@ RewardView& AddRewardView(engine::GameObject& parent, const std::string& name, V
     return view;
 }
 
-// A dimmed full-screen popup with a panel; returns the panel.
+// The popups' shared layout (a dimmed backdrop that takes the touches behind, a framed panel), which
+// their show and hide animations find their parts by; returns the panel.
 engine::GameObject& PopupPanel(frame::ui::BaseView& view, Vec2 size, const std::string& title) {
-    engine::GameObject& root = view.gameObject();
-    AddImage(*FullScreen(root, "Dim"), DIM);  // takes the touches behind the popup
-    engine::GameObject* panel = UiChild(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
-    AddImage(*panel, PANEL, "panel.png");
-    Label(*panel, "Title", {0, 1}, {1, 1}, {0, -70}, {0, 100}, 64, INK).SetText(title);
+    engine::GameObject& panel = global::Popup(view, title, "", size);
+    auto* frame = panel.GetComponent<engine::ui::Image>();
+    frame->SetSprite("panel.png");
+    frame->type = engine::ImageType::Sliced;  // rounded corners, a straight frame
+    for (float& side : frame->border) side = 20;
     view.blockRayCast = true;
-    return *panel;
+    return panel;
 }
 
-void RowOfViews(engine::GameObject& panel, RewardViews& views, int count, float y, float side, const std::string& prefix) {
+// The reward widgets sit in a row of their own, so that a popup's opening pops the row as one part and
+// leaves the widgets it does not use hidden.
+void RowOfViews(engine::GameObject& parent, RewardViews& views, int count, float y, float side, const std::string& prefix) {
     const float gap = side + 24;
+    engine::GameObject* row = UiChild(parent, prefix + "s", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {gap * float(count), side + 50});
     for (int i = 0; i < count; ++i) {
         const float x = (float(i) - float(count - 1) / 2) * gap;
-        views.views.emplace_back(&AddRewardView(panel, prefix + std::to_string(views.views.size()), {x, y}, side));
+        views.views.emplace_back(&AddRewardView(*row, prefix + std::to_string(views.views.size()), {x, 0}, side));
     }
 }
 
@@ -364,10 +369,16 @@ void BuildEconomyViews(engine::Scene& scene, engine::GameObject& registryObject,
     auto& bar = AddView<TopbarView>(registryObject, registry, "TopbarView", false);
     BuildTopbar(bar, content, icons);
     // Popups come after the bar, so they draw over it; the effects view over everything.
-    BuildLevelUp(AddView<LevelUpView>(registryObject, registry, "LevelUpView", false));
-    BuildPlayerLevel(AddView<PlayerLevelView>(registryObject, registry, "PlayerLevelView", false));
-    BuildChestClaim(AddView<ChestRewardClaimView>(registryObject, registry, "ChestRewardClaimView", false));
-    BuildPurchaseSuccess(AddView<PurchaseSuccessView>(registryObject, registry, "PurchaseSuccessView", false));
+    auto& levelUp = AddView<LevelUpView>(registryObject, registry, "LevelUpView", false);
+    BuildLevelUp(levelUp);
+    auto& playerLevel = AddView<PlayerLevelView>(registryObject, registry, "PlayerLevelView", false);
+    BuildPlayerLevel(playerLevel);
+    auto& chestClaim = AddView<ChestRewardClaimView>(registryObject, registry, "ChestRewardClaimView", false);
+    BuildChestClaim(chestClaim);
+    auto& purchaseSuccess = AddView<PurchaseSuccessView>(registryObject, registry, "PurchaseSuccessView", false);
+    BuildPurchaseSuccess(purchaseSuccess);
+    for (frame::ui::BaseView* popup : std::initializer_list<frame::ui::BaseView*>{&levelUp, &playerLevel, &chestClaim, &purchaseSuccess})
+        global::AttachViewAnimation(*popup, popup->gameObject().name());
     auto& vfx = AddView<VFXViewRevamp>(registryObject, registry, "VFXViewRevamp", true);
     BuildEffects(vfx, content, icons);
     bar.vfxView = &vfx;
