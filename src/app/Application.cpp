@@ -17,6 +17,7 @@
 #include "app/CommandLine.hpp"
 #include "engine/Assets.hpp"
 #include "engine/Audio.hpp"
+#include "engine/Input.hpp"
 #include "engine/Render.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Time.hpp"
@@ -89,7 +90,7 @@ void BootGame(engine::World& world) {
 }
 
 // Fixed steps, paced to real time as the window is (the back end, downloads and the server clock run in
-// real time, so an unpaced run would outpace every answer); input only from what the game itself feeds.
+// real time, so an unpaced run would outpace every answer); input only from the scripted taps.
 int RunHeadless(const AppOptions& o, engine::DrawList& lastFrame) {
     engine::headless::HeadlessBackend backend(o.width, o.height);
     engine::World world;
@@ -98,6 +99,11 @@ int RunHeadless(const AppOptions& o, engine::DrawList& lastFrame) {
     const auto start = std::chrono::steady_clock::now();
     std::chrono::duration<double> elapsed{0};
     while (!QuitRequested() && (o.frames < 0 || frames < o.frames)) {
+        for (const ScriptedTap& tap : o.taps) {
+            const engine::Vec2 point{float(tap.x), float(o.height - 1 - tap.y)};
+            if (tap.frame == frames) engine::Input::FeedPointerDown(0, point);
+            if (tap.frame + 1 == frames) engine::Input::FeedPointerUp(0, point);
+        }
         backend.RunFrame(world);
         ++frames;
         elapsed += std::chrono::duration<double>(engine::Time::unscaledDeltaTime);

@@ -24,6 +24,8 @@ std::string UsageText() {
            "  --size WxH         window or screenshot size in pixels (default 540x960)\n"
            "  --data-dir DIR     keep the player's saved data in DIR\n"
            "  --config FILE      read server addresses and settings from FILE (default content/config.json)\n"
+           "  --tap FRAME:X,Y    with --headless: tap the screen pixel X,Y (from the top left) at frame FRAME\n"
+           "                     (repeatable)\n"
            "  --help             show this help\n";
 }
 
@@ -59,6 +61,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             const auto v = value();
             if (!v || v->empty()) return fail(flag + " needs a path");
             (flag == "--screenshot" ? o.screenshot : flag == "--data-dir" ? o.dataDir : o.configPath) = *v;
+        } else if (flag == "--tap") {
+            const auto v = value();
+            const size_t colon = v ? v->find(':') : std::string::npos;
+            const size_t comma = v ? v->find(',', colon == std::string::npos ? 0 : colon) : std::string::npos;
+            const auto frame = colon != std::string::npos ? ParseInt(v->substr(0, colon), 0, 100'000'000) : std::nullopt;
+            const auto x = comma != std::string::npos ? ParseInt(v->substr(colon + 1, comma - colon - 1), 0, 8191) : std::nullopt;
+            const auto y = comma != std::string::npos ? ParseInt(v->substr(comma + 1), 0, 8191) : std::nullopt;
+            if (!frame || !x || !y) return fail("--tap needs FRAME:X,Y, for example 300:270,1150");
+            o.taps.push_back({*frame, *x, *y});
         } else if (flag == "--size") {
             const auto v = value();
             const size_t x = v ? v->find('x') : std::string::npos;

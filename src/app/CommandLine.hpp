@@ -6,6 +6,13 @@
 
 namespace dunmere::app {
 
+// A scripted tap of a headless run: the finger goes down at the start of frame `frame` (counted from 0) at
+// the pixel (x, y) of the screenshot (origin top-left) and lifts a frame later.
+struct ScriptedTap {
+    int frame = 0;
+    int x = 0, y = 0;
+};
+
 struct AppOptions {
     bool headless = false;
     bool unpaced = false;  // headless: run frames as fast as they go instead of 60 per second
@@ -16,6 +23,7 @@ struct AppOptions {
     std::string configPath;  // empty: <content>/config.json
     int width = 540;
     int height = 960;
+    std::vector<ScriptedTap> taps;  // headless only
 };
 
 struct ParsedCommandLine {

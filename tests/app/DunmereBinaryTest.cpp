@@ -71,7 +71,7 @@ TEST_F(DunmereBinary, HeadlessScreenshotIsAPictureOfTheLastFrame) {
 
 TEST_F(DunmereBinary, BadFlagsExitWithAMessage) {
     const char* rows[] = {"--bogus", "--frames", "--frames 0", "--frames ten", "--size 540", "--screenshot",
-                          "--headless=yes", "extra"};
+                          "--headless=yes", "extra", "--tap 5", "--tap 5:10", "--tap five:10,20", "--tap 5:10,-2"};
     for (const char* args : rows) {
         SCOPED_TRACE(args);
         EXPECT_EQ(Run(std::string("--headless --data-dir ") + Path("data") + " " + args), 2);
