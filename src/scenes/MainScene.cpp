@@ -14,6 +14,7 @@
 #include "scenes/ContentFiles.hpp"
 #include "scenes/SceneBuilding.hpp"
 #include "scenes/UiBuilding.hpp"
+#include "scenes/main/BuildDiscovery.hpp"
 #include "scenes/main/BuildTown.hpp"
 #include "scenes/main/EconomyViews.hpp"
 #include "scenes/main/HomeScreen.hpp"
@@ -103,6 +104,7 @@ void BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
     main::BuildHome(AddView<frame::ui::HomeView>(*g, registry, "HomeView", true));
     main::BuildStorage(scene, *g, registry);
     main::BuildTown(scene, *g, registry);
+    main::BuildDiscovery(*g, registry);
     main::BuildEconomyViews(scene, *g, registry);
     main::BuildSettings(*g, registry);
     BuildToasts(AddView<frame::ui::ToastMessageView>(*g, registry, "ToastMessageView", false));

@@ -3,7 +3,9 @@
 #include "engine/GameObject.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
+#include "engine/ui/Mask.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
 
 namespace dunmere::scenes {
 
@@ -55,6 +57,18 @@ engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& text, 
     label.color = engine::Color::FromHex(colorHex.c_str());
     label.raycastTarget = false;
     return label;
+}
+
+engine::ui::ScrollRect& AddVerticalScroll(engine::GameObject& area) {
+    AddImage(area, "#00000000");
+    area.AddComponent<engine::ui::Mask>().showMaskGraphic = false;
+    auto& scroll = area.AddComponent<engine::ui::ScrollRect>();
+    scroll.horizontal = false;
+    scroll.movementType = engine::ui::ScrollRect::MovementType::Clamped;
+    engine::GameObject* content = UiChild(area, "Content", {0, 1}, {1, 1}, {0, 0}, {0, 0});
+    RectTransform::Of(*content)->SetPivot({0.5f, 1});
+    scroll.content = RectTransform::Of(*content);
+    return scroll;
 }
 
 engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& name, const std::string& label,

@@ -11,6 +11,10 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
+namespace dunmere::engine::ui {
+class ScrollRect;
+}
+
 namespace dunmere::scenes {
 
 // Turns an object (before it has children) into a UI root: a canvas scaled from 1080 x 1920 that is
@@ -25,6 +29,9 @@ engine::GameObject* FullScreen(engine::GameObject& parent, const std::string& na
 engine::ui::Image& AddImage(engine::GameObject& g, const std::string& colorHex, const std::string& sprite = "");
 engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& text, float fontSize,
                            const std::string& colorHex = "#FFFFFF");
+// Makes `area` a vertically scrolling view clipped to its rectangle, with a "Content" child anchored at
+// its top (pivot at the top, as wide as the area) for the caller's layout; returns the scroll view.
+engine::ui::ScrollRect& AddVerticalScroll(engine::GameObject& area);
 // A plate with a centred label that calls onClick; the button's owner is the object itself.
 engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& name, const std::string& label,
                               engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,

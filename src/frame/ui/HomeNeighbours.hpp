@@ -1,6 +1,5 @@
 // HomeNeighbours is what the home view asks of the town's upgrade views and of the collections, in one
-// place: the building upgrade view and the discoveries waiting to be claimed; the collections screen
-// itself is still to come.
+// place: the upgrade popups, the collections screen and whether anything waits there to be claimed.
 #pragma once
 
 #include <functional>
@@ -16,10 +15,12 @@ public:
     // Hides the all-upgrades-done view and the building upgrade view, each only if it is open.
     static void HideUpgradeViews();
     static void HideBuildingUpgradeView();
+    // Opens the collections screen on the first tab with something to claim.
     static void ShowDiscoveryView();
-    // Whether a discovered item or hero waits to be claimed.
+    // Whether any tab of the collections screen has something to claim (an item's reward, a hero's).
     static bool HasUnclaimedDiscovery();
-    // Called whenever the unclaimed discoveries change, until the owner dies.
+    // Called whenever the unclaimed discoveries change, and once a second for the heroes' timers, until
+    // the owner dies.
     static void RegisterOnUnclaimedChange(const engine::Object* owner, std::function<void()> listener);
 };
 

@@ -12,7 +12,6 @@
 #include "economy/ui/PurchaseButtonViews.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/LayoutGroup.hpp"
-#include "engine/ui/Mask.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "scenes/SceneBuilding.hpp"
@@ -101,21 +100,14 @@ board::ui::StorageSlotView& BuildSlot(engine::GameObject& content, int index, fl
 void BuildSlots(StorageView& view, engine::GameObject& panel, const ScreenValues& values) {
     const float width = 880, side = (width - 20 * float(values.columns - 1)) / float(values.columns);
     engine::GameObject* area = UiChild(panel, "Slots", {0.5f, 1}, {0.5f, 1}, {0, -640}, {width, 860});
-    AddImage(*area, "#00000000");
-    area->AddComponent<engine::ui::Mask>().showMaskGraphic = false;
-    auto& scroll = area->AddComponent<engine::ui::ScrollRect>();
-    scroll.horizontal = false;
-    scroll.movementType = engine::ui::ScrollRect::MovementType::Clamped;
-
-    engine::GameObject* content = UiChild(*area, "Content", {0, 1}, {1, 1}, {0, 0}, {0, 0});
-    RectTransform::Of(*content)->SetPivot({0.5f, 1});
+    auto& scroll = AddVerticalScroll(*area);
+    engine::GameObject* content = &scroll.content.Get()->gameObject();
     auto& grid = content->AddComponent<engine::ui::GridLayoutGroup>();
     grid.cellSize = {side, side};
     grid.spacing = {20, 20};
     grid.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
     grid.constraintCount = values.columns;
     content->AddComponent<engine::ui::ContentSizeFitter>().verticalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    scroll.content = RectTransform::Of(*content);
     view._scrollRect = &scroll;
 
     data::PurchaseButtonFaces faces = data::PurchaseButtonFaces::Load(data::PurchaseButtonFaces::FILE_NAME);
