@@ -88,10 +88,24 @@ void EconomyNeighbours::PlayRewardToastAnimation(const std::string& sprite, int 
     if (auto* vfx = EffectsView()) vfx->PlayRewardToastAnimation(sprite, quantity, position);
 }
 
-const engine::Transform* EconomyNeighbours::RewardStackButton() {
+engine::Transform* EconomyNeighbours::RewardStackButtonToShake() {
     auto* view = board::ui::RewardStackView::Current();
     auto* button = view ? view->RewardStackButton.Get() : nullptr;
     return button ? &button->transform() : nullptr;
+}
+
+const engine::Transform* EconomyNeighbours::RewardStackImage() {
+    auto* view = board::ui::RewardStackView::Current();
+    if (!view) return nullptr;
+    if (auto* image = view->RewardImage.Get()) return &image->transform();
+    return RewardStackButtonToShake();
+}
+
+const engine::Transform* EconomyNeighbours::ShowRewardStackButton() {
+    auto* view = board::ui::RewardStackView::Current();
+    if (!view) return nullptr;
+    view->EnableGiftBox();
+    return RewardStackImage();
 }
 
 void EconomyNeighbours::OnRewardStackArrival() { board::services::UpdateRewardStackView(); }

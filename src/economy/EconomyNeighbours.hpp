@@ -40,9 +40,13 @@ struct EconomyNeighbours {
     static void PlayRewardStackAnimation(const ItemRewardData& reward, const engine::Transform* from);
     static void PlayRewardToastAnimation(const std::string& sprite, int quantity, engine::Vec3 position);
     static bool IsGameplayRunning();
-    // The board screen's reward-stack button (none while it is not on screen), and its refresh when an
-    // item has flown in.
-    static const engine::Transform* RewardStackButton();
+    // The board screen's reward-stack button, popped in when it was hidden; returns where an item flying
+    // into it lands (its picture), none while the board is not on screen.
+    static const engine::Transform* ShowRewardStackButton();
+    // Where an item flying into the button lands, and the button itself (to shake); none off the board.
+    static const engine::Transform* RewardStackImage();
+    static engine::Transform* RewardStackButtonToShake();
+    // The button's refresh when an item has flown in.
     static void OnRewardStackArrival();
 
     // --- Chests, popups and the top bar ---

@@ -21,6 +21,7 @@
 #include "frame/ui/MainUIManager.hpp"
 #include "platform/analytics/EventSink.hpp"
 #include "services/PruxaEngineAnalytics.hpp"
+#include "economy/EconomyGame.hpp"
 #include "support/GameHarness.hpp"
 
 using namespace dunmere;
@@ -30,19 +31,7 @@ using economy::ui::VFXViewRevamp;
 
 namespace {
 
-struct Game {
-    support::GameHarness harness;
-    TopbarView* bar = nullptr;
-    VFXViewRevamp* vfx = nullptr;
-
-    Game() {
-        EXPECT_TRUE(harness.BootToBoard());
-        auto* registry = frame::ui::MainUIManager::Instance();
-        bar = registry->GetView<TopbarView>();
-        vfx = registry->GetView<VFXViewRevamp>();
-        EXPECT_TRUE(bar && vfx);
-        harness.Step(5);
-    }
+struct Game : support::EconomyGame {
     static int Shown(const engine::Ref<engine::ui::Text>& text) { return std::stoi(text->text()); }
     // Credits the amount, then flies it from the middle of the screen, as every giver does.
     void Earn(int currencyId, int amount) {

@@ -101,7 +101,17 @@ bool CurrencyAnimation::Step(Flyer& f, float dt) {
 
 void CurrencyAnimation::Update() {
     const float dt = float(engine::Time::deltaTime);
-    StepFlyers(flyers_, [&](Flyer& f) { return Step(f, dt); }, [](Flyer& landed) { RecycleFlyer(landed.object.Get()); });
+    StepBounces(dt);
+    StepFlyers(flyers_, [&](Flyer& f) { return Step(f, dt); }, [&](Flyer& landed) {
+        LandOnCounter();
+        RecycleFlyer(landed.object.Get());
+    });
+}
+
+void CurrencyAnimation::OnDisable() {
+    for (auto& f : flyers_) RecycleFlyer(f.object.Get());
+    flyers_.clear();
+    SettleBounces();
 }
 
 }  // namespace dunmere::economy::ui

@@ -1,13 +1,14 @@
 // CurrencyAnimation is a second fly-to-counter animator that a scene may hold and bind to buttons or
 // animation events: icons punch out of a start point and fly along a curve through two middle points to
-// the counter, with their own limits on the number of icons; it reports no start or end of a flight, but
-// can split an amount into value shares for its listeners without any flight (PlayCounterAnimation).
+// the counter, which sparkles and bounces with its sound as each lands, with their own limits on the
+// number of icons; it reports no start or end of a flight, but can split an amount into value shares for
+// its listeners without any flight (PlayCounterAnimation).
 #pragma once
 
 #include <functional>
 #include <vector>
 
-#include "engine/Component.hpp"
+#include "economy/ui/CurrencyAnimationRevamp.hpp"
 #include "engine/Event.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
@@ -25,7 +26,7 @@ class RectTransform;
 
 namespace dunmere::economy::ui {
 
-class CurrencyAnimation : public engine::Component {
+class CurrencyAnimation : public CounterLandingAnimator {
 public:
     using Curve = engine::motion::AnimationCurve;
     static constexpr int CLAMPED_MAX = 8, UNCLAMPED_MAX = 15, MAX_SHARES = 3;
@@ -33,7 +34,7 @@ public:
     // --- Scene data ---
     frame::ObjectTemplatePtr objectToAnimate;
     engine::Ref<engine::ui::RectTransform> startRect;
-    engine::Ref<engine::Transform> midPos, midPos2, endPos;
+    engine::Ref<engine::Transform> midPos, midPos2;
     float speed = 10;      // world units per second
     float interval = 0.06f;
     Curve moveCurve = Curve::EaseInOut(0, 0, 1, 1);
@@ -58,6 +59,8 @@ public:
 
 protected:
     void Update() override;
+    // Switched off, the icons in the air go back to the pool and the counter comes to rest.
+    void OnDisable() override;
 
 private:
     struct Flyer {

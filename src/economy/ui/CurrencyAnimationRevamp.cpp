@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "economy/EconomyRandom.hpp"
+#include "economy/ui/FlightParticles.hpp"
 #include "engine/Camera.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/RectTransformUtility.hpp"
 #include "frame/CameraRefHolder.hpp"
 #include "frame/GameManager.hpp"
 #include "frame/SoundManager.hpp"
@@ -34,6 +37,25 @@ bool WorldToViewport(engine::Vec3 world, engine::Vec3& viewport) {
     return true;
 }
 
+namespace {
+const engine::Camera* CameraOf(const engine::Transform& t) {
+    const auto* canvas = t.gameObject().GetComponentInParent<engine::ui::Canvas>();
+    const auto* root = canvas ? canvas->rootCanvas() : nullptr;
+    return root ? root->eventCamera() : nullptr;
+}
+}  // namespace
+
+engine::Vec3 SeenIn(const engine::Transform& widget, const engine::Transform& space) {
+    const engine::Camera* from = CameraOf(widget);
+    const engine::Camera* to = CameraOf(space);
+    const engine::Vec3 at = widget.position();
+    if (from == to) return at;
+    const engine::Vec2 screen = engine::ui::RectTransformUtility::WorldToScreenPoint(from, at);
+    engine::Vec3 seen = to ? to->ScreenToWorldPoint({screen.x, screen.y, 0}) : engine::Vec3{screen.x, screen.y, 0};
+    seen.z = at.z;
+    return seen;
+}
+
 void PinAtViewport(engine::ui::RectTransform& rect, engine::Vec3 viewport) {
     rect.SetAnchors(viewport.XY(), viewport.XY());
     rect.SetAnchoredPosition({0, 0});
@@ -44,9 +66,50 @@ int CurrencyAnimationRevamp::GetQuantityAmount(int amount, bool setClamp) {
     return std::clamp(amount, UNCLAMPED_MIN, UNCLAMPED_MAX);
 }
 
+void CounterLandingAnimator::Awake() { targetPos = endPos ? endPos->localPosition : engine::Vec3{}; }
+
+void CounterLandingAnimator::LandOnCounter() {
+    engine::Transform* icon = endPos.Get();
+    if (!icon) return;
+    PlayFeedbackParticles(feedBackParticles, gameObject(), icon->position());
+    if (!useOnPlaceAnimation) return;
+    if (canPlaySound)
+        if (auto* sound = frame::SoundManager::Instance()) sound->Play(sfxType);
+    bounces_.push_back({0, targetPos});
+}
+
+void CounterLandingAnimator::StepBounces(float dt) {
+    engine::Transform* icon = endPos.Get();
+    if (!icon) {
+        bounces_.clear();
+        return;
+    }
+    const float rate = speedOnPlace > 0 ? 1.f / speedOnPlace : 1e6f;
+    for (auto& b : bounces_) {
+        b.t += dt * rate;
+        if (b.t < 1) {
+            icon->localScale = startSizeOnPlace + (endSizeOnPlace - startSizeOnPlace) * scaleCurveOnPlace.Evaluate(b.t);
+            b.working.y += positionCurveOnPlace.Evaluate(b.t) * offsetPosY;
+            icon->localPosition = b.working;
+        } else {
+            icon->localScale = startSizeOnPlace + (endSizeOnPlace - startSizeOnPlace) * scaleCurveOnPlace.Evaluate(1);
+            icon->localPosition = b.working + (targetPos - b.working) * positionCurveOnPlace.Evaluate(1);
+        }
+    }
+    std::erase_if(bounces_, [](const Bounce& b) { return b.t >= 1; });
+}
+
+void CounterLandingAnimator::SettleBounces() {
+    if (engine::Transform* icon = endPos.Get(); icon && !bounces_.empty()) {
+        icon->localScale = endSizeOnPlace;
+        icon->localPosition = targetPos;
+    }
+    bounces_.clear();
+}
+
 void CurrencyAnimationRevamp::Awake() {
+    CounterLandingAnimator::Awake();
     endScale = endSize;
-    targetPos = endPos ? endPos->localPosition : engine::Vec3{};
 }
 
 void CurrencyAnimationRevamp::RegisterAnimationEvents(std::function<void(int)> onStart, std::function<void()> onEnd) {
@@ -145,32 +208,7 @@ void CurrencyAnimationRevamp::Land(Flyer& f, bool withBounce) {
         if (endPos) g->transform().SetPosition(endPos->position());
         g->transform().localScale = endSize;
     }
-    if (withBounce && useOnPlaceAnimation && endPos) {
-        if (canPlaySound)
-            if (auto* sound = frame::SoundManager::Instance()) sound->Play(sfxType);
-        bounces_.push_back({0, targetPos});
-    }
-}
-
-void CurrencyAnimationRevamp::StepBounces(float dt) {
-    engine::Transform* icon = endPos.Get();
-    if (!icon) {
-        bounces_.clear();
-        return;
-    }
-    const float rate = speedOnPlace > 0 ? 1.f / speedOnPlace : 1e6f;
-    for (auto& b : bounces_) {
-        b.t += dt * rate;
-        if (b.t < 1) {
-            icon->localScale = startSizeOnPlace + (endSizeOnPlace - startSizeOnPlace) * scaleCurveOnPlace.Evaluate(b.t);
-            b.working.y += positionCurveOnPlace.Evaluate(b.t) * offsetPosY;
-            icon->localPosition = b.working;
-        } else {
-            icon->localScale = startSizeOnPlace + (endSizeOnPlace - startSizeOnPlace) * scaleCurveOnPlace.Evaluate(1);
-            icon->localPosition = b.working + (targetPos - b.working) * positionCurveOnPlace.Evaluate(1);
-        }
-    }
-    std::erase_if(bounces_, [](const Bounce& b) { return b.t >= 1; });
+    if (withBounce) LandOnCounter();
 }
 
 void CurrencyAnimationRevamp::Update() {
@@ -198,11 +236,7 @@ void CurrencyAnimationRevamp::SettleAll(bool recycle) {
     if (recycle)
         for (auto& f : landing) RecycleFlyer(f.object.Get());
     if (!landing.empty() && flyers_.empty() && onAnimationEnd) onAnimationEnd();
-    if (engine::Transform* icon = endPos.Get(); icon && !bounces_.empty()) {
-        icon->localScale = endSizeOnPlace;
-        icon->localPosition = targetPos;
-    }
-    bounces_.clear();
+    SettleBounces();
     settling_ = false;
 }
 

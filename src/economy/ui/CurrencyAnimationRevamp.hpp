@@ -28,7 +28,46 @@ class RectTransform;
 
 namespace dunmere::economy::ui {
 
-class CurrencyAnimationRevamp : public engine::Component {
+// What the animators that fly icons to a counter share at each landing: sparkles where the icon lands and,
+// when asked for, the counter icon's bounce with its sound. The bounce scales the icon by its curve and
+// lifts it step by step; every landing starts its own, and overlapping bounces all write the icon.
+class CounterLandingAnimator : public engine::Component {
+public:
+    using Curve = engine::motion::AnimationCurve;
+
+    // --- Scene data ---
+    engine::Ref<engine::Transform> endPos;      // the counter icon the flyers land on
+    frame::ObjectTemplatePtr feedBackParticles;  // sparkles at each landing; none: no sparkles
+    Curve scaleCurveOnPlace = Curve::Linear(0, 0, 1, 1);  // from startSizeOnPlace down to endSizeOnPlace
+    Curve positionCurveOnPlace = Curve::Constant(0, 1, 0);
+    bool useOnPlaceAnimation = true;
+    float speedOnPlace = 0.2f;  // seconds of the counter's bounce
+    engine::Vec3 startSizeOnPlace{1.25f, 1.25f, 1}, endSizeOnPlace{1, 1, 1};
+    float offsetPosY = 10;
+    bool canPlaySound = true;
+    frame::SFXType sfxType = frame::SFXType::None;
+
+    // --- State ---
+    engine::Vec3 targetPos{};  // the counter icon's local position at rest
+
+protected:
+    // Takes the icon's rest position.
+    void Awake() override;
+    // An icon has reached the counter: the sparkles, and the bounce with its sound.
+    void LandOnCounter();
+    void StepBounces(float dt);
+    // Puts the icon at rest at once (the animator is switched off).
+    void SettleBounces();
+
+private:
+    struct Bounce {
+        float t = 0;
+        engine::Vec3 working{};
+    };
+    std::vector<Bounce> bounces_;
+};
+
+class CurrencyAnimationRevamp : public CounterLandingAnimator {
 public:
     using Curve = engine::motion::AnimationCurve;
     // Every caller in the game asks for the 1-to-6 clamp.
@@ -39,27 +78,17 @@ public:
     frame::ObjectTemplatePtr objectToAnimate;         // the flyer: an icon under a RectTransform
     engine::Ref<engine::ui::RectTransform> startRect;  // where flyers are made
     engine::Ref<engine::ui::RectTransform> startPos;   // where the punch starts
-    engine::Ref<engine::Transform> endPos;             // the counter icon the flyers land on
     float speed = DEFAULT_SPEED;                       // world units per second
     float interval = 0.06f;                            // seconds between two launches
     Curve moveCurve = Curve::EaseInOut(0, 0, 1, 1);
     Curve moveCurvePunch = Curve::EaseInOut(0, 0, 1, 1);
     Curve scaleCurve = Curve::Linear(0, 0, 1, 1);
-    Curve scaleCurveOnPlace = Curve::Linear(0, 1, 1, 1);
-    Curve positionCurveOnPlace = Curve::Constant(0, 1, 0);
     engine::Vec3 startSize{0.6f, 0.6f, 1}, endSize{1, 1, 1};
-    bool useOnPlaceAnimation = true;
-    float speedOnPlace = 0.2f;  // seconds of the counter's bounce
-    engine::Vec3 startSizeOnPlace{1.25f, 1.25f, 1}, endSizeOnPlace{1, 1, 1};
-    float offsetPosY = 10;
     bool isLeftDirection = true;
     engine::Vec2 punchOffset{0.2f, 0.6f};
-    bool canPlaySound = true;
-    frame::SFXType sfxType = frame::SFXType::None;
 
     // --- State ---
     engine::Vec3 viewportPoint{};
-    engine::Vec3 targetPos{};  // the counter icon's local position at rest
     engine::Vec3 endScale{1, 1, 1};
 
     // Starts a flight from a point in the world (seen through the board camera while the board runs,
@@ -90,21 +119,14 @@ private:
         engine::Vec3 from{}, to{}, s0{};
         float distance = 0;
     };
-    struct Bounce {
-        float t = 0;
-        engine::Vec3 working{};
-    };
-
     void Animate(int amount, bool setClamp);
     void Launch(Flyer& f);
     // Moves a flyer by one frame; true once it has landed.
     bool Step(Flyer& f, float dt);
     void Land(Flyer& f, bool withBounce);
-    void StepBounces(float dt);
     void SettleAll(bool recycle);
 
     std::vector<Flyer> flyers_;
-    std::vector<Bounce> bounces_;
     std::function<void(int)> onAnimationStart;
     std::function<void()> onAnimationEnd;
     bool settling_ = false;
@@ -113,6 +135,9 @@ private:
 // The viewport point (0..1, origin bottom-left) of a world position, seen through the board camera while
 // the board runs, else the town camera; none without a camera.
 bool WorldToViewport(engine::Vec3 world, engine::Vec3& viewport);
+// The world position, in the canvas of `space`, of where the widget (on any canvas) is seen on the screen:
+// canvases drawn through different cameras place the same screen point at different world positions.
+engine::Vec3 SeenIn(const engine::Transform& widget, const engine::Transform& space);
 // Pins a rectangle at a viewport point of its parent (anchors at the point, no offset).
 void PinAtViewport(engine::ui::RectTransform& rect, engine::Vec3 viewport);
 // Where a flyer's punch drops it: down to the left (both offsets between -punchOffset.x and -punchOffset.y)

@@ -4,6 +4,7 @@
 
 #include "economy/EconomyRandom.hpp"
 #include "economy/ui/CurrencyAnimationRevamp.hpp"
+#include "economy/ui/FlightParticles.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
@@ -80,7 +81,9 @@ bool RewardItemAnimation::Step(Flyer& f, float dt) {
 }
 
 void RewardItemAnimation::Land(Flyer& f) {
-    if (!useOnPlaceAnimation || !f.target) return;
+    if (!f.target) return;
+    if (doSparkleEffect) PlayFeedbackParticles(feedBackParticles, gameObject(), f.target->position());
+    if (!useOnPlaceAnimation) return;
     if (canPlaySound)
         if (auto* sound = frame::SoundManager::Instance()) sound->Play(sfxType);
     pulses_.push_back({f.target, 0});

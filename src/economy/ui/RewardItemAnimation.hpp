@@ -40,6 +40,8 @@ public:
     Curve scaleCurveOnPlace = Curve::EaseInOut(0, 0, 1, 1);
     engine::Vec3 endSize{1, 1, 1};
     bool useOnPlaceAnimation = true;
+    bool doSparkleEffect = false;                // sparkles where each icon lands
+    frame::ObjectTemplatePtr feedBackParticles;  // those sparkles
     float speedOnPlace = 0.2f;
     engine::Vec3 startSizeOnPlace{1.2f, 1.2f, 1}, endSizeOnPlace{1, 1, 1};
     bool canPlaySound = false;

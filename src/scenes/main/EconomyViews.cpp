@@ -1,7 +1,9 @@
 #include "scenes/main/EconomyViews.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <tuple>
 #include <string>
 
 #include "data/ContentReader.hpp"
@@ -51,6 +53,28 @@ void ReadLook(const data::ContentValue& j, CurrencyLook& look) {
     j.ReadMember("sfxType", look.sfx);
 }
 
+// {"count", "rateOverTime", "lifetime", "speed": [min, max], "size": [min, max], "gravity", "colour", "sprite"}
+void ReadParticles(const data::ContentValue& j, economy::ui::ParticleLook& look) {
+    if (!j.Exists()) return;
+    j.ReadBounded("count", look.count, 0, economy::ui::FlightParticles::MAX_PARTICLES);
+    j.ReadBounded("rateOverTime", look.rateOverTime, 0.f, 200.f);
+    j.ReadBounded("lifetime", look.lifetime, 0.05f, 5.f);
+    auto range = [&](const char* key, float& lo, float& hi, float least, float most) {
+        const data::ContentValue v = j[key];
+        float a = lo, b = hi;
+        if (!v.Exists()) return;
+        if (!v.IsArray() || !v[0].Read(a) || !v[1].Read(b)) return v.Error("expected [min, max]; the default is kept");
+        lo = std::clamp(std::min(a, b), least, most);
+        hi = std::clamp(std::max(a, b), least, most);
+    };
+    range("speed", look.minSpeed, look.maxSpeed, 0, 5000);
+    range("size", look.minSize, look.maxSize, 1, 500);
+    j.ReadMember("gravity", look.gravity);
+    std::string colour;
+    if (j.ReadMember("colour", colour)) look.colour = engine::Color::FromHex(colour.c_str());
+    j.ReadMember("sprite", look.sprite);
+}
+
 }  // namespace
 
 EffectsContent ReadEffects(const data::ContentValue& root) {
@@ -67,6 +91,10 @@ EffectsContent ReadEffects(const data::ContentValue& root) {
     root["rewardToast"].ReadBounded("speed", c.toastSpeed, 0.1f, 10.f);
     root["rewardStack"].ReadBounded("flightSeconds", c.stackFlightSeconds, 0.05f, 5.f);
     root["topbar"].ReadMember("plusSprite", c.plusSprite);
+    const data::ContentValue particles = root["particles"];
+    ReadParticles(particles["landing"], c.landing);
+    ReadParticles(particles["stackTrail"], c.stackTrail);
+    ReadParticles(particles["stackBlast"], c.stackBlast);
     return c;
 }
 
@@ -178,7 +206,8 @@ frame::ObjectTemplatePtr FlyerTemplate(const std::string& sprite, float size) {
 }
 
 CurrencyAnimationRevamp& BuildFlight(engine::GameObject& vfx, const std::string& name, const CurrencyLook& look,
-                                     const EffectsContent& c, engine::Transform* counterIcon) {
+                                     const EffectsContent& c, engine::Transform* counterIcon,
+                                     const frame::ObjectTemplatePtr& sparkles) {
     engine::GameObject* g = FullScreen(vfx, name);
     engine::GameObject* startRect = UiChild(*g, "StartRect", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
     engine::GameObject* startPos = UiChild(*g, "StartPos", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
@@ -193,6 +222,7 @@ CurrencyAnimationRevamp& BuildFlight(engine::GameObject& vfx, const std::string&
     flight.moveCurvePunch = c.punchCurve;
     flight.sfxType = static_cast<frame::SFXType>(look.sfx);
     flight.canPlaySound = look.sfx != 0;
+    flight.feedBackParticles = sparkles;
     return flight;
 }
 
@@ -316,10 +346,12 @@ void BuildEffects(VFXViewRevamp& vfx, const EffectsContent& c, engine::Ref<engin
     auto& canvas = root.AddComponent<engine::ui::Canvas>();
     canvas.overrideSorting = true;
     canvas.sortingOrder = EFFECTS_ORDER;
-    vfx.energyAnimation = &BuildFlight(root, "EnergyAnimation", c.energy, c, icons[0].Get());
-    vfx.coinAnimation = &BuildFlight(root, "CoinAnimation", c.coins, c, icons[1].Get());
-    vfx.gemsAnimation = &BuildFlight(root, "GemsAnimation", c.gems, c, icons[2].Get());
-    vfx.xpAnimation = &BuildFlight(root, "XpAnimation", c.xp, c, icons[3].Get());
+    // One template for every landing, so the landings share one pool of sparkles.
+    const frame::ObjectTemplatePtr sparkles = FlightParticlesTemplate(c.landing);
+    vfx.energyAnimation = &BuildFlight(root, "EnergyAnimation", c.energy, c, icons[0].Get(), sparkles);
+    vfx.coinAnimation = &BuildFlight(root, "CoinAnimation", c.coins, c, icons[1].Get(), sparkles);
+    vfx.gemsAnimation = &BuildFlight(root, "GemsAnimation", c.gems, c, icons[2].Get(), sparkles);
+    vfx.xpAnimation = &BuildFlight(root, "XpAnimation", c.xp, c, icons[3].Get(), sparkles);
 
     engine::GameObject* reverse = FullScreen(root, "CoinReverseAnimation");
     auto& coinsOut = reverse->AddComponent<CurrencyReverseAnimationRevamp>();
@@ -335,6 +367,8 @@ void BuildEffects(VFXViewRevamp& vfx, const EffectsContent& c, engine::Ref<engin
     itemsOut.objectToAnimate = FlyerTemplate("", c.flyerSize * 1.2f);
     itemsOut.startPos = RectTransform::Of(*UiChild(*items, "StartPos", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}));
     itemsOut.moveCurve = c.moveCurve;
+    itemsOut.doSparkleEffect = true;
+    itemsOut.feedBackParticles = sparkles;
     vfx.rewardAnimation = &itemsOut;
 
     engine::GameObject* stack = FullScreen(root, "RewardStackAnimation");
@@ -343,6 +377,15 @@ void BuildEffects(VFXViewRevamp& vfx, const EffectsContent& c, engine::Ref<engin
     engine::GameObject* flying = Icon(*stack, "Flying", "", {0.5f, 0.5f}, {0, 0}, 150);
     flying->SetActive(false);
     stackFlight.rewardImage = flying->GetComponent<engine::ui::Image>();
+    for (auto [field, look, name] : {std::tuple{&stackFlight.trailPS, &c.stackTrail, "Trail"},
+                                     std::tuple{&stackFlight.blastPS, &c.stackBlast, "Blast"}}) {
+        engine::GameObject* g = UiChild(*stack, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+        auto& particles = g->AddComponent<FlightParticles>();
+        particles.look = *look;
+        *field = &particles;
+    }
+    // The picture flies over its trail.
+    flying->SetAsLastSibling();
     vfx.rewardStackAnimation = &stackFlight;
 
     engine::GameObject* toasts = FullScreen(root, "RewardToastAnimation");

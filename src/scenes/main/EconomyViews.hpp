@@ -8,6 +8,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/motion/AnimationCurve.hpp"
 #include "economy/ui/CurrencyAnimationRevamp.hpp"
+#include "economy/ui/FlightParticles.hpp"
 #include "engine/Scene.hpp"
 #include "frame/ui/MainUIManager.hpp"
 
@@ -40,6 +41,12 @@ struct EffectsContent {
     float toastSpeed = 1.f;
     float stackFlightSeconds = 0.5f;
     std::string plusSprite = "emoji:➕";
+    // The sparkles where an icon lands on its counter or its button, behind an item flying into the
+    // reward stack, and where it arrives there.
+    economy::ui::ParticleLook landing;
+    economy::ui::ParticleLook stackTrail{.count = 0, .rateOverTime = 40, .lifetime = 0.35f, .minSpeed = 20, .maxSpeed = 80,
+                                         .minSize = 14, .maxSize = 26, .gravity = 0};
+    economy::ui::ParticleLook stackBlast{.count = 16, .lifetime = 0.6f, .minSpeed = 220, .maxSpeed = 520};
 };
 
 // The effects file's root (one that does not exist gives the defaults). A flight whose speed is not above 0

@@ -1,0 +1,172 @@
+// What a flight shows around its landing in the real game: sparkles where each icon lands, the reward
+// stack's button popping in before an item reaches it and shaking when it does, and the counter's bounce
+// with its sound in the split-value flight.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/BoardManager.hpp"
+#include "board/Cell.hpp"
+#include "board/ui/RewardStackView.hpp"
+#include "economy/RewardKinds.hpp"
+#include "economy/ui/CurrencyAnimation.hpp"
+#include "economy/ui/CurrencyAnimationRevamp.hpp"
+#include "economy/ui/FlightParticles.hpp"
+#include "economy/ui/RewardItemAnimation.hpp"
+#include "economy/ui/RewardStackAnimation.hpp"
+#include "economy/ui/VFXViewRevamp.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Transform.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "frame/ui/MainUIManager.hpp"
+#include "economy/EconomyGame.hpp"
+#include "support/GameHarness.hpp"
+
+using namespace dunmere;
+using economy::ui::FlightParticles;
+using economy::ui::VFXViewRevamp;
+
+namespace {
+
+using Game = support::EconomyGame;
+
+// The sparkles playing under an animator.
+std::vector<FlightParticles*> Sparkles(const engine::Component& animator) {
+    std::vector<FlightParticles*> playing;
+    for (auto* p : animator.gameObject().GetComponentsInChildren<FlightParticles>())
+        if (p->ParticleCount() > 0) playing.push_back(p);
+    return playing;
+}
+
+bool NearlyAt(const engine::Transform& t, engine::Vec3 at) { return engine::Vec3::Distance(t.position(), at) < 0.05f; }
+
+// Every kind of landing sparkles where the icon lands, once per landing; the sparkles go back to the pool
+// when they have played.
+TEST(FlightEffects, EachLandingSparklesWhereItLands) {
+    struct Row {
+        const char* name;
+        std::function<const engine::Component&(Game&, engine::Transform& target)> play;
+        std::function<size_t(Game&)> inFlight;
+        std::function<engine::Vec3(Game&, engine::Transform& target)> landsAt;
+    };
+    auto currency = [](int id) {
+        return Row{"", [id](Game& g, engine::Transform&) -> const engine::Component& {
+                       economy::CurrencyRewardData(id, 2).PlayAnimation(&g.Cell(10), false);
+                       return *g.vfx->AnimationOf(id);
+                   },
+                   [id](Game& g) { return g.vfx->AnimationOf(id)->FlyersInFlight(); },
+                   [id](Game& g, engine::Transform&) { return g.vfx->AnimationOf(id)->endPos->position(); }};
+    };
+    std::vector<Row> rows = {currency(2), currency(3), currency(4), currency(5)};
+    const char* names[] = {"xp", "energy", "coins", "gems"};
+    for (size_t i = 0; i < 4; ++i) rows[i].name = names[i];
+    rows.push_back({"item to a button",
+                    [](Game& g, engine::Transform& target) -> const engine::Component& {
+                        g.vfx->PlayItemAnimation(economy::ItemRewardData({51, 2}, 2), g.vfx->transform(), target, true);
+                        return *g.vfx->rewardAnimation.Get();
+                    },
+                    [](Game& g) { return g.vfx->rewardAnimation->FlyersInFlight(); },
+                    [](Game&, engine::Transform& target) { return target.position(); }});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Game game;
+        engine::GameObject* target = engine::ui::CreateUIObject(&game.vfx->gameObject(), "Target");
+        target->transform().SetPosition({1.5f, 2.5f, 0});
+        const engine::Component& animator = row.play(game, target->transform());
+        ASSERT_EQ(row.inFlight(game), 2u);
+        EXPECT_TRUE(Sparkles(animator).empty());
+        ASSERT_TRUE(game.harness.StepUntil([&] { return row.inFlight(game) < 2; }));
+        auto sparkles = Sparkles(animator);
+        ASSERT_EQ(sparkles.size(), 1u);
+        EXPECT_TRUE(NearlyAt(sparkles[0]->transform(), row.landsAt(game, target->transform())));
+        ASSERT_TRUE(game.harness.StepUntil([&] { return row.inFlight(game) == 0; }));
+        EXPECT_EQ(Sparkles(animator).size(), 2u);
+        game.harness.Step(100);  // past their 1.5 s
+        EXPECT_TRUE(animator.gameObject().GetComponentsInChildren<FlightParticles>().empty());
+    }
+}
+
+// With an empty stack the button is hidden: an item flying to it pops it in at once, and only its arrival
+// shows the item, goes off in sparkles and shakes the button, which comes back to rest.
+TEST(FlightEffects, AnItemFlyingIntoTheHiddenStackPopsTheButtonInFirstAndShakesItOnArrival) {
+    Game game;
+    auto* stack = board::ui::RewardStackView::Current();
+    ASSERT_NE(stack, nullptr);
+    board::ui::RewardStackView::RewardStack().clear();
+    stack->Init();
+    game.harness.Step(30);
+    ASSERT_FALSE(stack->IsShown());
+
+    const economy::ItemRewardData reward({51, 2}, 1);
+    reward.GiveReward();
+    reward.PlayAnimation(&game.Cell(40), false);
+    auto& flight = *game.vfx->rewardStackAnimation.Get();
+    ASSERT_TRUE(flight.IsFlying());
+    EXPECT_TRUE(stack->IsShown());
+    EXPECT_FALSE(stack->RewardImage->gameObject().activeSelf());  // the item is not there yet
+    engine::Transform& button = stack->RewardStackButton->transform();
+    game.harness.Step(15);
+    EXPECT_TRUE(flight.IsFlying());
+    EXPECT_FLOAT_EQ(button.localScale.x, 1);  // popped in while the item is on its way
+    EXPECT_GT(flight.trailPS->ParticleCount(), 0);
+
+    ASSERT_TRUE(game.harness.StepUntil([&] { return !flight.IsFlying(); }));
+    EXPECT_TRUE(stack->RewardImage->gameObject().activeSelf());
+    EXPECT_EQ(stack->RewardCountText->text(), "1");
+    EXPECT_GT(flight.blastPS->ParticleCount(), 0);
+    bool shaken = false;
+    for (int frame = 0; frame < 20; ++frame) {
+        game.harness.Step();
+        shaken = shaken || std::abs(button.localScale.x - 1) > 0.01f;
+    }
+    EXPECT_TRUE(shaken);
+    game.harness.Step(30);
+    EXPECT_FLOAT_EQ(button.localScale.x, 1);
+    EXPECT_FLOAT_EQ(button.localScale.y, 1);
+}
+
+// The split-value flight lands like the top bar's: each icon sparkles on the counter, which bounces with
+// its sound and comes back to rest.
+TEST(FlightEffects, TheSplitValueFlightSparklesAndBouncesItsCounterWithItsSound) {
+    Game game;
+    engine::GameObject* g = engine::ui::CreateUIObject(&game.vfx->gameObject(), "SplitValueFlight");
+    g->SetActive(false);
+    engine::GameObject* counter = engine::ui::CreateUIObject(g, "Counter");
+    counter->transform().localPosition = {40, 900, 0};
+    auto& flight = g->AddComponent<economy::ui::CurrencyAnimation>();
+    const auto& coins = *game.vfx->CoinAnimation();
+    flight.objectToAnimate = coins.objectToAnimate;
+    flight.feedBackParticles = coins.feedBackParticles;
+    flight.startRect = engine::ui::RectTransform::Of(*engine::ui::CreateUIObject(g, "Start"));
+    flight.endPos = &counter->transform();
+    flight.sfxType = frame::SFXType::CollectCoins;
+    flight.positionCurveOnPlace = engine::motion::AnimationCurve::Linear(0, 0, 1, 1);  // rises, then back to rest
+    g->SetActive(true);
+
+    const size_t soundsBefore = game.harness.audio().played.size();
+    flight.PlayUIAnimation(game.vfx->transform().position(), 3, true);
+    float largest = 1, highest = 900;
+    size_t sparkled = 0;
+    ASSERT_TRUE(game.harness.StepUntil([&] {
+        largest = std::max(largest, counter->transform().localScale.x);
+        highest = std::max(highest, counter->transform().localPosition.y);
+        sparkled = std::max(sparkled, Sparkles(flight).size());
+        return !flight.IsAnimationInProgress();
+    }));
+    game.harness.Step(30);
+    const auto& played = game.harness.audio().played;
+    EXPECT_EQ(std::count_if(played.begin() + long(soundsBefore), played.end(),
+                            [](const auto& p) { return p.eventName == "event:/SFX/CollectCoins"; }),
+              3);
+    EXPECT_GT(largest, 1.1f);
+    EXPECT_GT(highest, 900);
+    EXPECT_GE(sparkled, 1u);
+    EXPECT_FLOAT_EQ(counter->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(counter->transform().localPosition.y, 900);
+}
+
+}  // namespace
