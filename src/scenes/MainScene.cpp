@@ -15,6 +15,7 @@
 #include "scenes/SceneBuilding.hpp"
 #include "scenes/UiBuilding.hpp"
 #include "scenes/main/BuildDiscovery.hpp"
+#include "scenes/main/BuildHeroes.hpp"
 #include "scenes/main/BuildTown.hpp"
 #include "scenes/main/EconomyViews.hpp"
 #include "scenes/main/HomeScreen.hpp"
@@ -105,6 +106,7 @@ void BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
     main::BuildStorage(scene, *g, registry);
     main::BuildTown(scene, *g, registry);
     main::BuildDiscovery(*g, registry);
+    main::BuildHeroViews(*g, registry);
     main::BuildEconomyViews(scene, *g, registry);
     main::BuildSettings(*g, registry);
     BuildToasts(AddView<frame::ui::ToastMessageView>(*g, registry, "ToastMessageView", false));

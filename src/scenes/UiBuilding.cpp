@@ -71,6 +71,20 @@ engine::ui::ScrollRect& AddVerticalScroll(engine::GameObject& area) {
     return scroll;
 }
 
+engine::ui::Image& AddPicture(engine::GameObject& parent, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                              const std::string& colorHex, const std::string& sprite) {
+    auto& image = AddImage(*UiChild(parent, "Picture", anchor, anchor, position, size), colorHex, sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::ui::Text& AddLine(engine::GameObject& parent, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                          float fontSize, const std::string& colorHex) {
+    auto& text = AddLabel(*UiChild(parent, "Text", anchor, anchor, position, size), "", fontSize, colorHex);
+    text.bold = true;
+    return text;
+}
+
 engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& name, const std::string& label,
                               engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
                               const std::string& colorHex, std::function<void()> onClick) {

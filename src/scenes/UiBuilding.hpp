@@ -32,6 +32,12 @@ engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& text, 
 // Makes `area` a vertically scrolling view clipped to its rectangle, with a "Content" child anchored at
 // its top (pivot at the top, as wide as the area) for the caller's layout; returns the scroll view.
 engine::ui::ScrollRect& AddVerticalScroll(engine::GameObject& area);
+// A picture that takes no touches, placed by one anchor point.
+engine::ui::Image& AddPicture(engine::GameObject& parent, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                              const std::string& colorHex, const std::string& sprite = "");
+// A bold, centred label in a rectangle of its own, placed by one anchor point.
+engine::ui::Text& AddLine(engine::GameObject& parent, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                          float fontSize, const std::string& colorHex);
 // A plate with a centred label that calls onClick; the button's owner is the object itself.
 engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& name, const std::string& label,
                               engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,

@@ -219,7 +219,9 @@ std::string TutorialAnalytics::TypeName(tutorial::TutorialType type) {
         case T::FreeEnergy100: return "FreeEnergy100";
         case T::UseStorage: return "UseStorage";
         case T::SourceCooldown: return "SourceCooldown";
+        case T::FreeHeroReward: return "FreeHeroReward";
         case T::FreeBubblePop: return "FreeBubblePop";
+        case T::EnergyChest: return "EnergyChest";
         case T::Balloon1: return "Balloon1";
         case T::Balloon2: return "Balloon2";
         case T::CollectMaterial: return "CollectMaterial";

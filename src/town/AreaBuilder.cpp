@@ -21,6 +21,7 @@
 #include "scenes/UiBuilding.hpp"
 #include "town/Building.hpp"
 #include "town/BuildingGroup.hpp"
+#include "town/ui/HeroIconBuilder.hpp"
 #include "town/ui/MetaTaskIcon.hpp"
 
 namespace dunmere::town {
@@ -225,6 +226,10 @@ BaseBuildingGroup* BuildGroup(engine::GameObject& parent, engine::GameObject& ov
 }
 }  // namespace
 
+engine::GameObject* BuildIconCanvas(engine::GameObject& parent, const std::string& name, Vec3 world, Vec2 size) {
+    return IconCanvas(parent, name, world, size);
+}
+
 engine::GameObject* TownRoot::Overlay() {
     if (!overlay_) {
         engine::GameObject* g = gameObject().CreateChild("Icons");
@@ -271,6 +276,7 @@ Area* BuildArea(const platform::Json& content, engine::GameObject& parent) {
         root->Destroy();
         return nullptr;
     }
+    ui::AttachHeroIcons(area, overlay);
     return &area;
 }
 

@@ -11,7 +11,10 @@
 //                  {"parts": [{"sprite": "emoji:🏠", "size": 1.6}]}]}]}]}
 #pragma once
 
+#include <string>
+
 #include "engine/Component.hpp"
+#include "engine/Math.hpp"
 #include "engine/Object.hpp"
 #include "frame/Manager.hpp"
 #include "platform/JsonRecord.hpp"
@@ -40,6 +43,10 @@ protected:
 private:
     engine::Ref<engine::GameObject> overlay_;
 };
+
+// A world-space canvas of size canvas units at a world position, drawn and clicked through the town
+// camera: what the town's icons stand on.
+engine::GameObject* BuildIconCanvas(engine::GameObject& parent, const std::string& name, engine::Vec3 world, engine::Vec2 size);
 
 // None, with an error line, when the content is not an area.
 Area* BuildArea(const platform::Json& content, engine::GameObject& parent);

@@ -11,6 +11,7 @@
 #include "town/CameraManager.hpp"
 #include "town/TownServices.hpp"
 #include "town/ui/BuildingClickIcon.hpp"
+#include "town/ui/DiscoveryMetaHeroIcon.hpp"
 #include "town/ui/MetaTaskIcon.hpp"
 
 namespace dunmere::town {
@@ -179,6 +180,8 @@ void MaxUpgrade::ShowBuilding(Action onShowComplete) {
     if (canFocus)
         if (auto* icon = buildingClickIcon.Get()) icon->Show(building.Get());
     if (auto* b = building.Get()) b->OnMaxUprgadeLoaded();
+    if (canShowHero)
+        if (auto* hero = metaHeroView.Get()) hero->ShowView(building.Get());
 }
 
 void MaxUpgrade::PlayUpgradeAnimation(Action complete) {
@@ -203,6 +206,8 @@ void MaxUpgrade::PlayUpgradeAnimation(Action complete) {
 void MaxUpgrade::ShowFinishedIcons() {
     if (canFocus)
         if (auto* icon = buildingClickIcon.Get()) icon->Show(building.Get());
+    if (canShowHero)
+        if (auto* hero = metaHeroView.Get()) hero->ShowView(building.Get());
 }
 
 // --- Buildings ---------------------------------------------------------------------------------------------

@@ -22,6 +22,7 @@ namespace dunmere::town {
 namespace ui {
 class MetaTaskIcon;
 class BuildingClickIcon;
+class DiscoveryMetaHeroIcon;
 }  // namespace ui
 
 class BaseBuilding;
@@ -103,6 +104,9 @@ public:
 
     bool canFocus = true;
     engine::Ref<ui::BuildingClickIcon> buildingClickIcon;
+    // The finished building shows its hero's icon.
+    bool canShowHero = false;
+    engine::Ref<ui::DiscoveryMetaHeroIcon> metaHeroView;
 
 private:
     void ShowFinishedIcons();

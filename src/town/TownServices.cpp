@@ -15,6 +15,7 @@
 #include "services/AnalyticsManager.hpp"
 #include "services/GameAnalytics.hpp"
 #include "services/GameUpdateManager.hpp"
+#include "town/discovery/DiscoveryHeroManager.hpp"
 #include "tutorial/NudgeManager.hpp"
 #include "tutorial/TutorialManager.hpp"
 
@@ -33,8 +34,12 @@ std::string MaterialSprite(int materialId) {
 }
 
 std::string BuildingHeroSprite(int heroId) {
+    // The sprite table's building picture of the hero, else the hero's own portrait from the hero table.
     const auto* sprites = board::SpriteManager::Instance();
-    return sprites ? sprites->GetBuildingHeroSprite(heroId) : std::string();
+    std::string sprite = sprites ? sprites->GetBuildingHeroSprite(heroId) : std::string();
+    if (!sprite.empty()) return sprite;
+    const auto* heroes = discovery::DiscoveryHeroManager::Instance();
+    return heroes ? heroes->GetHeroSprite(heroId) : std::string();
 }
 
 namespace {
@@ -62,9 +67,8 @@ bool HasMaterialEntry(int materialId) {
 }
 
 bool IsHeroUnlocked(int heroId) {
-    // The hero collection is not in the game yet: no hero is unlocked.
-    spdlog::debug("town: hero {} asked for before heroes can be unlocked", heroId);
-    return false;
+    const auto* heroes = discovery::DiscoveryHeroManager::Instance();
+    return heroes && heroes->IsHeroUnlocked(heroId);
 }
 
 void ShowShortage(const std::string& message) { economy::EconomyNeighbours::ShowToast(message, engine::Vec3{}, 0.8f); }

@@ -11,6 +11,7 @@ enum class TutorialType {
     FreeEnergy100 = 5,
     UseStorage = 9,
     SourceCooldown = 10,
+    FreeHeroReward = 11,
     FreeBubblePop = 20,
     EnergyChest = 24,
     Balloon1 = 25,

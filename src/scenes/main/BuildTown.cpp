@@ -24,16 +24,12 @@ constexpr int REWARD_CELLS = 3;
 
 engine::ui::Image& Picture(engine::GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size, const std::string& colour,
                            const std::string& sprite = "") {
-    auto& image = AddImage(*UiChild(parent, "Picture", anchor, anchor, position, size), colour, sprite);
-    image.raycastTarget = false;
-    return image;
+    return AddPicture(parent, anchor, position, size, colour, sprite);
 }
 
 engine::ui::Text& Line(engine::GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size, float fontSize,
                        const std::string& colour = INK) {
-    auto& text = AddLabel(*UiChild(parent, "Text", anchor, anchor, position, size), "", fontSize, colour);
-    text.bold = true;
-    return text;
+    return AddLine(parent, anchor, position, size, fontSize, colour);
 }
 
 engine::GameObject& Sheet(engine::GameObject& view, float height) {

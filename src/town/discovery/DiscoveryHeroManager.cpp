@@ -155,10 +155,4 @@ bool DiscoveryHeroManager::IsRewardReady(const HeroData& record, DateTime now) {
     return record.isAbleToCaimReward || WholeSeconds(record.rewardGiveTime - now) <= 0;
 }
 
-namespace heroes {
-void ShowHeroUnlockView(int32_t characterId) {
-    spdlog::info("town: hero {} unlocked; the unlock popup is not in the game yet", characterId);
-}
-}  // namespace heroes
-
 }  // namespace dunmere::town::discovery

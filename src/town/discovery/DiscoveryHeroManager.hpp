@@ -69,9 +69,9 @@ private:
     bool tableGiven_ = false;
 };
 
-// The game's hooks that hero discovery calls.
+// The game's hooks that hero discovery calls (the town's hero views).
 namespace heroes {
-// Shows the hero unlock popup of the character.
+// Opens the town's hero unlock popup for the character (HeroUnlockView).
 void ShowHeroUnlockView(int32_t characterId);
 }  // namespace heroes
 

@@ -1,0 +1,29 @@
+#include "town/ui/HeroNeighbours.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include "frame/ui/HomeNeighbours.hpp"
+#include "orders/OrderTypes.hpp"
+#include "platform/JsonRecord.hpp"
+#include "town/story/StoryManager.hpp"
+
+namespace dunmere::town::ui {
+
+std::string HeroNeighbours::HeroName(int32_t characterId) {
+    const auto* story = story::StoryManager::Instance();
+    std::string name = story ? story->GetCharacterData(orders::CharacterId(characterId)).characterName : std::string();
+    return name.empty() ? std::string(platform::json_detail::EnumName(orders::CharacterId(characterId))) : name;
+}
+
+void HeroNeighbours::ShowHeroTab() {
+    frame::ui::HomeNeighbours::HideBuildingUpgradeView();
+    spdlog::info("town: the collection's hero tab is asked for before the collection screen is in the game");
+}
+
+void HeroNeighbours::ShowBuildingConversation(BaseBuilding* /*building*/) {
+    spdlog::info("town: a building's story is asked for before the story is in the game");
+}
+
+void HeroNeighbours::ShowHowToUpgrade() { spdlog::info("town: the upgrade help is not in the game yet"); }
+
+}  // namespace dunmere::town::ui
