@@ -13,6 +13,7 @@
 #include "frame/util/Extension.hpp"
 #include "orders/OrderServices.hpp"
 #include "town/discovery/DiscoveryHeroManager.hpp"
+#include "town/discovery/ui/DiscoveryView.hpp"
 #include "town/ui/DiscoveryMetaHeroIcon.hpp"
 #include "town/ui/HeroUnlockView.hpp"
 #include "tutorial/TutorialManager.hpp"
@@ -55,6 +56,14 @@ void SaveMarketAt(const std::filesystem::path& data, int level, int step) {
 ui::DiscoveryMetaHeroIcon& MarketHeroIcon(TownGame& town) {
     auto* finished = dynamic_cast<MaxUpgrade*>(town.Building(MARKET).buildingUpgrades.back().Get());
     return *finished->metaHeroView.Get();
+}
+
+// The collection screen is open on its hero tab.
+bool HeroTabShown() {
+    auto* collection = discovery::ui::DiscoveryView::Instance();
+    if (!collection || !collection->IsActive()) return false;
+    const auto hero = collection->tabViews.find(discovery::ui::DiscoveryTabType::Hero);
+    return hero != collection->tabViews.end() && collection->CurrentTabView() == hero->second.Get();
 }
 
 std::string TimerText(ui::DiscoveryMetaHeroIcon& icon) { return icon._runningView.Get()->_timerText.Get()->text(); }
@@ -108,6 +117,9 @@ TEST(HeroIcon, FacesFollowTheHeroRewardOnTheClockAndSurviveARestart) {
         }
         const float fill = MarketHeroIcon(town)._runningView.Get()->_fillImage.Get()->FillAmount;
         EXPECT_NEAR(fill, 0.f, 0.01f) << "a fresh wait has an empty bar";
+        // A tap on the countdown opens the collection on its hero tab.
+        town.game.Tap(MarketHeroIcon(town)._runningView.Get()->gameObject());
+        EXPECT_TRUE(town.game.StepUntil(HeroTabShown, 60));
         town.game.Step(2);
     }
     // After a restart the wait goes on from the saved time; a pause longer than what is left shows the claim
@@ -164,7 +176,8 @@ TEST(HeroCost, AStepThatNeedsAHeroIsPaidOnlyOnceTheHeroIsUnlocked) {
 }
 
 // An order of a seen hero served on the board unlocks him: a second later the greeting popup opens with
-// his portrait and starts the hero's tutorial; its way to the town leaves the board.
+// his portrait and starts the hero's tutorial; its way to the town leaves the board for the collection's
+// hero tab.
 TEST(HeroUnlockView, OpensASecondAfterTheUnlockAndLeadsToTheTown) {
     support::GameHarness game;
     ASSERT_TRUE(game.BootToBoard());
@@ -178,8 +191,8 @@ TEST(HeroUnlockView, OpensASecondAfterTheUnlockAndLeadsToTheTown) {
     const auto& asked = tutorial::TutorialManager::Instance()->requested;
     EXPECT_NE(std::find(asked.begin(), asked.end(), tutorial::TutorialType::FreeHeroReward), asked.end());
 
-    popup.OnGoToMapClick();
-    ASSERT_TRUE(game.StepUntil([] { return TownGame::Settled(); }, 900));
+    game.Tap(*popup.goToMapButton.Get());
+    ASSERT_TRUE(game.StepUntil(HeroTabShown, 900)) << "the town, with the collection open on its hero tab";
     EXPECT_FALSE(popup.IsActive());
     EXPECT_EQ(frame::GameManager::Instance()->gameState, frame::GameState::Meta);
 }

@@ -48,8 +48,9 @@ void BuildUnlockPopup(HeroUnlockView& view) {
         .SetText("has joined your town! Heroes help with the buildings and bring gifts again and again.");
     AddButton(panel, "Continue", "CONTINUE", {0.5f, 0}, {-205, 120}, {380, 130}, "#5DBB4A",
               [self] { if (auto* v = self.Get()) v->OnContinueClick(); });
-    AddButton(panel, "GoToMap", "TO TOWN", {0.5f, 0}, {205, 120}, {380, 130}, "#4A90C8",
-              [self] { if (auto* v = self.Get()) v->OnGoToMapClick(); });
+    view.goToMapButton = &AddButton(panel, "GoToMap", "TO TOWN", {0.5f, 0}, {205, 120}, {380, 130}, "#4A90C8",
+                                    [self] { if (auto* v = self.Get()) v->OnGoToMapClick(); })
+                              .gameObject();
 }
 
 void BuildBuildingHeroPopup(DiscoveryMetaHeroPopup& view) {

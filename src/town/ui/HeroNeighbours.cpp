@@ -5,6 +5,7 @@
 #include "frame/ui/HomeNeighbours.hpp"
 #include "orders/OrderTypes.hpp"
 #include "platform/JsonRecord.hpp"
+#include "town/discovery/ui/DiscoveryView.hpp"
 #include "town/story/StoryManager.hpp"
 
 namespace dunmere::town::ui {
@@ -17,7 +18,8 @@ std::string HeroNeighbours::HeroName(int32_t characterId) {
 
 void HeroNeighbours::ShowHeroTab() {
     frame::ui::HomeNeighbours::HideBuildingUpgradeView();
-    spdlog::info("town: the collection's hero tab is asked for before the collection screen is in the game");
+    if (auto* collection = discovery::ui::DiscoveryView::Instance())
+        collection->ShowTabView(discovery::ui::DiscoveryTabType::Hero);
 }
 
 void HeroNeighbours::ShowBuildingConversation(BaseBuilding* /*building*/) {

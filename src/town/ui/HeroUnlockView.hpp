@@ -9,6 +9,9 @@
 #include "engine/Routine.hpp"
 #include "frame/ui/BaseView.hpp"
 
+namespace dunmere::engine {
+class GameObject;
+}
 namespace dunmere::engine::ui {
 class Image;
 class Text;
@@ -31,6 +34,7 @@ public:
 
     engine::Ref<engine::ui::Image> buildingHeroImage;
     engine::Ref<engine::ui::Text> heroNameText;
+    engine::Ref<engine::GameObject> goToMapButton;
     int32_t characterId = 0;
     std::function<void()> unlockBuildingAction;
 
