@@ -36,7 +36,7 @@ using town::testing::TownGame;
 namespace {
 
 // The sample content's hero, the chain of its hero chest, and chains of the two item tabs.
-constexpr int32_t HERO = 241;
+constexpr int32_t HERO = 6;
 constexpr ItemId HERO_CHEST{211, 1};
 constexpr ItemId CHERRIES{17, 6};
 constexpr ItemId FISHING_BOAT_3{52, 3};
