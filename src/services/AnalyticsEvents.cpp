@@ -215,6 +215,7 @@ std::string TutorialAnalytics::TypeName(tutorial::TutorialType type) {
         case T::None: return "None";
         case T::FirstOrderServe: return "FirstOrderServe";
         case T::CompleteTask1: return "CompleteTask1";
+        case T::CompleteTask2: return "CompleteTask2";
         case T::SourceMerge: return "SourceMerge";
         case T::FreeEnergy100: return "FreeEnergy100";
         case T::UseStorage: return "UseStorage";

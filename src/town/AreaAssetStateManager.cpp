@@ -1,5 +1,7 @@
 #include "town/AreaAssetStateManager.hpp"
 
+#include <cmath>
+
 #include <spdlog/spdlog.h>
 
 #include "frame/InternetManager.hpp"
@@ -34,6 +36,11 @@ int AreaAssetStateManager::TotalArea() {
 float AreaAssetStateManager::DownloadProgress() const {
     if (totalDownloadSize <= 0) return 1.f;
     return std::min(1.f, float(double(finishedSize + downloadedSize) / double(totalDownloadSize)));
+}
+
+std::optional<double> AreaAssetStateManager::RetryPause(int failures) const {
+    if (failures < 1 || failures > retryLimit) return std::nullopt;
+    return retryPauseSeconds * std::ldexp(1.0, failures - 1);
 }
 
 void AreaAssetStateManager::OnManagerAwake() { AddressableManager::Reset(); }
@@ -91,7 +98,7 @@ std::vector<std::string> AreaAssetStateManager::GetNotDownloadedAreas() const {
 void AreaAssetStateManager::CheckToDownloadAreas() {
     const std::vector<std::string> missing = GetNotDownloadedAreas();
     if (missing.empty()) {
-        OnLoadingDone();
+        AreasReady();
         return;
     }
     engine::Ref<AreaAssetStateManager> self(this);
@@ -105,7 +112,8 @@ void AreaAssetStateManager::CheckToDownloadAreas() {
         }
         m->totalDownloadSize = size;
         m->finishedSize = m->downloadedSize = 0;
-        if (auto* loading = Loading()) loading->ShowDownloadbar(ConvertBytesToReadableSize(size));
+        // A re-check may find every kept bundle whole: nothing to fetch, no line to show.
+        if (auto* loading = Loading(); loading && size > 0) loading->ShowDownloadbar(ConvertBytesToReadableSize(size));
         m->DownloadArea(missing.front());
     });
 }
@@ -135,6 +143,7 @@ engine::Routine AreaAssetStateManager::StartDownloadArea(std::shared_ptr<assets:
         DownloadFail();
         co_return;
     }
+    failedAttempts = 0;
     finishedSize += operation->totalBytes;
     downloadedSize = 0;
     ShowProgress();
@@ -148,19 +157,62 @@ void AreaAssetStateManager::OnAreaDownloadComplete() {
         DownloadArea(missing.front());
         return;
     }
+    AreasReady();
+}
+
+void AreaAssetStateManager::AreasReady() {
     if (auto* loading = Loading()) loading->HideDownloadbar();
-    OnLoadingDone();
+    if (!IsLoaded()) OnLoadingDone();
+    const auto waiting = std::move(onAreasReady_);
+    onAreasReady_.clear();
+    for (const auto& done : waiting)
+        if (done) done();
+}
+
+void AreaAssetStateManager::RecheckArea(const std::string& address, std::function<void()> done) {
+    StopAllRoutines();
+    failedAttempts = 0;
+    // The content may have been replaced on the back end since the catalogue was read.
+    AddressableManager::ForgetCatalogue();
+    // Only the bundles that do not match are fetched, so an area found whole downloads nothing.
+    SetAssetState(address, AssetState::NotDownloaded);
+    onAreasReady_.push_back(std::move(done));
+    engine::Ref<AreaAssetStateManager> self(this);
+    AfterConnectionCheck([self] { if (auto* m = self.Get()) m->CheckToDownloadAreas(); });
 }
 
 void AreaAssetStateManager::DownloadFail() {
     spdlog::warn("DownloadFail");
     StopAllRoutines();
+    ++failedAttempts;
     engine::Ref<AreaAssetStateManager> self(this);
-    auto redownload = [self] {
-        spdlog::info("Redownload");
-        if (auto* m = self.Get()) m->CheckAllAreaState();
-    };
-    AfterConnectionCheck(redownload);
+    const std::optional<double> pause = RetryPause(failedAttempts);
+    if (!pause) {
+        // Content that stays broken on the back end would be fetched again and again: the player decides.
+        spdlog::warn("town content: {} failures in a row; the player is asked to retry", failedAttempts);
+        auto retry = [self] {
+            AreaAssetStateManager* m = self.Get();
+            if (!m) return;
+            m->failedAttempts = 0;
+            AfterConnectionCheck([self] { if (auto* again = self.Get()) again->Redownload(); });
+        };
+        if (auto* internet = frame::InternetManager::Instance()) internet->ShowNoInternetView(retry);
+        return;
+    }
+    StartRoutine([](engine::Ref<AreaAssetStateManager> owner, double seconds) -> engine::Routine {
+        co_await engine::WaitSeconds{seconds};
+        AfterConnectionCheck([owner] { if (auto* m = owner.Get()) m->Redownload(); });
+    }(self, *pause));
+}
+
+void AreaAssetStateManager::Redownload() {
+    spdlog::info("Redownload");
+    // Each attempt reads the catalogue anew, in case what failed was the catalogue itself.
+    AddressableManager::ForgetCatalogue();
+    // Once loaded the areas are counted for good (the town is built from that count): only what is
+    // still missing is fetched.
+    if (IsLoaded()) CheckToDownloadAreas();
+    else CheckAllAreaState();
 }
 
 }  // namespace dunmere::town

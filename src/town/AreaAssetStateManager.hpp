@@ -2,10 +2,13 @@
 // after an internet check it asks, area by area from Area1, whether the key exists and whether its
 // content is here; the first key that does not exist ends the count. The missing areas are then
 // downloaded one after another under the loading view's download line, and only then does the manager
-// report loaded. Any failure waits for a passed internet check and resumes where it stopped.
+// report loaded. A failure waits a little, longer each time, for a passed internet check and resumes
+// where it stopped; after a few failures in a row the retry view lets the player decide when to go on.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,8 +29,19 @@ public:
     int64_t downloadedSize = 0;     // bytes fetched of the area downloading now
     int64_t finishedSize = 0;       // bytes of the areas already downloaded in this run
 
+    // Automatic retries after a failed check or download: the n-th in a row waits
+    // retryPauseSeconds * 2^(n-1); past retryLimit the retry view asks the player instead.
+    double retryPauseSeconds = 1;
+    int retryLimit = 4;
+    int failedAttempts = 0;  // failures since the last area that arrived whole
+
     // Progress over everything still to download: the finished areas' bytes and the current one's.
     float DownloadProgress() const;
+    // The pause before the automatic retry after `failures` failures in a row; none past the limit.
+    std::optional<double> RetryPause(int failures) const;
+    // Checks an area's kept bundles again, against a fresh catalogue, and fetches those that do not match
+    // (for an area whose content would not load); `done` runs once the area is whole again.
+    void RecheckArea(const std::string& address, std::function<void()> done);
 
 protected:
     void OnManagerAwake() override;
@@ -42,10 +56,13 @@ private:
     engine::Routine StartDownloadArea(std::shared_ptr<assets::DownloadOperation> operation);
     void OnAreaDownloadComplete();
     void DownloadFail();
+    void Redownload();
+    void AreasReady();
     void SetAssetState(const std::string& address, assets::AssetState state);
     std::vector<std::string> GetNotDownloadedAreas() const;
     void ShowProgress();
 
+    std::vector<std::function<void()>> onAreasReady_;
 };
 
 }  // namespace dunmere::town

@@ -20,6 +20,7 @@
 #include "town/CameraManager.hpp"
 #include "town/TownServices.hpp"
 #include "town/assets/AddressableManager.hpp"
+#include "town/ui/MetaTaskIcon.hpp"
 #include "town/AreaAssetStateManager.hpp"
 
 namespace dunmere::town {
@@ -114,10 +115,16 @@ void AreaManager::LoadArea(const std::string& address) {
         auto* internet = frame::InternetManager::Instance();
         if (!internet) co_return;
         internet->ShowNoInternetView([owner, address = op->address] {
-            if (AreaManager* again = owner.Get()) {
-                --again->failedAreas;
-                again->LoadArea(address);
-            }
+            auto reload = [owner, address] {
+                if (AreaManager* again = owner.Get()) {
+                    --again->failedAreas;
+                    again->LoadArea(address);
+                }
+            };
+            // Loading the same kept content again would fail the same way: what no longer matches the
+            // back end's catalogue is fetched first.
+            if (auto* content = AreaAssetStateManager::Instance()) content->RecheckArea(address, reload);
+            else reload();
         });
     }(engine::Ref<AreaManager>(this), loader->LoadAsset(address)));
 }
@@ -299,7 +306,13 @@ void AreaManager::OnPreMetaLoad() {
     if (TryToGetReadyToUpgradeBuildingId(area, building)) {
         areaId = area;
         buildingId = building;
-        if (BaseBuilding* b = GetBuilding(area, building)) b->ShowTaskIcon();
+        if (BaseBuilding* b = GetBuilding(area, building)) {
+            b->ShowTaskIcon();
+            // Once the tutorial has shown the way to the popup, the popup of a task that can be paid opens
+            // by itself.
+            if (ui::MetaTaskIcon* icon = b->TaskIcon(); icon && services::IsTaskTutorialComplete())
+                icon->OpenBuildingUpgradeView();
+        }
         canShowTaskIcons = false;
         return;
     }

@@ -98,8 +98,14 @@ bool IsTutorialRunning() {
     return tutorials && tutorials->IsTutorialRunning();
 }
 
-bool IsTaskTutorialComplete() { return false; }
-void StartTaskTutorial() {}
+bool IsTaskTutorialComplete() {
+    const auto* tutorials = tutorial::TutorialManager::Instance();
+    return !tutorials || tutorials->IsTutorialComplete(tutorial::TutorialType::CompleteTask2);
+}
+
+void StartTaskTutorial() {
+    if (auto* tutorials = tutorial::TutorialManager::Instance()) tutorials->StartTutorial(tutorial::TutorialType::CompleteTask2);
+}
 
 void StopNudge() {
     if (auto* nudges = tutorial::NudgeManager::Instance()) nudges->StopNudge();

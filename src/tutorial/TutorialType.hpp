@@ -7,6 +7,7 @@ enum class TutorialType {
     None = 0,
     FirstOrderServe = 1,
     CompleteTask1 = 2,
+    CompleteTask2 = 3,
     SourceMerge = 4,
     FreeEnergy100 = 5,
     UseStorage = 9,

@@ -8,6 +8,7 @@
 #include "frame/ui/BaseView.hpp"
 #include "frame/ui/GameQuitView.hpp"
 #include "frame/ui/GlobalUIManager.hpp"
+#include "frame/ui/HomeNeighbours.hpp"
 #include "frame/ui/NoInternetView.hpp"
 #include "frame/ui/TransitionView.hpp"
 #include "frame/util/EventSystemHelper.hpp"
@@ -58,6 +59,8 @@ TEST_P(BackKey, ActsOnTheTopViewOrThePlace) {
         ASSERT_TRUE(game.StepUntil([&] {
             return !global.GetView<frame::ui::TransitionView>()->IsActive() && frame::EventSystemHelper::IsTouchEnabled();
         }));
+        // A step the player can pay opens its popup on the way into the town; it is closed to reach the home screen.
+        frame::ui::HomeNeighbours::HideUpgradeViews();
     }
     auto& tutorials = *tutorial::TutorialManager::Instance();
     tutorials.tutorialRunning = row.tutorialRunning;

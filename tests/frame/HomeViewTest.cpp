@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "frame/GameManager.hpp"
 #include "frame/ui/GlobalUIManager.hpp"
+#include "frame/ui/HomeNeighbours.hpp"
 #include "frame/ui/HomeView.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/TransitionView.hpp"
@@ -22,9 +23,12 @@ namespace {
 
 bool Settled(support::GameHarness& game) {
     auto& global = *frame::ui::GlobalUIManager::Instance();
-    return game.StepUntil([&] {
+    const bool settled = game.StepUntil([&] {
         return !global.GetView<frame::ui::TransitionView>()->IsActive() && frame::EventSystemHelper::IsTouchEnabled();
     });
+    // A step the player can pay opens its popup on the way into the town; it is closed to reach the home screen.
+    frame::ui::HomeNeighbours::HideUpgradeViews();
+    return settled;
 }
 
 HomeView& Home() { return *frame::ui::MainUIManager::Instance()->GetView<HomeView>(); }

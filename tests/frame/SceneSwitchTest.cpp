@@ -10,6 +10,7 @@
 #include "frame/GameManager.hpp"
 #include "frame/GameplayLoader.hpp"
 #include "frame/ui/GlobalUIManager.hpp"
+#include "frame/ui/HomeNeighbours.hpp"
 #include "frame/ui/HomeView.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/TransitionView.hpp"
@@ -190,6 +191,8 @@ TEST(SceneSwitch, PlayerWalksToTheTownAndBackWithTheButtons) {
     game.Tap(*game.world().GetScene("Gameplay")->Find("GameplayUIManager/GamePlayView/BottomPart/BackButton/Town"));
     ASSERT_TRUE(game.StepUntil([&] { return gm.gameState == frame::GameState::Meta && Settled(); }));
     EXPECT_EQ(game.world().GetScene("Gameplay"), nullptr);
+    // A step the player can pay opens its popup on the way into the town; it is closed to reach the home screen.
+    frame::ui::HomeNeighbours::HideUpgradeViews();
 
     game.Tap(*game.world().GetScene("Main")->Find("MainUIManager/HomeView/BottomPanel/PlayButton"));
     ASSERT_TRUE(game.StepUntil([&] { return gm.IsGameplayRunning() && Settled(); }));

@@ -15,6 +15,7 @@
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/ui/GameQuitView.hpp"
 #include "frame/ui/GlobalUIManager.hpp"
+#include "frame/ui/HomeNeighbours.hpp"
 #include "frame/ui/HomeView.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/SettingToggleView.hpp"
@@ -40,6 +41,8 @@ SettingsView& OpenSettings(support::GameHarness& game) {
     EXPECT_TRUE(game.StepUntil([&] {
         return !global.GetView<frame::ui::TransitionView>()->IsActive() && frame::EventSystemHelper::IsTouchEnabled();
     }));
+    // A step the player can pay opens its popup on the way into the town; it is closed to reach the home screen.
+    frame::ui::HomeNeighbours::HideUpgradeViews();
     auto& settings = *frame::ui::MainUIManager::Instance()->GetView<SettingsView>();
     auto* home = frame::ui::MainUIManager::Instance()->GetView<frame::ui::HomeView>();
     game.Tap(*home->gameObject().FindChild("SettingsButton"));

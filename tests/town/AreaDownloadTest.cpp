@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/Time.hpp"
 #include "frame/GameplayLoader.hpp"
 #include "frame/InternetManager.hpp"
 #include "frame/ui/GlobalUIManager.hpp"
@@ -100,13 +102,23 @@ void ServeGood(support::GameHarness& game) {
     game.http().Respond(std::string(FAKE) + "Area1/2", 200, {}, Shipped(2));
 }
 
+// The first bundle with one byte changed: the same size, another checksum.
+std::string Damaged() {
+    std::string damaged = Shipped(1);
+    damaged[damaged.size() / 2] ^= 0x20;
+    return damaged;
+}
+
+bool RetryViewShown() {
+    const auto* internet = frame::InternetManager::Instance();
+    return internet && internet->IsNoInternetViewShown();
+}
+
 TEST(AreaDownload, ADamagedBundleIsRefusedAndFetchedAgain) {
     support::GameHarness game;
     ContentAddress address(FAKE);
     ServeGood(game);
-    std::string damaged = Shipped(1);
-    damaged[damaged.size() / 2] ^= 0x20;  // same size, other bytes
-    game.http().Respond(std::string(FAKE) + "Area1/1", 200, {}, damaged);
+    game.http().Respond(std::string(FAKE) + "Area1/1", 200, {}, Damaged());
     game.Boot();
     ASSERT_TRUE(game.StepUntil([&] { return game.http().RequestsTo(std::string(FAKE) + "Area1/1").size() >= 2; }));
     EXPECT_FALSE(OnTheBoard());
@@ -114,6 +126,41 @@ TEST(AreaDownload, ADamagedBundleIsRefusedAndFetchedAgain) {
 
     game.http().Respond(std::string(FAKE) + "Area1/1", 200, {}, Shipped(1));
     ASSERT_TRUE(game.StepUntil(OnTheBoard, 900));
+    EXPECT_EQ(platform::ReadFileBytes(game.dataDir() / "areas" / "Area1" / "1.json"), Shipped(1));
+    EXPECT_EQ(BuildingsInTown(), 5);
+}
+
+TEST(AreaDownload, ABundleThatStaysDamagedIsTriedAfterGrowingPausesThenLeftToThePlayer) {
+    support::GameHarness game;
+    ContentAddress address(FAKE);
+    ServeGood(game);
+    const std::string bundle = std::string(FAKE) + "Area1/1";
+    game.http().Respond(bundle, 200, {}, Damaged());
+    game.Boot();
+    std::vector<double> sentAt;  // game time of each request for the bundle
+    ASSERT_TRUE(game.StepUntil([&] {
+        while (sentAt.size() < game.http().RequestsTo(bundle).size()) sentAt.push_back(engine::Time::time);
+        return RetryViewShown();
+    }, 60 * 60));
+    const AreaAssetStateManager& content = *AreaAssetStateManager::Instance();
+    ASSERT_EQ(sentAt.size(), size_t(content.retryLimit) + 1);
+    for (size_t i = 1; i < sentAt.size(); ++i) {
+        const double pause = sentAt[i] - sentAt[i - 1];
+        EXPECT_GE(pause, *content.RetryPause(int(i)) - support::GameHarness::FrameSeconds) << i;
+        if (i > 1) {
+            EXPECT_GT(pause, sentAt[i - 1] - sentAt[i - 2]) << i;
+        }
+    }
+    // The limit holds: nothing more is fetched while the retry view waits for the player.
+    game.Step(60 * 20);
+    EXPECT_EQ(game.http().RequestsTo(bundle).size(), sentAt.size());
+    EXPECT_FALSE(OnTheBoard());
+
+    // Mended on the back end, the bundle comes with the player's retry.
+    game.http().Respond(bundle, 200, {}, Shipped(1));
+    frame::InternetManager::Instance()->OnNoInternetRetry();
+    ASSERT_TRUE(game.StepUntil(OnTheBoard, 900));
+    EXPECT_EQ(game.http().RequestsTo(bundle).size(), sentAt.size() + 1);
     EXPECT_EQ(platform::ReadFileBytes(game.dataDir() / "areas" / "Area1" / "1.json"), Shipped(1));
     EXPECT_EQ(BuildingsInTown(), 5);
 }
@@ -148,20 +195,51 @@ TEST(AreaDownload, WithTheBackEndDownStartUpWaitsOnTheRetryView) {
     EXPECT_EQ(BuildingsInTown(), 5);
 }
 
-TEST(AreaDownload, ContentThatIsNoAreaHoldsStartUpOnTheRetryView) {
-    support::GameHarness game;
-    ContentAddress address(FAKE);
+// A catalogue whose one bundle is whole and true to its checksum but holds no area.
+void ServeNotAnArea(support::GameHarness& game) {
     const std::string notAnArea = R"({"groups": "none"})";
     platform::Json bundles = platform::Json::array();
     bundles.push_back({{"id", 1}, {"size", notAnArea.size()}, {"sha256", platform::Sha256Hex(notAnArea)}});
     game.http().Respond(std::string(FAKE) + "catalogue", 200, {},
                         platform::Json{{"areas", {{"Area1", {{"bundles", bundles}}}}}}.dump());
     game.http().Respond(std::string(FAKE) + "Area1/1", 200, {}, notAnArea);
+}
+
+TEST(AreaDownload, ContentThatIsNoAreaHoldsStartUpOnTheRetryView) {
+    support::GameHarness game;
+    ContentAddress address(FAKE);
+    ServeNotAnArea(game);
     game.Boot();
     ASSERT_TRUE(game.StepUntil([] { return AreaManager::Instance() && AreaManager::Instance()->failedAreas == 1; }, 900));
     EXPECT_TRUE(frame::InternetManager::Instance()->IsNoInternetViewShown());
     EXPECT_FALSE(AreaManager::Instance()->IsLoaded());
     EXPECT_FALSE(OnTheBoard());
+}
+
+TEST(AreaDownload, TheRetryAfterAnAreaThatWouldNotLoadFetchesOnlyWhatTheBackEndNowServesDifferently) {
+    support::GameHarness game;
+    ContentAddress address(FAKE);
+    ServeNotAnArea(game);
+    const std::string first = std::string(FAKE) + "Area1/1";
+    game.Boot();
+    const auto failedOnce = [] { return AreaManager::Instance() && AreaManager::Instance()->failedAreas == 1 && RetryViewShown(); };
+    ASSERT_TRUE(game.StepUntil(failedOnce, 900));
+
+    // Nothing changed on the back end: the kept bundle still matches, nothing is fetched, the load fails again.
+    const size_t catalogues = game.http().RequestsTo(std::string(FAKE) + "catalogue").size();
+    frame::InternetManager::Instance()->OnNoInternetRetry();
+    ASSERT_TRUE(game.StepUntil(failedOnce, 900));
+    EXPECT_EQ(game.http().RequestsTo(first).size(), 1u);
+    EXPECT_GT(game.http().RequestsTo(std::string(FAKE) + "catalogue").size(), catalogues);
+
+    // The back end now serves the real area: the retry fetches what no longer matches and the town is built.
+    ServeGood(game);
+    frame::InternetManager::Instance()->OnNoInternetRetry();
+    ASSERT_TRUE(game.StepUntil(OnTheBoard, 900));
+    EXPECT_EQ(game.http().RequestsTo(first).size(), 2u);
+    EXPECT_EQ(platform::ReadFileBytes(game.dataDir() / "areas" / "Area1" / "1.json"), Shipped(1));
+    EXPECT_EQ(BuildingsInTown(), 5);
+    EXPECT_EQ(AreaManager::Instance()->failedAreas, 0);
 }
 
 TEST(AreaDownload, SizesReadInWholeUnits) {

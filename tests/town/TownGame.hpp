@@ -45,23 +45,27 @@ public:
     explicit TownGame(std::filesystem::path dataDir = {}) : game(support::GameHarness::Options{dataDir}) {}
 
     // Boots, waits for the board, goes to the town and waits until the camera has visited the first task.
+    // The popup of a step that can be paid, which opens by itself on the way in, is closed.
     bool EnterTown() {
         if (!game.BootToBoard()) return false;
         game.Step(10);
         frame::GameManager::Instance()->LoadMetaGame();
+        if (!game.StepUntil([] { return Arrived(); }, 900)) return false;
+        if (Popup().IsActive()) Popup().OnCloseClick();
         return game.StepUntil([] { return Settled(); }, 900);
     }
-    static bool Settled() {
+    // In the town, the camera at rest and input on; a popup may be open.
+    static bool Arrived() {
         const auto* gm = frame::GameManager::Instance();
         const auto* camera = CameraManager::Instance();
         return gm && gm->gameState == frame::GameState::Meta && !gm->IsSwitching() &&
-               frame::EventSystemHelper::IsTouchEnabled() && camera && camera->CanCameraMove() &&
-               frame::ui::BaseView::openView().empty();
+               frame::EventSystemHelper::IsTouchEnabled() && camera && camera->CanCameraMove();
     }
+    static bool Settled() { return Arrived() && frame::ui::BaseView::openView().empty(); }
 
     AreaManager& Areas() { return *AreaManager::Instance(); }
     BaseBuilding& Building(int id) { return *Areas().GetBuilding(1, id); }
-    ui::BuildingUpgradeView& Popup() {
+    static ui::BuildingUpgradeView& Popup() {
         return *frame::ui::MainUIManager::Instance()->GetView<ui::BuildingUpgradeView>();
     }
 

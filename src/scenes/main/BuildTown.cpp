@@ -9,6 +9,7 @@
 #include "scenes/UiBuilding.hpp"
 #include "town/AreaBuilder.hpp"
 #include "town/ui/BuildingUpgradeView.hpp"
+#include "town/ui/HowToUpgradeView.hpp"
 
 namespace dunmere::scenes::main {
 
@@ -16,6 +17,7 @@ namespace {
 using engine::Vec2;
 using town::ui::AllUpgradeDoneView;
 using town::ui::BuildingUpgradeView;
+using town::ui::HowToUpgradeView;
 
 constexpr const char* PAPER = "#FFF4DC";
 constexpr const char* INK = "#4A3520";
@@ -32,10 +34,10 @@ engine::ui::Text& Line(engine::GameObject& parent, Vec2 anchor, Vec2 position, V
     return AddLine(parent, anchor, position, size, fontSize, colour);
 }
 
+// A framed panel over a dim veil that takes the taps meant for the town behind; the view places the panel.
 engine::GameObject& Sheet(engine::GameObject& view, float height) {
-    // A dim veil that takes the taps meant for the town behind.
     AddImage(*FullScreen(view, "Veil"), "#00000059");
-    engine::GameObject* panel = UiChild(view, "Panel", {0.5f, 0}, {0.5f, 0}, {0, 40 + height / 2}, {1000, height});
+    engine::GameObject* panel = UiChild(view, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, height});
     AddImage(*panel, "#8A5A2B").raycastTarget = true;
     AddImage(*UiChild(*panel, "Paper", {0, 0}, {1, 1}, {0, 0}, {-24, -24}), PAPER).raycastTarget = false;
     return *panel;
@@ -50,6 +52,9 @@ void BuildUpgradePopup(BuildingUpgradeView& view) {
     view.panel = &panel;
     engine::Ref<BuildingUpgradeView> self(&view);
     CloseButton(panel, [self] { if (auto* v = self.Get()) v->OnCloseClick(); });
+    AddButton(panel, "Info", "?", {0, 1}, {70, -70}, {100, 100}, "#4C8FD9", [self] {
+        if (auto* v = self.Get()) v->OnInfoClick();
+    });
 
     view.buyIcon = &Picture(panel, {0.5f, 1}, {-330, -90}, {110, 110}, "#FFFFFF", "emoji:🪧");
     view.buildIcon = &Picture(panel, {0.5f, 1}, {-330, -90}, {110, 110}, "#FFFFFF", "emoji:🔨");
@@ -104,11 +109,30 @@ void BuildUpgradePopup(BuildingUpgradeView& view) {
 
 void BuildDonePopup(AllUpgradeDoneView& view) {
     engine::GameObject& panel = Sheet(view.gameObject(), 420);
+    view.contentParent = &panel;
     engine::Ref<AllUpgradeDoneView> self(&view);
     CloseButton(panel, [self] { if (auto* v = self.Get()) v->OnCloseClick(); });
     Picture(panel, {0.5f, 1}, {0, -110}, {120, 120}, "#FFFFFF", "emoji:🏆");
     view.buildingNameText = &Line(panel, {0.5f, 1}, {0, -230}, {860, 90}, 62);
     Line(panel, {0.5f, 1}, {0, -320}, {860, 60}, 40, "#8A6A45").SetText("Every upgrade is done!");
+}
+void BuildHelpPopup(HowToUpgradeView& view) {
+    const HowToUpgradeView::Content content = HowToUpgradeView::LoadContent();
+    constexpr float ROW = 170, TOP = 230;
+    const float height = TOP + ROW * float(content.rows.size()) + 60;
+    AddImage(*FullScreen(view.gameObject(), "Veil"), "#00000059");
+    engine::GameObject* panel = UiChild(view.gameObject(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, height});
+    AddImage(*panel, "#8A5A2B").raycastTarget = true;
+    AddImage(*UiChild(*panel, "Paper", {0, 0}, {1, 1}, {0, 0}, {-24, -24}), PAPER).raycastTarget = false;
+    engine::Ref<HowToUpgradeView> self(&view);
+    CloseButton(*panel, [self] { if (auto* v = self.Get()) v->OnCloseClick(); });
+    Line(*panel, {0.5f, 1}, {0, -110}, {700, 90}, 62).SetText(content.title);
+    for (size_t i = 0; i < content.rows.size(); ++i) {
+        const float y = -TOP - ROW * float(i) - ROW / 2 + 20;
+        Picture(*panel, {0, 1}, {120, y}, {110, 110}, "#FFFFFF", content.rows[i].icon);
+        auto& text = AddLabel(*UiChild(*panel, "Row", {0, 1}, {0, 1}, {520, y}, {660, ROW - 20}), content.rows[i].text, 40, INK);
+        text.alignment = engine::TextAlign::MiddleLeft;
+    }
 }
 }  // namespace
 
@@ -120,6 +144,7 @@ void BuildTown(engine::Scene& scene, engine::GameObject& registryObject, frame::
     root->AddComponent<town::TownRoot>();
     BuildUpgradePopup(AddView<BuildingUpgradeView>(registryObject, registry, "BuildingUpgradeView", false));
     BuildDonePopup(AddView<AllUpgradeDoneView>(registryObject, registry, "AllUpgradeDoneView", false));
+    BuildHelpPopup(AddView<HowToUpgradeView>(registryObject, registry, "HowToUpgradeView", false));
 }
 
 }  // namespace dunmere::scenes::main

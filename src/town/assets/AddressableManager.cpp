@@ -103,6 +103,8 @@ void AddressableManager::Reset() {
     State().tickets.clear();
 }
 
+void AddressableManager::ForgetCatalogue() { State().catalogue.reset(); }
+
 void AddressableManager::Keep(platform::HttpTicket ticket) {
     auto& tickets = State().tickets;
     std::erase_if(tickets, [](const platform::HttpTicket& t) { return !t.Pending(); });

@@ -95,6 +95,8 @@ public:
 
     // Forgets the catalogue and any request in flight (a new start-up).
     static void Reset();
+    // Forgets the catalogue only: the next question reads it again from the back end.
+    static void ForgetCatalogue();
 
     // The catalogue's bundles of a key; none when the key is not in it or the catalogue is not known yet.
     static const std::vector<BundleEntry>* Bundles(const std::string& address);

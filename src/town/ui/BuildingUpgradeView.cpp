@@ -8,10 +8,14 @@
 
 #include "economy/RewardKinds.hpp"
 #include "economy/ui/VFXViewRevamp.hpp"
+#include "engine/Camera.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Screen.hpp"
+#include "engine/Transform.hpp"
 #include "engine/motion/Sequence.hpp"
 #include "engine/motion/Tween.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -20,10 +24,13 @@
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/RectFillBar.hpp"
 #include "frame/util/EventSystemHelper.hpp"
+#include "frame/util/Extension.hpp"
 #include "town/AreaManager.hpp"
 #include "town/Building.hpp"
 #include "town/CameraManager.hpp"
 #include "town/TownServices.hpp"
+#include "town/ui/HowToUpgradeView.hpp"
+#include "town/ui/MetaTaskIcon.hpp"
 
 namespace dunmere::town::ui {
 
@@ -61,6 +68,27 @@ engine::Transform* PlayButton() {
 }
 }  // namespace
 
+void PopupPlacement::Place(engine::ui::RectTransform& panel, engine::ui::RectTransform& parent,
+                           const engine::Transform& anchor) const {
+    const auto* cameras = CameraManager::Instance();
+    const engine::Camera* town = cameras ? cameras->metaCamera.Get() : nullptr;
+    const engine::ui::Canvas* canvas = parent.gameObject().GetComponentInParent<engine::ui::Canvas>();
+    const engine::ui::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    if (!town || !root) return;
+    const engine::Vec3 at = anchor.position();
+    const engine::Vec3 below = town->WorldToScreenPoint(at - engine::Vec3(0, gapBelow, 0));
+    const engine::Vec3 above = town->WorldToScreenPoint(at + engine::Vec3(0, gapAbove, 0));
+    const float scale = root->scaleFactor() > 0 ? root->scaleFactor() : 1.f;
+    const float height = panel.rect().height * scale, margin = padding * scale;
+    const engine::Rect safe = engine::Screen::safeArea;
+    const float roomBelow = below.y - (safe.y + margin), roomAbove = safe.y + safe.height - margin - above.y;
+    // Under the building when the panel fits there, else over it; with room on neither side, the side
+    // with more room, and the safe area has the last word.
+    const bool under = roomBelow >= height || roomBelow >= roomAbove;
+    const float y = under ? below.y - height / 2 : above.y + height / 2;
+    frame::Extension::SetPosition(panel, {below.x, y}, parent, *root, padding);
+}
+
 void MetaUpgradeCostView::SetView(const BaseMetaUpgradeCost& cost) {
     if (auto* image = costImage.Get()) image->SetSprite(cost.Sprite());
     const int held = cost.GetPlayerValue();
@@ -83,7 +111,20 @@ void BuildingUpgradeView::Show(const UpgradeStepsData* upgradeStepsData, BaseBui
     onTaskComplete_ = std::move(onTaskComplete);
     paying_ = false;
     SetView();
+    PlaceAtBuilding();
     BaseView::Show();
+}
+
+void BuildingUpgradeView::PlaceAtBuilding() {
+    const BaseBuilding* b = building.Get();
+    const engine::Transform* anchor = b ? b->FocusTargetTransform() : nullptr;
+    auto* rt = panel.Get() ? engine::ui::RectTransform::Of(*panel.Get()) : nullptr;
+    auto* parent = engine::ui::RectTransform::Of(gameObject());
+    if (anchor && rt && parent) placement.Place(*rt, *parent, *anchor);
+}
+
+void BuildingUpgradeView::Update() {
+    if (IsActive()) PlaceAtBuilding();
 }
 
 void BuildingUpgradeView::SetView() {
@@ -236,6 +277,15 @@ void BuildingUpgradeView::OnCloseClick() {
     onTaskComplete_ = nullptr;
 }
 
+void BuildingUpgradeView::OnInfoClick() {
+    if (auto* registry = frame::ui::MainUIManager::Instance()) registry->ShowView<HowToUpgradeView>();
+}
+
+void BuildingUpgradeView::OnHideStart() {
+    // The help belongs to this popup and goes with it.
+    if (auto* registry = frame::ui::MainUIManager::Instance()) registry->HideView<HowToUpgradeView>();
+}
+
 void BuildingUpgradeView::OnViewHideDone() {
     BaseView::OnViewHideDone();
     services::ShowSideIcons();
@@ -250,12 +300,26 @@ void BuildingUpgradeView::OnViewHideDone() {
 void AllUpgradeDoneView::Show(BaseBuilding* owner) {
     if (IsActive() && building.Get() == owner) return;
     building = owner;
+    PlaceAtBuilding();
     SetText(buildingNameText, owner ? owner->BuildingName() : std::string());
     if (auto* areas = AreaManager::Instance()) {
         areas->HideTaskIcons();
         areas->FocusOnBuilding(owner);
     }
     BaseView::Show();
+}
+
+void AllUpgradeDoneView::PlaceAtBuilding() {
+    const BaseBuilding* b = building.Get();
+    const MetaTaskIcon* icon = b ? b->TaskIcon() : nullptr;
+    const engine::Transform* anchor = icon ? &icon->transform() : (b ? b->FocusTargetTransform() : nullptr);
+    auto* rt = contentParent.Get() ? engine::ui::RectTransform::Of(*contentParent.Get()) : nullptr;
+    auto* parent = engine::ui::RectTransform::Of(gameObject());
+    if (anchor && rt && parent) placement.Place(*rt, *parent, *anchor);
+}
+
+void AllUpgradeDoneView::Update() {
+    if (IsActive()) PlaceAtBuilding();
 }
 
 void AllUpgradeDoneView::OnViewHideDone() {

@@ -1,6 +1,7 @@
 // The town's building popups: the upgrade popup in which the player pays a building's current step (its
 // costs with what the player holds, its rewards, the step bar and the build button, grey while the step
-// cannot be paid), and the popup of a finished building.
+// cannot be paid), and the popup of a finished building. Both stand at their building on the screen and
+// follow it while the camera moves, kept inside the safe area.
 #pragma once
 
 #include <functional>
@@ -10,9 +11,13 @@
 #include "frame/ui/BaseView.hpp"
 #include "town/ui/MetaTaskIcon.hpp"
 
+namespace dunmere::engine {
+class Transform;
+}
 namespace dunmere::engine::ui {
 class Text;
 class Button;
+class RectTransform;
 }
 
 namespace dunmere::town {
@@ -20,6 +25,16 @@ class BaseMetaUpgradeCost;
 }
 
 namespace dunmere::town::ui {
+
+// Where a building's popup stands: under the building when it fits there, else over it, always inside the
+// safe area. Gaps are world units from the building's anchor; padding is in canvas units.
+struct PopupPlacement {
+    float gapBelow = 1.4f;
+    float gapAbove = 2.4f;
+    float padding = 24;
+    // Places `panel` (a child of the full-screen `parent`) at the anchor as the town camera shows it.
+    void Place(engine::ui::RectTransform& panel, engine::ui::RectTransform& parent, const engine::Transform& anchor) const;
+};
 
 // One cost cell: the cost's picture, "value" for coins or "held/value" for the rest, and a tick filled by
 // how much of it is held.
@@ -60,6 +75,8 @@ public:
     void OnBuildClick();
     void OnGreyBuildClick();
     void OnCloseClick();
+    // The help button: the help popup opens over this one.
+    void OnInfoClick();
 
     const std::string& ButtonText() const { return buttonText; }
     bool IsPaying() const { return paying_; }
@@ -74,14 +91,20 @@ public:
     std::vector<engine::Ref<MetaRewardView>> rewardViews;
     engine::Ref<engine::GameObject> panel;
     engine::Ref<BaseBuilding> building;
+    PopupPlacement placement;
     bool canShowTaskIconOnHide = false;
     float costCellGap = 290, rewardCellGap = 220;  // canvas units between the centres of shown cells
     std::string buttonText;
 
 protected:
+    void OnHideStart() override;
     void OnViewHideDone() override;
+    // Life cycle: every frame while open, after the camera's move of that frame: stays at the building.
+    void Update() override;
+    bool WantsUpdate() const override { return true; }
 
 private:
+    void PlaceAtBuilding();
     void SetView();
     void SetTitleImage(int iconId);
     void SetProgressbar();
@@ -101,10 +124,17 @@ public:
     void OnCloseClick() { Hide(); }
 
     engine::Ref<engine::ui::Text> buildingNameText;
+    engine::Ref<engine::GameObject> contentParent;
     engine::Ref<BaseBuilding> building;
+    PopupPlacement placement{0.8f, 0.6f, 24};
 
 protected:
     void OnViewHideDone() override;
+    void Update() override;
+    bool WantsUpdate() const override { return true; }
+
+private:
+    void PlaceAtBuilding();
 };
 
 }  // namespace dunmere::town::ui
