@@ -1,6 +1,6 @@
 // A headless frame of the full 7 x 9 board with 30 currency icons in the air: coins, gems, energy and
-// XP fly from cells all over the board to the top bar's counters, which roll and bounce as they land; the
-// draw list is built too (goal: a frame under 1 ms).
+// XP fly from cells all over the board to the top bar's counters, which roll, bounce and sparkle as they
+// land; the draw list is built too (goal: a frame under 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,7 +13,9 @@
 #include "data/DefaultGridData.hpp"
 #include "economy/RewardKinds.hpp"
 #include "economy/ui/CurrencyAnimationRevamp.hpp"
+#include "economy/ui/FlightParticles.hpp"
 #include "economy/ui/VFXViewRevamp.hpp"
+#include "engine/Camera.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Render.hpp"
 #include "engine/Screen.hpp"
@@ -49,8 +51,11 @@ public:
         world_->StepFrames(1);
 
         world_->RegisterScene("Main", [](engine::Scene& scene) {
+            // As in the game, the interface is drawn through the camera that shows the board, so the
+            // flights' speeds are in its world units.
+            auto& camera = scene.CreateGameObject("GameCamera")->AddComponent<engine::Camera>();
             engine::GameObject* g = scene.CreateGameObject("MainUIManager");
-            scenes::MakeCanvas(*g, 10);
+            scenes::MakeCanvas(*g, 10, &camera);
             auto& registry = g->AddComponent<frame::ui::MainUIManager>();
             registry.viewParent = g;
             scenes::main::BuildEconomyViews(scene, *g, registry);
@@ -108,6 +113,9 @@ BENCHMARK_DEFINE_F(FlyingRewards, FrameWith30FlyersOverTheFullBoard)(benchmark::
         benchmark::DoNotOptimize(list_.commands.data());
     }
     state.counters["flyers"] = double(InTheAir());
+    int sparkles = 0;
+    for (auto* p : vfx_->gameObject().GetComponentsInChildren<economy::ui::FlightParticles>()) sparkles += p->ParticleCount();
+    state.counters["sparkles"] = double(sparkles);
 }
 BENCHMARK_REGISTER_F(FlyingRewards, FrameWith30FlyersOverTheFullBoard)
     ->Unit(benchmark::kMicrosecond)

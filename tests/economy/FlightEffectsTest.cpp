@@ -15,11 +15,13 @@
 #include "economy/ui/CurrencyAnimation.hpp"
 #include "economy/ui/CurrencyAnimationRevamp.hpp"
 #include "economy/ui/FlightParticles.hpp"
+#include "economy/ui/MaterialItemAnimation.hpp"
 #include "economy/ui/RewardItemAnimation.hpp"
 #include "economy/ui/RewardStackAnimation.hpp"
 #include "economy/ui/VFXViewRevamp.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/ui/MainUIManager.hpp"
@@ -167,6 +169,68 @@ TEST(FlightEffects, TheSplitValueFlightSparklesAndBouncesItsCounterWithItsSound)
     EXPECT_GE(sparkled, 1u);
     EXPECT_FLOAT_EQ(counter->transform().localScale.x, 1);
     EXPECT_FLOAT_EQ(counter->transform().localPosition.y, 900);
+}
+
+// The copies of a material's picture that are shown (flying), with their positions.
+std::vector<engine::Vec3> ShownCopies(const economy::ui::MaterialItemAnimation& flight) {
+    std::vector<engine::Vec3> at;
+    for (auto* image : flight.gameObject().GetComponentsInChildren<engine::ui::Image>())
+        if (image->enabled()) at.push_back(image->transform().position());
+    return at;
+}
+
+float OffTheLine(engine::Vec3 p, engine::Vec3 a, engine::Vec3 b) {
+    const engine::Vec3 d = b - a, q = p - a;
+    return std::abs(d.x * q.y - d.y * q.x) / engine::Vec3::Distance(a, b);
+}
+
+// A collected material flies as one to three copies along a curve that bows out to the side; the action
+// (the storage button's punch) runs once, when the last copy lands, and the copies go back to the pool
+// a moment later.
+TEST(FlightEffects, ACollectedMaterialBowsToItsTargetAndActsWhenTheLastCopyLands) {
+    struct Row {
+        int amount;
+        size_t copies;
+    };
+    for (const Row row : {Row{0, 1}, Row{2, 2}, Row{7, 3}}) {
+        SCOPED_TRACE(row.amount);
+        Game game;
+        auto& flight = *game.vfx->MaterialItemAnimation();
+        const engine::Vec3 start = game.Cell(30).position(), end = start + engine::Vec3{2, 4, 0};
+        int acted = 0;
+        bool allLandedWhenActed = false;
+        flight.StartCollectAnimation("emoji:🧱", start, end, [&] {
+            ++acted;
+            allLandedWhenActed = ShownCopies(flight).empty();
+        }, row.amount);
+        EXPECT_EQ(flight.FlyersInAir(), row.copies);
+        float bow = 0;
+        ASSERT_TRUE(game.harness.StepUntil([&] {
+            for (const engine::Vec3 p : ShownCopies(flight)) bow = std::max(bow, OffTheLine(p, start, end));
+            return acted > 0;
+        }));
+        EXPECT_GT(bow, 0.2f * engine::Vec3::Distance(start, end));
+        EXPECT_TRUE(allLandedWhenActed);
+        game.harness.Step(40);
+        EXPECT_EQ(acted, 1);
+        EXPECT_EQ(flight.FlyersInAir(), 0u);
+    }
+}
+
+// The material is in the stock before its picture moves: switched off mid-way, the flight ends at once and
+// still acts.
+TEST(FlightEffects, AMaterialFlightCutShortStillActs) {
+    Game game;
+    auto& flight = *game.vfx->MaterialItemAnimation();
+    int acted = 0;
+    flight.StartCollectAnimation("emoji:🧱", game.Cell(30).position(), game.Cell(2).position(), [&] { ++acted; }, 3);
+    game.harness.Step(5);
+    game.vfx->gameObject().SetActive(false);
+    EXPECT_EQ(acted, 1);
+    EXPECT_EQ(flight.FlyersInAir(), 0u);
+    game.vfx->gameObject().SetActive(true);
+    game.harness.Step(60);
+    EXPECT_EQ(acted, 1);
 }
 
 }  // namespace

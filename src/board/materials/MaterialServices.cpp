@@ -3,11 +3,13 @@
 #include <spdlog/spdlog.h>
 
 #include "board/ItemDataSOHandler.hpp"
-#include "board/materials/MaterialItemAnimation.hpp"
 #include "board/storage/StorageServices.hpp"
 #include "board/ui/GamePlayView.hpp"
 #include "board/ui/GameplayUIManager.hpp"
+#include "economy/ui/MaterialItemAnimation.hpp"
+#include "economy/ui/VFXViewRevamp.hpp"
 #include "engine/Transform.hpp"
+#include "frame/ui/MainUIManager.hpp"
 #include "services/AnalyticsEvents.hpp"
 #include "town/AreaManager.hpp"
 #include "tutorial/TutorialManager.hpp"
@@ -67,7 +69,9 @@ void CheckForTaskPerform() {
 
 void PlayCollectAnimation(const std::string& sprite, engine::Vec3 start, engine::Vec3 end, int amount,
                           std::function<void()> onLanded) {
-    if (auto* flights = MaterialItemAnimation::Instance())
+    auto* registry = frame::ui::MainUIManager::Instance();
+    auto* vfx = registry ? registry->GetView<economy::ui::VFXViewRevamp>() : nullptr;
+    if (auto* flights = vfx ? vfx->MaterialItemAnimation() : nullptr)
         return flights->StartCollectAnimation(sprite, start, end, std::move(onLanded), amount);
     if (onLanded) onLanded();
 }

@@ -2,6 +2,7 @@
 
 #include "economy/RewardKinds.hpp"
 #include "economy/ui/CurrencyAnimationRevamp.hpp"
+#include "economy/ui/MaterialItemAnimation.hpp"
 #include "economy/ui/RewardItemAnimation.hpp"
 #include "economy/ui/RewardStackAnimation.hpp"
 #include "economy/ui/RewardToastAnimation.hpp"
@@ -16,6 +17,7 @@ CurrencyAnimationRevamp* VFXViewRevamp::CoinAnimation() const { return coinAnima
 CurrencyAnimationRevamp* VFXViewRevamp::GemsAnimation() const { return gemsAnimation.Get(); }
 CurrencyAnimationRevamp* VFXViewRevamp::EnergyAnimation() const { return energyAnimation.Get(); }
 CurrencyAnimationRevamp* VFXViewRevamp::XpAnimation() const { return xpAnimation.Get(); }
+ui::MaterialItemAnimation* VFXViewRevamp::MaterialItemAnimation() const { return materialItemAnimation.Get(); }
 
 CurrencyAnimationRevamp* VFXViewRevamp::AnimationOf(int currencyId) const {
     using frame::CurrencyConstants;

@@ -1,6 +1,6 @@
 // VFXViewRevamp is the effects view over the town and the board: the single entry for every reward
-// flight (currency icons to their counters, an item into the board's reward stack, a rising reward toast
-// in the town) and the owner of the one shared chest reward tooltip. It holds one animator per kind of
+// flight (currency icons to their counters, an item into the board's reward stack, a collected material
+// to the storage button, a rising reward toast in the town) and the owner of the one shared chest reward tooltip. It holds one animator per kind of
 // flight; the value itself is always credited by the caller before the flight is played.
 #pragma once
 
@@ -24,6 +24,7 @@ namespace dunmere::economy::ui {
 class CurrencyAnimationRevamp;
 class CurrencyReverseAnimationRevamp;
 class RewardItemAnimation;
+class MaterialItemAnimation;
 class RewardStackAnimation;
 class RewardToastAnimation;
 class ChestRewardInfoView;
@@ -46,12 +47,15 @@ public:
     engine::Ref<RewardItemAnimation> rewardAnimation;
     engine::Ref<RewardStackAnimation> rewardStackAnimation;
     engine::Ref<RewardToastAnimation> rewardToastAnimation;
+    engine::Ref<ui::MaterialItemAnimation> materialItemAnimation;
     engine::Ref<ChestRewardInfoView> chestRewardInfoView;  // the one shared chest tooltip
 
     CurrencyAnimationRevamp* CoinAnimation() const;
     CurrencyAnimationRevamp* GemsAnimation() const;
     CurrencyAnimationRevamp* EnergyAnimation() const;
     CurrencyAnimationRevamp* XpAnimation() const;
+    // The flight of a collected material to the storage button.
+    ui::MaterialItemAnimation* MaterialItemAnimation() const;
     // The animator of a currency id (2 XP, 3 energy, 4 coins, 5 gems); none for any other id.
     CurrencyAnimationRevamp* AnimationOf(int currencyId) const;
 

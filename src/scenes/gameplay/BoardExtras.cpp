@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "board/materials/MaterialItemAnimation.hpp"
 #include "board/ui/RewardSelectionView.hpp"
 #include "board/ui/RewardStackView.hpp"
 #include "engine/motion/Animator.hpp"
@@ -122,9 +121,6 @@ void BuildRewardSelectionPopup(board::ui::GamePlayView& screen) {
 void BuildBoardExtras(board::ui::GamePlayView& screen) {
     BuildRewardStack(screen);
     BuildRewardSelectionPopup(screen);
-    // Last on the screen, so flights pass over its strips and buttons.
-    engine::GameObject* flights = FullScreen(screen.gameObject(), "MaterialFlights");
-    flights->AddComponent<board::materials::MaterialItemAnimation>();
 }
 
 }  // namespace dunmere::scenes::gameplay

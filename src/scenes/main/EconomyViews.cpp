@@ -11,6 +11,7 @@
 #include "economy/chests/ChestManager.hpp"
 #include "economy/ui/CurrencyAnimationRevamp.hpp"
 #include "economy/ui/EconomyPopups.hpp"
+#include "economy/ui/MaterialItemAnimation.hpp"
 #include "economy/ui/RewardItemAnimation.hpp"
 #include "economy/ui/RewardStackAnimation.hpp"
 #include "economy/ui/RewardToastAnimation.hpp"
@@ -90,6 +91,11 @@ EffectsContent ReadEffects(const data::ContentValue& root) {
     flights.ReadBounded("flyerSize", c.flyerSize, 20.f, 300.f);
     root["rewardToast"].ReadBounded("speed", c.toastSpeed, 0.1f, 10.f);
     root["rewardStack"].ReadBounded("flightSeconds", c.stackFlightSeconds, 0.05f, 5.f);
+    const data::ContentValue materials = root["materialFlight"];
+    materials.ReadBounded("speed", c.materialSpeed, 0.1f, 20.f);
+    materials.ReadBounded("interval", c.materialInterval, 0.f, 1.f);
+    materials.ReadBounded("magnitude", c.materialMagnitude, -2.f, 2.f);
+    materials.ReadBounded("flyerSize", c.materialFlyerSize, 20.f, 300.f);
     root["topbar"].ReadMember("plusSprite", c.plusSprite);
     const data::ContentValue particles = root["particles"];
     ReadParticles(particles["landing"], c.landing);
@@ -387,6 +393,15 @@ void BuildEffects(VFXViewRevamp& vfx, const EffectsContent& c, engine::Ref<engin
     // The picture flies over its trail.
     flying->SetAsLastSibling();
     vfx.rewardStackAnimation = &stackFlight;
+
+    engine::GameObject* materials = FullScreen(root, "MaterialItemAnimation");
+    auto& materialFlight = materials->AddComponent<MaterialItemAnimation>();
+    materialFlight.objectToAnimate = FlyerTemplate("", c.materialFlyerSize);
+    materialFlight.StartRect = RectTransform::Of(*UiChild(*materials, "StartRect", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}));
+    materialFlight.speed = c.materialSpeed;
+    materialFlight.interval = c.materialInterval;
+    materialFlight.magnitude = c.materialMagnitude;
+    vfx.materialItemAnimation = &materialFlight;
 
     engine::GameObject* toasts = FullScreen(root, "RewardToastAnimation");
     auto& toastAnimation = toasts->AddComponent<RewardToastAnimation>();

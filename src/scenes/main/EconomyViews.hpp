@@ -40,6 +40,9 @@ struct EffectsContent {
     float flyerSize = 96;
     float toastSpeed = 1.f;
     float stackFlightSeconds = 0.5f;
+    // A collected material's flight to the storage button: curve parameter per second, seconds between
+    // its copies, how far the curve bows out.
+    float materialSpeed = 1.6f, materialInterval = 0.08f, materialMagnitude = 0.4f, materialFlyerSize = 110;
     std::string plusSprite = "emoji:➕";
     // The sparkles where an icon lands on its counter or its button, behind an item flying into the
     // reward stack, and where it arrives there.

@@ -4,7 +4,9 @@
 #include "board/BoardProbe.hpp"
 #include "board/materials/MaterialBalanceManager.hpp"
 #include "board/materials/MaterialChestItem.hpp"
-#include "board/materials/MaterialItemAnimation.hpp"
+#include "economy/ui/MaterialItemAnimation.hpp"
+#include "economy/ui/VFXViewRevamp.hpp"
+#include "frame/ui/MainUIManager.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/PlayerData.hpp"
 #include "frame/util/Constants.hpp"
@@ -48,10 +50,11 @@ TEST(MaterialsOnBoard, TheSampleBrickIsCollectedIntoTheSavedStock) {
         EXPECT_TRUE(board->GetCell(BRICK_CELL)->IsEmpty());
         EXPECT_EQ(SavedStock(game, 201), 1);
         EXPECT_EQ(probe::SavedRecord(game, BRICK_CELL), "");
-        ASSERT_NE(materials::MaterialItemAnimation::Instance(), nullptr);
-        EXPECT_EQ(materials::MaterialItemAnimation::Instance()->FlyersInAir(), 1);
+        auto* vfx = frame::ui::MainUIManager::Instance()->GetView<economy::ui::VFXViewRevamp>();
+        ASSERT_TRUE(vfx && vfx->MaterialItemAnimation());
+        EXPECT_EQ(vfx->MaterialItemAnimation()->FlyersInAir(), 1u);
         game.Step(120);
-        EXPECT_EQ(materials::MaterialItemAnimation::Instance()->FlyersInAir(), 0);
+        EXPECT_EQ(vfx->MaterialItemAnimation()->FlyersInAir(), 0u);
     }
     support::GameHarness restarted({.dataDir = dir.Path()});
     ASSERT_TRUE(probe::BootToSampleBoard(restarted, CellId{6, 5}));
