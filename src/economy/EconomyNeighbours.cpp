@@ -23,6 +23,7 @@
 #include "services/AnalyticsEvents.hpp"
 #include "services/AnalyticsManager.hpp"
 #include "services/PruxaEngineAnalytics.hpp"
+#include "town/discovery/ui/DiscoveryView.hpp"
 
 namespace dunmere::economy {
 
@@ -118,7 +119,11 @@ std::string EconomyNeighbours::CategoryName(int categoryId) {
     return category ? category->categoryName : std::string();
 }
 
-bool EconomyNeighbours::IsRewardChestOverlayOpen() { return false; }
+// The live events' popups are not in the game yet: the collection screen is the one such view.
+bool EconomyNeighbours::IsRewardChestOverlayOpen() {
+    const auto* collection = town::discovery::ui::DiscoveryView::Instance();
+    return collection && collection->IsActive();
+}
 
 void EconomyNeighbours::SetTutorialInputBlocker(bool) {}
 

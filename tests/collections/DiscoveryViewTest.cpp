@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "board/BoardIds.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "economy/PurchaseButtonController.hpp"
+#include "economy/Purchases.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/TimeManager.hpp"
@@ -28,6 +34,7 @@ using town::discovery::HeroData;
 using town::discovery::HeroState;
 using town::discovery::ui::DiscoveryCommonTabView;
 using town::discovery::ui::DiscoveryHeroTabView;
+using town::discovery::ui::DiscoveryHeroUnlockView;
 using town::discovery::ui::DiscoveryItemInfo;
 using town::discovery::ui::DiscoveryTabType;
 using town::discovery::ui::DiscoveryView;
@@ -35,13 +42,15 @@ using town::testing::TownGame;
 
 namespace {
 
-// The sample content's hero, the chain of its hero chest, and chains of the two item tabs.
-constexpr int32_t HERO = 6;
+// The chain of the sample hero's chest, and chains of the two item tabs.
 constexpr ItemId HERO_CHEST{211, 1};
 constexpr ItemId CHERRIES{17, 6};
 constexpr ItemId FISHING_BOAT_3{52, 3};
 
 enum class Hero { None, Waiting, Ready };
+
+// The hero of the sample content's hero table.
+int32_t HeroId() { return DiscoveryHeroManager::Instance()->heroDataSO.at(0).characterId; }
 
 frame::ui::HomeView& Home() { return *frame::ui::MainUIManager::Instance()->GetView<frame::ui::HomeView>(); }
 DiscoveryView& View() { return *DiscoveryView::Instance(); }
@@ -56,26 +65,35 @@ void ClaimEverything() {
         for (int tier : tiers) items.AddRewardClaim(category, tier);
 }
 
-// The hero as unlocked by a served order, its reward due in a minute or a minute ago.
-void UnlockHero(Hero hero) {
+// The hero as unlocked by a served order, its reward due after `wait` or a minute ago.
+void UnlockHero(Hero hero, platform::TimeSpan wait = platform::TimeSpan::FromMinutes(1)) {
     if (hero == Hero::None) return;
     auto& heroes = *DiscoveryHeroManager::Instance();
     HeroData record;
-    record.characterId = HERO;
+    record.characterId = HeroId();
     record.isHeroDiscover = true;
     record.heroState = HeroState::Unlocked;
-    const auto minute = platform::TimeSpan::FromMinutes(1);
-    record.rewardGiveTime = frame::TimeManager::Now() + (hero == Hero::Ready ? -minute : minute);
+    record.rewardGiveTime = frame::TimeManager::Now() + (hero == Hero::Ready ? -platform::TimeSpan::FromMinutes(1) : wait);
     heroes.playerData.heroData.push_back(record);
     heroes.SaveData();
 }
 
-void OpenFromHome(TownGame& town) {
+// A tap at a widget where it is drawn: the layouts waiting for the next draw are laid out first.
+void Tap(TownGame& town, const engine::GameObject& widget) {
     engine::ui::LayoutRebuilder::RebuildPending();
-    town.game.Tap(Home().discoveryButton.Get()->gameObject());
+    town.game.Tap(widget);
+}
+
+void OpenFromHome(TownGame& town) {
+    Tap(town, Home().discoveryButton.Get()->gameObject());
     ASSERT_TRUE(town.game.StepUntil([] { return View().canHide; }, 120));
     // The tab's automatic scroll starts 0.2 s after the screen opens.
     town.game.Step(60);
+}
+
+DiscoveryHeroUnlockView& HeroFace() {
+    auto* tab = static_cast<DiscoveryHeroTabView*>(View().GetTab(DiscoveryTabType::Hero));
+    return *tab->heroCardViews.at(0).Get()->_discoveryHeroUnlockView.Get();
 }
 
 DiscoveryItemInfo& Cell(DiscoveryTabType type, ItemId id) {
@@ -146,8 +164,8 @@ TEST(CollectionClaims, AnItemRewardIsPaidOnceAndStaysClaimedAfterARestart) {
         const int gems = frame::DataManager::Gems()->Value();
         const int reward = DiscoveryManager::DiscoverItemReward().quantity;
         ASSERT_GT(reward, 0);
-        town.game.Tap(giftBox);
-        town.game.Tap(giftBox);
+        Tap(town, giftBox);
+        Tap(town, giftBox);
         town.game.Step(30);
         EXPECT_EQ(frame::DataManager::Gems()->Value(), gems + reward);
         cell.OnItemClick();
@@ -166,7 +184,7 @@ TEST(CollectionClaims, AnItemRewardIsPaidOnceAndStaysClaimedAfterARestart) {
     EXPECT_EQ(frame::DataManager::Gems()->Value(), gemsAfterClaim);
     ClaimEverything();
     OpenFromHome(restarted);
-    restarted.game.Tap(*View().gameObject().FindChild("Panel/TabBar/TabItems"));
+    Tap(restarted, *View().gameObject().FindChild("Panel/TabBar/TabItems"));
     restarted.game.Step(30);
     DiscoveryItemInfo& cell = Cell(DiscoveryTabType::Currency, CHERRIES);
     EXPECT_FALSE(cell.giftBoxGO.Get()->activeSelf());
@@ -185,20 +203,20 @@ TEST(CollectionClaims, AHeroRewardIsPaidOnceAndItsNextWaitSurvivesARestart) {
         UnlockHero(Hero::Ready);
         OpenFromHome(town);
         ASSERT_EQ(View().CurrentTabView(), View().GetTab(DiscoveryTabType::Hero));
-        auto& card = *static_cast<DiscoveryHeroTabView*>(View().GetTab(DiscoveryTabType::Hero))->heroCardViews.at(0).Get();
-        auto& face = *card._discoveryHeroUnlockView.Get();
+        DiscoveryHeroUnlockView& face = HeroFace();
         ASSERT_TRUE(face.gameObject().activeInHierarchy());
+        EXPECT_FALSE(face._heroName.Get()->text().empty()) << "the story cast names the hero";
         engine::GameObject& claim = *face._claimButton.Get();
         ASSERT_TRUE(claim.activeInHierarchy());
         const int coins = frame::DataManager::Coin()->Value();
-        town.game.Tap(claim);
-        town.game.Tap(claim);
+        Tap(town, claim);
+        Tap(town, claim);
         town.game.Step(30);
-        const auto* hero = DiscoveryHeroManager::Instance()->GetHeroData(HERO);
+        const auto* hero = DiscoveryHeroManager::Instance()->GetHeroData(HeroId());
         EXPECT_EQ(frame::DataManager::Coin()->Value(), coins + hero->baseReward->Quantity());
         face.OnClaimButtonClick();
         EXPECT_EQ(frame::DataManager::Coin()->Value(), coins + hero->baseReward->Quantity()) << "one claim pays once";
-        const HeroData& record = *DiscoveryHeroManager::Instance()->GetPlayerHeroData(HERO);
+        const HeroData& record = *DiscoveryHeroManager::Instance()->GetPlayerHeroData(HeroId());
         EXPECT_FALSE(record.isAbleToCaimReward);
         EXPECT_NEAR((record.rewardGiveTime - frame::TimeManager::Now()).TotalMinutes(), hero->rewardInMinute, 0.1);
         EXPECT_FALSE(HomeBadge());
@@ -208,10 +226,81 @@ TEST(CollectionClaims, AHeroRewardIsPaidOnceAndItsNextWaitSurvivesARestart) {
     }
     TownGame restarted(data.Path());
     ASSERT_TRUE(restarted.EnterTown());
-    const HeroData& record = *DiscoveryHeroManager::Instance()->GetPlayerHeroData(HERO);
+    const HeroData& record = *DiscoveryHeroManager::Instance()->GetPlayerHeroData(HeroId());
     EXPECT_FALSE(record.isAbleToCaimReward);
     EXPECT_EQ(record.rewardGiveTime, nextReward);
     EXPECT_EQ(frame::DataManager::Coin()->Value(), coinsAfterClaim);
+}
+
+struct OfferCase {
+    const char* name;
+    int secondsLeft;
+    float skipsBeforeMinutes;
+    bool adAvailable;
+    float gemsPerMinute;
+    bool skips, claim, greyClaim;
+    int gems;  // the gem skip's price, when skips are offered
+};
+
+class HeroCardOffers : public testing::TestWithParam<OfferCase> {};
+
+// Near the end of the wait the card offers the two skips, or with advertisements off an early claim;
+// before that only the grey claim button shows. The gem price rounds the minutes left up.
+TEST_P(HeroCardOffers, TheCardOffersWhatTheTimeLeftAllows) {
+    const OfferCase& c = GetParam();
+    TownGame town;
+    ASSERT_TRUE(town.EnterTown());
+    ClaimEverything();
+    auto& hero = DiscoveryHeroManager::Instance()->heroDataSO.at(0);
+    hero.adButtonAvailableBeforeMinutes = c.skipsBeforeMinutes;
+    hero.isAdAvailable = c.adAvailable;
+    hero.rechargeCostPerMinute = c.gemsPerMinute;
+    UnlockHero(Hero::Waiting, platform::TimeSpan::FromSeconds(c.secondsLeft));
+    OpenFromHome(town);
+    DiscoveryHeroUnlockView& face = HeroFace();
+    ASSERT_TRUE(face.gameObject().activeInHierarchy());
+    auto* gemSkip = face._buttonController.Get()->GetActiveButton();
+    EXPECT_EQ(gemSkip != nullptr, c.skips);
+    EXPECT_EQ(face._adButtonController.Get()->GetActiveButton() != nullptr, c.skips);
+    EXPECT_EQ(face._claimButton.Get()->activeSelf(), c.claim);
+    EXPECT_EQ(face._grayClaimButton.Get()->activeSelf(), c.greyClaim);
+    if (c.skips) {
+        ASSERT_NE(face.currencyPurchase, nullptr);
+        EXPECT_EQ(face.currencyPurchase->currencyData.quantity, c.gems);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Discovery, HeroCardOffers,
+    testing::Values(OfferCase{"HalfAnHourLeftOffersBothSkips", 1800, 60, true, 2, true, false, false, 60},
+                    OfferCase{"WithoutAdvertisementsItMayBeClaimedEarly", 1800, 60, false, 2, false, true, false, 0},
+                    OfferCase{"MoreTimeLeftOnlyWaits", 5400, 60, true, 2, false, false, true, 0},
+                    OfferCase{"JustOverAMinuteCostsTheMinutesRoundedUp", 75, 60, true, 2, true, false, false, 3}),
+    [](const testing::TestParamInfo<OfferCase>& row) { return std::string(row.param.name); });
+
+// Paying the gem skip takes its price and makes the reward claimable at once, for good.
+TEST(CollectionClaims, AGemSkipMakesTheRewardClaimableAtOnce) {
+    TownGame town;
+    ASSERT_TRUE(town.EnterTown());
+    ClaimEverything();
+    auto& hero = DiscoveryHeroManager::Instance()->heroDataSO.at(0);
+    hero.adButtonAvailableBeforeMinutes = 60;
+    hero.isAdAvailable = true;
+    hero.rechargeCostPerMinute = 0.2f;
+    UnlockHero(Hero::Waiting, platform::TimeSpan::FromMinutes(30));
+    OpenFromHome(town);
+    DiscoveryHeroUnlockView& face = HeroFace();
+    auto* gemSkip = face._buttonController.Get()->GetActiveButton();
+    ASSERT_NE(gemSkip, nullptr);
+    const int gems = frame::DataManager::Gems()->Value();
+    Tap(town, gemSkip->gameObject());
+    town.game.Step(5);
+    EXPECT_EQ(frame::DataManager::Gems()->Value(), gems - 6);
+    EXPECT_TRUE(face._claimButton.Get()->activeSelf());
+    EXPECT_EQ(face._buttonController.Get()->GetActiveButton(), nullptr);
+    EXPECT_TRUE(HomeBadge());
+    const auto saved = nlohmann::json::parse(town.game.store().GetString(DiscoveryHeroManager::PrefsKey));
+    EXPECT_TRUE(saved["heroData"][0]["isAbleToCaimReward"].get<bool>()) << saved.dump();
 }
 
 }  // namespace

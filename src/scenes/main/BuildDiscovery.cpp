@@ -297,15 +297,15 @@ void BuildUnlockFace(DiscoveryHeroUnlockView& face, engine::GameObject& g, const
     face._claimableGO = ready;
     face._claimInfo = &Icon(g, "ClaimInfo", {0, 0.5f}, {270, 120}, 90, "emoji:⭐").gameObject();
 
-    face._claimButton = &Toggle(g, "Claim", {330, 70}, {300, 100}, "#5DBB4A", "Claim",
+    face._claimButton = &Toggle(g, "Claim", {210, 75}, {300, 100}, "#5DBB4A", "Claim",
                                 Call(face, &DiscoveryHeroUnlockView::OnClaimButtonClick));
-    face._grayClaimButton = &Toggle(g, "ClaimWaiting", {330, 70}, {300, 100}, "#A9A9A9", "Claim", [] {});
+    face._grayClaimButton = &Toggle(g, "ClaimWaiting", {210, 75}, {300, 100}, "#A9A9A9", "Claim", [] {});
 
     data::PurchaseButtonFaces faces = data::PurchaseButtonFaces::Load(data::PurchaseButtonFaces::FILE_NAME);
-    faces.width = 220;
+    faces.width = 230;
     faces.height = 100;
-    faces.fontSize = 40;
-    engine::GameObject* skips = UiChild(g, "Skips", {0.5f, 0}, {0.5f, 0}, {330, 70}, {470, 100});
+    faces.fontSize = 36;
+    engine::GameObject* skips = UiChild(g, "Skips", {0.5f, 0}, {0.5f, 0}, {210, 75}, {470, 100});
     face._buttonController = &economy::ui::PurchaseButtonViews::Build(*skips, faces, {-120, 0});
     face._adButtonController = &economy::ui::PurchaseButtonViews::Build(*skips, faces, {120, 0});
 }

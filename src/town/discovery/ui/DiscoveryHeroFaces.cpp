@@ -41,9 +41,14 @@ const DiscoveryHeroData* HeroOf(int32_t characterId) {
     return heroes ? heroes->GetHeroData(characterId) : nullptr;
 }
 
+// The hero table's look, or the story cast's portrait where the table has none.
 std::string LockSprite(int32_t characterId) {
     const DiscoveryHeroData* hero = HeroOf(characterId);
-    return hero ? hero->lockHeroSprite : std::string{};
+    return hero && !hero->lockHeroSprite.empty() ? hero->lockHeroSprite : DiscoveryNeighbours::CharacterPortrait(characterId);
+}
+
+std::string UnlockSprite(const DiscoveryHeroData& hero) {
+    return hero.unlockHeroSprite.empty() ? DiscoveryNeighbours::CharacterPortrait(hero.characterId) : hero.unlockHeroSprite;
 }
 }  // namespace
 
@@ -93,7 +98,7 @@ void DiscoveryHeroUnlockView::SetCardData() {
         reward->ShowView();
     }
     SetText(_heroName, DiscoveryNeighbours::CharacterName(_discoveryHeroData));
-    SetSprite(_heroImage, hero->unlockHeroSprite);
+    SetSprite(_heroImage, UnlockSprite(*hero));
     if (record->isAbleToCaimReward) {
         SetClaimableObjects(true);
         SetOn(_timerGO, false);

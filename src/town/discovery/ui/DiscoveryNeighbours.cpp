@@ -4,6 +4,7 @@
 
 #include "frame/ui/HomeView.hpp"
 #include "frame/ui/MainUIManager.hpp"
+#include "town/story/StoryManager.hpp"
 
 namespace dunmere::town::discovery::ui {
 
@@ -12,9 +13,15 @@ void DiscoveryNeighbours::RefreshHomeBadge() {
     if (auto* home = views ? views->GetView<frame::ui::HomeView>() : nullptr) home->SetDiscoveryNotification();
 }
 
-// The story cast is not in the game yet: heroes show under their hero table's looks without a name.
-std::string DiscoveryNeighbours::CharacterName(int32_t) { return {}; }
-std::string DiscoveryNeighbours::CharacterPortrait(int32_t) { return {}; }
+std::string DiscoveryNeighbours::CharacterName(int32_t characterId) {
+    const auto* story = story::StoryManager::Instance();
+    return story ? story->GetCharacterData(static_cast<orders::CharacterId>(characterId)).characterName : std::string{};
+}
+
+std::string DiscoveryNeighbours::CharacterPortrait(int32_t characterId) {
+    const auto* story = story::StoryManager::Instance();
+    return story ? story->GetCharacterData(static_cast<orders::CharacterId>(characterId)).characterSprite : std::string{};
+}
 
 // The publisher's event scheme is not in the game yet: the events go to the log.
 void DiscoveryNeighbours::RecordGemsPromotionViewed(const std::string& placement, int gems, int32_t characterId,

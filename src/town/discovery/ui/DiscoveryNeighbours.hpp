@@ -1,6 +1,6 @@
 // DiscoveryNeighbours is where the collection screen reaches other features: the home screen's badge, the
 // story cast's names and portraits, and the publisher's skip-offer events. Calls whose feature is not in
-// the game yet do the least: a log line, or an empty answer.
+// the game yet do the least: a log line.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,8 @@ struct DiscoveryNeighbours {
     // Sets the home screen's collections badge from the collections as they are now.
     static void RefreshHomeBadge();
 
-    // The character's display name and portrait from the story cast; empty when it has none.
+    // The character's display name and portrait from the story cast (its unknown figure when the cast
+    // lacks the character).
     static std::string CharacterName(int32_t characterId);
     static std::string CharacterPortrait(int32_t characterId);
 
