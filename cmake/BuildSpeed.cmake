@@ -1,6 +1,6 @@
 # Keeps the edit-build loop short: a fast linker, archives that only point at their objects, shared
-# libraries in sanitizer builds, a compiler that collects less garbage, and precompiled headers for the
-# outside libraries.
+# libraries in sanitizer builds, a compiler that collects less garbage, one shared copy of the formatting
+# engine, and precompiled headers for the outside libraries.
 include(CheckLinkerFlag)
 
 # A rebuild relinks every test and benchmark program against the whole game; lld does that in a
@@ -43,12 +43,25 @@ endif()
 # header that the other libraries of the group reuse. Switch it off to check that every file includes
 # what it uses.
 option(DUNMERE_PCH "Precompile the outside libraries' headers" ON)
+
+# With fmt as a shared library, cmake/FormatInstances.hpp lets every file take the formatting engine
+# from it instead of compiling its own copy. It is read ahead of each file; files with a precompiled
+# header get it from there, since anything read ahead of a precompiled header voids it.
+set(DUNMERE_FORMAT_INSTANCES "")
+if(TARGET fmt::fmt)
+  get_target_property(dunmere_fmt_kind fmt::fmt TYPE)
+  if(dunmere_fmt_kind STREQUAL "SHARED_LIBRARY")
+    set(DUNMERE_FORMAT_INSTANCES ${CMAKE_SOURCE_DIR}/cmake/FormatInstances.hpp)
+    add_compile_options("$<$<AND:$<STREQUAL:$<TARGET_PROPERTY:PRECOMPILE_HEADERS>,>,$<STREQUAL:$<TARGET_PROPERTY:PRECOMPILE_HEADERS_REUSE_FROM>,>>:-include${DUNMERE_FORMAT_INSTANCES}>")
+  endif()
+endif()
+
 function(dunmere_precompile owner)
   cmake_parse_arguments(ARG "" "" "HEADERS;SHARED_WITH" ${ARGN})
   if(NOT DUNMERE_PCH)
     return()
   endif()
-  target_precompile_headers(${owner} PRIVATE ${ARG_HEADERS})
+  target_precompile_headers(${owner} PRIVATE ${DUNMERE_FORMAT_INSTANCES} ${ARG_HEADERS})
   # A shared library defines its own export macro, which would make the header unusable for the
   # others; nothing in the game reads it.
   set_target_properties(${owner} ${ARG_SHARED_WITH} PROPERTIES DEFINE_SYMBOL "")
