@@ -1,6 +1,8 @@
 // The town: a frame with every building of the sample area shown (all groups open, the widest view) while
-// the camera glides after a swipe, drawn into a frame's draw list (goal: under 0.5 ms); and loading the
-// town from its kept content, from the area manager's start to every area built and initialised (reported).
+// the camera glides after a swipe, drawn into a frame's draw list (goal: under 0.5 ms); the same view while
+// every animation runs at once (each level's upgrade with its decorations, every cloud set drifting, the
+// trees and the idle cloud; goal: under 1 ms); and loading the town from its kept content, from the area
+// manager's start to every area built and initialised (reported).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,8 +20,13 @@
 #include "town/AreaAssetStateManager.hpp"
 #include "town/AreaBuilder.hpp"
 #include "town/AreaManager.hpp"
+#include "town/Building.hpp"
 #include "town/BuildingGroup.hpp"
 #include "town/CameraManager.hpp"
+#include "town/animation/AnimationContent.hpp"
+#include "town/animation/BuildingAnimations.hpp"
+#include "town/animation/Clouds.hpp"
+#include "town/animation/SideDecorationAnimation.hpp"
 
 namespace {
 
@@ -65,15 +72,22 @@ public:
     town::AreaManager* areas = nullptr;
 };
 
-void BM_TownFrameWhileGliding(benchmark::State& state) {
-    TownWorld town(20);  // every group open
+// Loads the town and zooms the camera out as far as it goes; false (the benchmark skipped) when it did not load.
+bool LoadWidestView(TownWorld& town, benchmark::State& state) {
     if (!town.StepUntilLoaded()) {
         state.SkipWithError("the town did not load");
-        return;
+        return false;
     }
     town::CameraManager& camera = *town::CameraManager::Instance();
     camera.metaCamera.Get()->orthographicSize = camera.minMaxZoom.y;
     camera.zoom = camera.minMaxZoom.y;
+    return true;
+}
+
+void BM_TownFrameWhileGliding(benchmark::State& state) {
+    TownWorld town(20);  // every group open
+    if (!LoadWidestView(town, state)) return;
+    town::CameraManager& camera = *town::CameraManager::Instance();
     engine::DrawList list;
     town.world->Step(FRAME);
     engine::Renderer::BuildFrame(list);
@@ -92,6 +106,54 @@ void BM_TownFrameWhileGliding(benchmark::State& state) {
     state.counters["drawn"] = double(list.commands.size());
 }
 BENCHMARK(BM_TownFrameWhileGliding)->Unit(benchmark::kMicrosecond);
+
+// Starts every building level's upgrade animation and decorations and every cloud drift of the area.
+int PlayEveryAnimation(town::Area& area, bool cloudsBack) {
+    int playing = 0;
+    for (const auto& [id, ref] : area.buildings) {
+        town::BaseBuilding* building = ref.Get();
+        for (size_t level = 1; building && level < building->buildingUpgrades.size(); ++level) {
+            town::BaseBuildingUpgrade* upgrade = building->buildingUpgrades[level].Get();
+            if (auto* look = upgrade->BuildingAnimation()) look->PlayUpgradeAnimation({});
+            if (auto* decorations = upgrade->DecorationAnimation()) decorations->PlayShowAnimation({});
+            ++playing;
+        }
+    }
+    for (auto& g : area.buildingGroups) {
+        auto* opening = dynamic_cast<town::ParallelBuildingGroup*>(g.Get());
+        town::animation::CloudAnimationHandler* clouds = opening ? opening->lockedGroupClouds.Get() : nullptr;
+        if (!clouds) continue;
+        clouds->gameObject().SetActive(true);
+        for (auto& entry : clouds->cloudAnimationDatas)
+            if (auto* cloud = entry.cloudAnimationView.Get()) {
+                if (cloudsBack) cloud->PlayCloudFadeInAnimation(entry.delayTime);
+                else cloud->PlayCloudFadeOutAnimation(entry.delayTime);
+                ++playing;
+            }
+    }
+    return playing;
+}
+
+void BM_TownFrameWithEveryAnimation(benchmark::State& state) {
+    TownWorld town(20);
+    town::animation::BuildTownScenery(town::TownRoot::Instance()->gameObject());
+    if (!LoadWidestView(town, state)) return;
+    town::Area& area = *town.areas->GetArea(1);
+    // The trees begin to sway one after another; all of them do by now.
+    for (int i = 0; i < 60; ++i) town.world->Step(FRAME);
+    engine::DrawList list;
+    int frame = 0, playing = 0;
+    for (auto _ : state) {
+        // The longest animation lasts under 3 s: every 3 s they all start again.
+        if (frame++ % 180 == 0) playing = PlayEveryAnimation(area, frame / 180 % 2 == 1);
+        town.world->Step(FRAME);
+        engine::Renderer::BuildFrame(list);
+        benchmark::DoNotOptimize(list);
+    }
+    state.counters["animations"] = double(playing);
+    state.counters["drawn"] = double(list.commands.size());
+}
+BENCHMARK(BM_TownFrameWithEveryAnimation)->Unit(benchmark::kMicrosecond);
 
 void BM_TownLoadFromKeptContent(benchmark::State& state) {
     for (auto _ : state) {

@@ -21,6 +21,8 @@
 #include "scenes/UiBuilding.hpp"
 #include "town/Building.hpp"
 #include "town/BuildingGroup.hpp"
+#include "town/animation/AnimationContent.hpp"
+#include "town/animation/Clouds.hpp"
 #include "town/ui/HeroIconBuilder.hpp"
 #include "town/ui/MetaTaskIcon.hpp"
 
@@ -135,7 +137,8 @@ BuildingGroupLockedIcon& BuildLockSign(engine::GameObject& overlay, Vec3 world) 
     return sign;
 }
 
-void BuildLevels(UpgradableBuilding& building, engine::GameObject& g, const ContentValue& levels, bool& ok) {
+void BuildLevels(UpgradableBuilding& building, engine::GameObject& g, const ContentValue& levels,
+                 const animation::AreaAnimationContent& looks, bool& ok) {
     const auto entries = levels.Elements();
     if (entries.size() < 2 || entries.size() > size_t(MAX_LEVELS)) {
         levels.Error("a building needs 2 to 12 levels; the area is not built");
@@ -158,10 +161,11 @@ void BuildLevels(UpgradableBuilding& building, engine::GameObject& g, const Cont
             }
             upgrade = &normal;
         }
-        auto& animation = look->AddComponent<BaseMetaAnimation>();
         int order = 10;
-        for (const ContentValue& part : level["parts"].Elements()) animation.parts.emplace_back(&Paint(*look, part, order++));
-        upgrade->buildingAnimation = &animation;
+        std::vector<engine::world2d::SpriteRenderer*> parts;
+        for (const ContentValue& part : level["parts"].Elements())
+            parts.push_back(&scenes::AddSprite(*look, "Part", LAYER, part, order++));
+        animation::BuildLevelAnimation(*upgrade, g, *look, parts, looks.Level(building.buildingId, int(i)));
         engine::GameObject* focus = Child(*look, "Focus", ReadVec2(level["focus"], {0, 0}));
         upgrade->focusTransform = &focus->transform();
         look->SetActive(i == 0);
@@ -170,7 +174,8 @@ void BuildLevels(UpgradableBuilding& building, engine::GameObject& g, const Cont
     building.currentUpgrade = building.buildingUpgrades.front();
 }
 
-BaseBuilding* BuildBuilding(engine::GameObject& parent, engine::GameObject& overlay, const ContentValue& j, bool& ok) {
+BaseBuilding* BuildBuilding(engine::GameObject& parent, engine::GameObject& overlay, const ContentValue& j,
+                           const animation::AreaAnimationContent& looks, bool& ok) {
     const Vec2 position = ReadVec2(j["position"], {0, 0});
     engine::GameObject* g = Child(parent, "Building", position);
     auto& building = g->AddComponent<UpgradableBuilding>();
@@ -182,7 +187,7 @@ BaseBuilding* BuildBuilding(engine::GameObject& parent, engine::GameObject& over
     g->SetName(building.buildingName.empty() ? "Building" : building.buildingName);
     j.ReadMember("statsText", building.buildingStatsText);
     j.ReadMember("last", building.isLastAreaBuilding);
-    BuildLevels(building, *g, j["levels"], ok);
+    BuildLevels(building, *g, j["levels"], looks, ok);
     if (!ok) return &building;
     const Vec2 iconAt = ReadVec2(j["icon"], {0, 1.3f});
     ui::MetaTaskIcon& icon = BuildTaskIcon(overlay, Vec3(position.x + iconAt.x, position.y + iconAt.y, 0));
@@ -195,7 +200,8 @@ BaseBuilding* BuildBuilding(engine::GameObject& parent, engine::GameObject& over
     return &building;
 }
 
-BaseBuildingGroup* BuildGroup(engine::GameObject& parent, engine::GameObject& overlay, const ContentValue& j, bool& ok) {
+BaseBuildingGroup* BuildGroup(engine::GameObject& parent, engine::GameObject& overlay, const ContentValue& j,
+                              const animation::AreaAnimationContent& looks, int index, bool& ok) {
     std::string kind = "Parallel";
     j.ReadMember("kind", kind);
     engine::GameObject* g = Child(parent, kind + "Group", {0, 0});
@@ -210,18 +216,15 @@ BaseBuildingGroup* BuildGroup(engine::GameObject& parent, engine::GameObject& ov
             const Vec2 at = ReadVec2(lock, {0, 0});
             opening->lockedIcon = &BuildLockSign(overlay, Vec3(at.x, at.y, 0));
         }
-        if (const ContentValue fog = j["fog"]; fog.Exists()) {
-            engine::GameObject* clouds = Child(*g, "Fog", {0, 0});
-            for (const ContentValue& part : fog.Elements()) Paint(*clouds, part, 80);
-            opening->lockedGroupClouds = clouds;
-        }
+        opening->lockedGroupClouds = animation::BuildCloudSet(*g, looks.Clouds(index));
         group = opening;
     } else {
         j["kind"].Error("not DefaultUnlock, Parallel or Sequential; the area is not built");
         ok = false;
         return nullptr;
     }
-    for (const ContentValue& b : j["buildings"].Elements()) group->buildings.emplace_back(BuildBuilding(*g, overlay, b, ok));
+    for (const ContentValue& b : j["buildings"].Elements())
+        group->buildings.emplace_back(BuildBuilding(*g, overlay, b, looks, ok));
     return group;
 }
 }  // namespace
@@ -261,9 +264,10 @@ Area* BuildArea(const platform::Json& content, engine::GameObject& parent) {
     for (const ContentValue& part : json["ground"].Elements()) Paint(*ground, part, -90);
     TownRoot* town = TownRoot::Instance();
     engine::GameObject& overlay = town ? *town->Overlay() : *root;
+    const auto looks = animation::AreaAnimationContent::Open(area.areaId);
     std::vector<BaseBuildingGroup*> groups;
     for (const ContentValue& g : json["groups"].Elements()) {
-        BaseBuildingGroup* group = BuildGroup(*root, overlay, g, ok);
+        BaseBuildingGroup* group = BuildGroup(*root, overlay, g, looks, int(groups.size()), ok);
         if (group) area.buildingGroups.emplace_back(group);
         groups.push_back(group);
     }

@@ -1,6 +1,8 @@
 // Builds an area's objects from its downloaded content: the painted ground, the groups, each building's
 // looks (one per level, drawn from emoji and simple shapes), its task icon and finished-building icon,
-// and the lock signs of locked groups. TownRoot is the town scene's root that the areas are built under.
+// and the lock signs of locked groups. The looks' animations and decorations and the locked groups'
+// clouds come from the town's own files (animation/AnimationContent.hpp). TownRoot is the town scene's
+// root that the areas are built under.
 //
 //   {"areaId": 1, "defaultDataCreateGroups": [0],
 //    "ground": [{"sprite": "circle.png", "color": "#6FAE5B", "position": [0, 0], "size": [9, 6], "order": -90}],

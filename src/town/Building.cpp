@@ -10,6 +10,8 @@
 #include "town/BuildingGroup.hpp"
 #include "town/CameraManager.hpp"
 #include "town/TownServices.hpp"
+#include "town/animation/BuildingAnimations.hpp"
+#include "town/animation/SideDecorationAnimation.hpp"
 #include "town/ui/BuildingClickIcon.hpp"
 #include "town/ui/DiscoveryMetaHeroIcon.hpp"
 #include "town/ui/MetaTaskIcon.hpp"
@@ -25,38 +27,14 @@ void Run(const Action& action) {
 }
 }  // namespace
 
-// --- Looks -----------------------------------------------------------------------------------------------
-
-void BaseMetaAnimation::PlayShowAnimation(Action onShowComplete) {
-    gameObject().SetActive(true);
-    transform().localScale = engine::Vec3::One();
-    Run(onShowComplete);
-}
-
-void BaseMetaAnimation::PlayHideAnimation(Action onHideComplete) {
-    gameObject().SetActive(false);
-    Run(onHideComplete);
-}
-
-void BaseMetaAnimation::PlayUpgradeAnimation(Action onComplete) {
-    gameObject().SetActive(true);
-    engine::Transform& t = transform();
-    Tween::Kill(&t);
-    t.localScale = engine::Vec3(0.55f, 0.55f, 1);
-    Tween::Scale(t, 1.f, 0.45f).SetEase(Ease::OutBack).SetLink(*this).OnComplete(std::move(onComplete));
-}
-
-engine::Transform* BaseMetaAnimation::GetSpriteTransform(int index) const {
-    return index >= 0 && index < int(parts.size()) ? parts[size_t(index)].Get() : nullptr;
-}
-
 // --- Levels ------------------------------------------------------------------------------------------------
 
 void BaseBuildingUpgrade::Initialize(BaseBuilding* owner) { building = owner; }
 
 ui::MetaTaskIcon* BaseBuildingUpgrade::TaskIcon() const { return taskIcon.Get(); }
 engine::Transform* BaseBuildingUpgrade::FocusTransform() const { return focusTransform.Get(); }
-BaseMetaAnimation* BaseBuildingUpgrade::BuildingAnimation() const { return buildingAnimation.Get(); }
+animation::BaseMetaAnimation* BaseBuildingUpgrade::BuildingAnimation() const { return buildingAnimation.Get(); }
+animation::SideDecorationAnimation* BaseBuildingUpgrade::DecorationAnimation() const { return decorationAnimation.Get(); }
 
 void BaseBuildingUpgrade::PlayUpgradeAnimation(Action) {}
 
@@ -71,8 +49,9 @@ void BaseBuildingUpgrade::HideBuilding(Action onHideComplete) {
 }
 
 void BaseBuildingUpgrade::ShowDecoration(Action onDecorationComplete) {
-    // No side decorations yet: the level's own look is all there is.
-    Run(onDecorationComplete);
+    animation::SideDecorationAnimation* decorations = canShowDecoration ? decorationAnimation.Get() : nullptr;
+    if (decorations) decorations->PlayShowAnimation(std::move(onDecorationComplete));
+    else Run(onDecorationComplete);
 }
 
 bool NormalUpgrade::IsEnoughStepCurrency() const {
@@ -277,7 +256,7 @@ void BaseBuilding::PlaySmokeFX() {
     const BuildingPlayerData* record = PlayerData();
     if (!doSmokeFX || !record || record->level != 1 || MaxUpgradeLevel() < 2) return;
     const BaseBuildingUpgrade* built = buildingUpgrades[1].Get();
-    const BaseMetaAnimation* look = built ? built->BuildingAnimation() : nullptr;
+    const auto* look = built ? dynamic_cast<const animation::BuildingMetaAnimation*>(built->BuildingAnimation()) : nullptr;
     engine::Transform* anchor = look ? look->GetSpriteTransform(0) : nullptr;
     if (!anchor) return;
     const auto* resources = frame::ResourceManager::Instance();
@@ -307,6 +286,13 @@ void UpgradableBuilding::Initialize(BaseBuildingGroup* group) {
         if (auto* shown = currentUpgrade.Get()) shown->HideBuilding({});
     currentUpgrade = buildingUpgrades[size_t(level)];
     if (auto* u = currentUpgrade.Get()) u->ShowBuilding({});
+    ShowDecorationForPreviousLevels(level);
+}
+
+void UpgradableBuilding::ShowDecorationForPreviousLevels(int level) {
+    for (int i = 0; i <= level && i < MaxUpgradeLevel(); ++i)
+        if (const BaseBuildingUpgrade* u = buildingUpgrades[size_t(i)].Get())
+            if (animation::SideDecorationAnimation* decorations = u->DecorationAnimation()) decorations->Show();
 }
 
 void UpgradableBuilding::UpdateLevel() {

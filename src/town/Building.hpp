@@ -24,25 +24,14 @@ class MetaTaskIcon;
 class BuildingClickIcon;
 class DiscoveryMetaHeroIcon;
 }  // namespace ui
+namespace animation {
+class BaseMetaAnimation;
+class SideDecorationAnimation;
+}  // namespace animation
 
 class BaseBuilding;
 class BaseBuildingGroup;
 using Action = std::function<void()>;
-
-// How a level's look comes and goes. The base shows and hides its object at once and pops it on an
-// upgrade; richer animations derive from it.
-class BaseMetaAnimation : public engine::Component {
-public:
-    virtual void PlayShowAnimation(Action onShowComplete);
-    virtual void PlayHideAnimation(Action onHideComplete);
-    virtual void PlayUpgradeAnimation(Action onComplete);
-    // The look's parts (its sprites), in the order they were built; the dust smoke sits on the first.
-    std::vector<engine::Ref<engine::Transform>> parts;
-    engine::Transform* GetSpriteTransform(int index) const;
-
-protected:
-    bool WantsUpdate() const override { return false; }
-};
 
 class BaseBuildingUpgrade : public engine::Component {
 public:
@@ -58,13 +47,15 @@ public:
 
     ui::MetaTaskIcon* TaskIcon() const;
     engine::Transform* FocusTransform() const;
-    BaseMetaAnimation* BuildingAnimation() const;
+    animation::BaseMetaAnimation* BuildingAnimation() const;
+    animation::SideDecorationAnimation* DecorationAnimation() const;
 
     engine::Ref<BaseBuilding> building;
     engine::Ref<ui::MetaTaskIcon> taskIcon;
     engine::Ref<engine::Transform> focusTransform;
-    engine::Ref<BaseMetaAnimation> buildingAnimation;
+    engine::Ref<animation::BaseMetaAnimation> buildingAnimation;
     bool canShowDecoration = false;
+    engine::Ref<animation::SideDecorationAnimation> decorationAnimation;  // may be missing
 
 protected:
     bool WantsUpdate() const override { return false; }
@@ -170,6 +161,10 @@ public:
     void HideTaskIcon() override;
     std::vector<RequiredMaterialData> GetRemainRequiredMaterialsData() const override;
     bool CanUpgrade() const override;
+
+private:
+    // The decorations of every level up to and including `level`, shown at once.
+    void ShowDecorationForPreviousLevels(int level);
 };
 
 }  // namespace dunmere::town

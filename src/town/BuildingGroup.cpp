@@ -7,6 +7,7 @@
 #include "frame/DataManager.hpp"
 #include "town/AreaManager.hpp"
 #include "town/Building.hpp"
+#include "town/animation/Clouds.hpp"
 
 namespace dunmere::town {
 
@@ -83,7 +84,7 @@ bool ParallelBuildingGroup::IsLocked() const { return StoredLevel() + 1 < unlock
 void ParallelBuildingGroup::Initialize(Area* owner, const std::function<void(BaseBuilding*)>& onGroupInitialize) {
     BaseBuildingGroup::Initialize(owner, onGroupInitialize);
     if (IsLocked()) {
-        if (auto* clouds = lockedGroupClouds.Get()) clouds->SetActive(true);
+        if (auto* clouds = lockedGroupClouds.Get()) clouds->gameObject().SetActive(true);
         if (auto* sign = lockedIcon.Get()) {
             sign->SetView(unlockAt);
             sign->ShowIcon();
@@ -91,7 +92,7 @@ void ParallelBuildingGroup::Initialize(Area* owner, const std::function<void(Bas
         if (auto* level = frame::DataManager::Level()) level->RegisterOnCurrencyChangeEvent(this, &ParallelBuildingGroup::OnLevelUp);
         return;
     }
-    if (auto* clouds = lockedGroupClouds.Get()) clouds->SetActive(false);
+    if (auto* clouds = lockedGroupClouds.Get()) clouds->gameObject().SetActive(false);
     if (auto* sign = lockedIcon.Get()) sign->HideIcon();
     InitializeBuildings();
 }
@@ -118,8 +119,7 @@ void ParallelBuildingGroup::UnlockBuildingTask() {
 void ParallelBuildingGroup::PlayUnlockAnimation() {
     if (auto* sign = lockedIcon.Get()) sign->HideIcon();
     if (auto* clouds = lockedGroupClouds.Get()) {
-        // Until the clouds drift away on their own, the fog lifts at once.
-        clouds->SetActive(false);
+        clouds->HideAnimation({});
         return;
     }
     ShowUnlockedTaskIcons();

@@ -19,6 +19,10 @@ namespace dunmere::engine::ui {
 class Text;
 }
 
+namespace dunmere::town::animation {
+class CloudAnimationHandler;
+}
+
 namespace dunmere::town {
 
 class Area;
@@ -74,8 +78,8 @@ public:
 
     int unlockAt = 1;  // the shown player level that opens the group
     engine::Ref<BuildingGroupLockedIcon> lockedIcon;
-    // The fog over a locked group; the cloud animations drive it once they exist.
-    engine::Ref<engine::GameObject> lockedGroupClouds;
+    // The clouds over a locked group (may be missing): on while it is locked, drifting away when it opens.
+    engine::Ref<animation::CloudAnimationHandler> lockedGroupClouds;
 
 protected:
     void OnLevelUp(int storedLevel);

@@ -10,8 +10,9 @@ namespace dunmere::board::animation {
 
 namespace {
 constexpr int EFFECT_SORTING_ORDER = 50;
+}  // namespace
 
-std::optional<ParticleTemplate> ReadTemplate(const data::ContentValue& j, const char* name) {
+std::optional<ParticleTemplate> PSDataSO::ReadTemplate(const data::ContentValue& j, const char* name) {
     const data::ContentValue t = j[name];
     if (!t.Exists()) return std::nullopt;
     if (!t.IsObject()) {
@@ -41,7 +42,6 @@ std::optional<ParticleTemplate> ReadTemplate(const data::ContentValue& j, const 
     t.ReadMember("sprite", look.sprite);
     return look;
 }
-}  // namespace
 
 const ParticleTemplate* PSDataSO::GetMergePS(int level) const {
     for (const auto& entry : itemMergePSDatas)

@@ -58,6 +58,8 @@ public:
     // "gravity", "radius", "colour": "#RRGGBB[AA]", "sprite"}. Members that are missing keep the defaults;
     // those that do not read keep them too, with an error line, and a burst is at most MAX_BURST sprites.
     static PSDataSO FromContent(const data::ContentValue& j);
+    // One template, the member `name` of j; none when it is missing or not an object (with an error line).
+    static std::optional<ParticleTemplate> ReadTemplate(const data::ContentValue& j, const char* name);
     static constexpr int MAX_BURST = 500;
 };
 

@@ -8,6 +8,7 @@
 #include "scenes/SceneBuilding.hpp"
 #include "scenes/UiBuilding.hpp"
 #include "town/AreaBuilder.hpp"
+#include "town/animation/AnimationContent.hpp"
 #include "town/ui/BuildingUpgradeView.hpp"
 #include "town/ui/HowToUpgradeView.hpp"
 
@@ -142,6 +143,7 @@ void BuildTown(engine::Scene& scene, engine::GameObject& registryObject, frame::
     engine::GameObject* root = scene.CreateGameObject("Town");
     root->layer = TOWN_LAYER;
     root->AddComponent<town::TownRoot>();
+    town::animation::BuildTownScenery(*root);
     BuildUpgradePopup(AddView<BuildingUpgradeView>(registryObject, registry, "BuildingUpgradeView", false));
     BuildDonePopup(AddView<AllUpgradeDoneView>(registryObject, registry, "AllUpgradeDoneView", false));
     BuildHelpPopup(AddView<HowToUpgradeView>(registryObject, registry, "HowToUpgradeView", false));
