@@ -1,6 +1,6 @@
 // The town's flow through its animations in the real game: a paid step that finishes a level plays the
-// next look's upgrade animation before the town goes on, and a level-up that opens a group drifts its
-// clouds away in the unlock sequence.
+// next look's upgrade animation before the town goes on, a level-up that opens a group drifts its clouds
+// away in the unlock sequence, and a restart shows every look, decoration and cloud set as it stands.
 #include <gtest/gtest.h>
 
 #include "TownGame.hpp"
@@ -17,6 +17,19 @@ constexpr int BAKERY = 1;
 animation::CloudAnimationHandler* CloudsOfGroup(TownGame& game, size_t index) {
     auto* group = dynamic_cast<ParallelBuildingGroup*>(game.Areas().GetArea(1)->buildingGroups.at(index).Get());
     return group ? group->lockedGroupClouds.Get() : nullptr;
+}
+
+// Every decoration of the levels up to the building's own stands, in full.
+void ExpectDecorationsUpTo(BaseBuilding& building, int level) {
+    for (int i = 0; i < building.MaxUpgradeLevel(); ++i) {
+        animation::SideDecorationAnimation* decorations = building.buildingUpgrades[size_t(i)].Get()->DecorationAnimation();
+        if (!decorations) continue;
+        for (auto& item : decorations->decorationItems) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(item.Get()->gameObject().activeSelf(), i <= level);
+            if (i <= level) EXPECT_FLOAT_EQ(item.Get()->decorationSR.Get()->color.a, 1);
+        }
+    }
 }
 
 TEST(UpgradeAnimationFlow, APaidLevelRisesTheNextLookAndTheOpenedGroupsCloudsDriftAway) {
@@ -72,15 +85,36 @@ TEST(UpgradeAnimationFlow, APaidLevelRisesTheNextLookAndTheOpenedGroupsCloudsDri
         EXPECT_TRUE(part.Get()->gameObject().activeSelf());
         EXPECT_NEAR(part.Get()->transform().localScale.y, 1, 1e-3);
     }
-    if (animation::SideDecorationAnimation* decorations = built->DecorationAnimation())
-        for (auto& item : decorations->decorationItems) {
-            EXPECT_TRUE(item.Get()->gameObject().activeSelf());
-            EXPECT_FLOAT_EQ(item.Get()->decorationSR.Get()->color.a, 1);
-        }
+    ASSERT_NE(built->DecorationAnimation(), nullptr);
+    ExpectDecorationsUpTo(bakery, 1);
     EXPECT_TRUE(frame::EventSystemHelper::IsTouchEnabled());
     EXPECT_TRUE(CameraManager::Instance()->CanCameraMove());
     // The opened row's clouds are gone; the row still locked keeps its own.
     EXPECT_FALSE(clouds->gameObject().activeSelf());
+    EXPECT_TRUE(CloudsOfGroup(game, 2)->gameObject().activeSelf());
+    game.game.Step(2);
+}
+
+TEST(UpgradeAnimationFlow, AfterARestartTheTownShowsItsLooksDecorationsAndCloudsAtOnce) {
+    support::TempDir data;
+    {
+        TownGame before(data.Path());
+        ASSERT_TRUE(before.EnterTown());
+        before.Areas().playerData.areaDatas[1].buildingDatas[BAKERY] = BuildingPlayerData{BAKERY, 2, 0};
+        before.Areas().SaveData();
+        frame::DataManager::Level()->SetValue(2);
+        before.game.Step(2);
+    }
+    TownGame game(data.Path());
+    ASSERT_TRUE(game.EnterTown());
+    game.game.Step(30);  // the look the scene began with has had its time to go
+    BaseBuilding& bakery = game.Building(BAKERY);
+    EXPECT_EQ(game.Picture().shownLook.at(BAKERY), 2);
+    EXPECT_FALSE(bakery.buildingUpgrades[0].Get()->gameObject().activeSelf());
+    EXPECT_FALSE(bakery.buildingUpgrades[1].Get()->gameObject().activeSelf());
+    ExpectDecorationsUpTo(bakery, 2);
+    // The market row opened before: no clouds; the keep's row is still locked.
+    EXPECT_FALSE(CloudsOfGroup(game, 1)->gameObject().activeSelf());
     EXPECT_TRUE(CloudsOfGroup(game, 2)->gameObject().activeSelf());
 }
 
