@@ -13,6 +13,7 @@
 #include "frame/HapticFeedbackManager.hpp"
 #include "frame/PlayerData.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
+#include "frame/SoundManager.hpp"
 #include "frame/ui/GameQuitView.hpp"
 #include "frame/ui/GlobalUIManager.hpp"
 #include "frame/ui/HomeNeighbours.hpp"
@@ -25,6 +26,8 @@
 #include "frame/util/EventSystemHelper.hpp"
 #include "platform/Links.hpp"
 #include "platform/Platform.hpp"
+#include "services/LocalNotificationManager.hpp"
+#include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
 #include "support/TempDir.hpp"
 
@@ -90,6 +93,34 @@ TEST(SettingsView, SwitchesApplyAtOnceAndSurviveARestart) {
     EXPECT_EQ(Drawn(settings), (std::vector<bool>{false, false, false, true}));
 }
 
+// The popup keeps no copy of the switches: what changed while it was closed, through the owners or in
+// the saved settings themselves, is what it draws when it opens again.
+TEST(SettingsView, ReopenedItShowsSwitchesChangedWhileItWasClosed) {
+    support::GameHarness game;
+    SettingsView& settings = OpenSettings(game);
+    EXPECT_EQ(Drawn(settings), (std::vector<bool>{true, true, true, false}));
+    settings.Hide();
+    ASSERT_TRUE(game.StepUntil([&] { return !settings.IsActive(); }, 60));
+
+    frame::SoundManager::Instance()->SetSFXVolume(false);
+    frame::SoundManager::Instance()->SetMusicVolume(false);
+    services::LocalNotificationManager::SetNotificationStatus(false);
+    frame::PlayerPrefsHelper::SetInt(frame::HapticFeedbackManager::VIBRATION_KEY, 1);
+    game.Step();
+
+    auto* home = frame::ui::MainUIManager::Instance()->GetView<frame::ui::HomeView>();
+    game.Tap(*home->gameObject().FindChild("SettingsButton"));
+    ASSERT_TRUE(game.StepUntil([&] { return settings.canHide; }, 60));
+    EXPECT_EQ(Drawn(settings), (std::vector<bool>{false, false, false, true}));
+
+    // And a press starts from what it found: the sound switch turns the effects back on.
+    ASSERT_TRUE(game.audio().IsBusMuted(engine::SfxBus));
+    Press(game, *settings.toggleViewSfx);
+    EXPECT_TRUE(settings.toggleViewSfx->IsDrawnOn());
+    EXPECT_TRUE(frame::SoundManager::IsSoundOn());
+    EXPECT_FALSE(game.audio().IsBusMuted(engine::SfxBus));
+}
+
 TEST(SettingsView, TheBackKeyClosesSettingsThenOffersQuitThenClosesIt) {
     support::GameHarness game;
     SettingsView& settings = OpenSettings(game);
@@ -144,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "mailto:support@dunmere.example?subject=Dunmere%20Feedback%20", true},
                       LinkCase{"Privacy", &SettingsView::OnPrivacyPolicyClick, "https://dunmere.example/privacy", true},
                       LinkCase{"RateUs", &SettingsView::OnRateUsClick, "https://dunmere.example/app", false}),
-    [](const auto& p) { return std::string(p.param.name); });
+    support::CaseName{});
 
 struct NameCase {
     const char* name;
@@ -181,6 +212,6 @@ TEST_P(SettingsName, EndingTheEditSavesTheName) {
 INSTANTIATE_TEST_SUITE_P(Entries, SettingsName,
                          ::testing::Values(NameCase{"Plain", "Mara", "Mara"}, NameCase{"Empty", "", ""},
                                            NameCase{"Quoted", "Mo \"the\" \\Bold\\", "Mo \"the\" \\Bold\\"}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         support::CaseName{});
 
 }  // namespace
