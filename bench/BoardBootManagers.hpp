@@ -35,12 +35,19 @@ T& Manager(engine::Scene& scene, const char* name, frame::LoadingType type = fra
     return manager;
 }
 
-// Silences the log and starts from an empty store; call before the world is made.
-inline void FreshPlatform() {
+// Silences the log and starts from the store (an empty one in memory when none); call before the world
+// is made.
+inline void FreshPlatform(std::shared_ptr<platform::KeyValueStore> store = nullptr) {
     platform::SetLogSilenced(true);
     platform::Platform::Reset();
-    platform::Platform::SetKeyValues(std::make_shared<platform::MemoryKeyValueStore>());
+    platform::Platform::SetKeyValues(store ? std::move(store) : std::make_shared<platform::MemoryKeyValueStore>());
     frame::PlayerPrefsHelper::ResetForNewStore();
+}
+
+// Lets go of the store and the platform; call after the world is gone.
+inline void EndPlatform() {
+    frame::PlayerPrefsHelper::ResetForNewStore();
+    platform::Platform::Reset();
 }
 
 // The boot scene's board managers; the factory's pools are the caller's to set before the next frame.

@@ -19,12 +19,6 @@
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
-#include "frame/DataManager.hpp"
-#include "frame/ManagerInstanceLoader.hpp"
-#include "frame/PlayerPrefsHelper.hpp"
-#include "platform/Log.hpp"
-#include "platform/MemoryKeyValueStore.hpp"
-#include "platform/Platform.hpp"
 
 namespace {
 
@@ -59,8 +53,7 @@ public:
     }
     void TearDown(const benchmark::State&) override {
         world_.reset();
-        frame::PlayerPrefsHelper::ResetForNewStore();
-        platform::Platform::Reset();
+        bench::EndPlatform();
     }
 
     // Every item jumps to the producer's corner, flies home and pulses with its tier's effect.

@@ -14,29 +14,14 @@
 #include <string>
 
 #include "LateGameRecord.hpp"
-#include "board/BoardKinds.hpp"
+#include "SampleBoard.hpp"
 #include "board/BoardManager.hpp"
-#include "board/BoardScene.hpp"
-#include "board/GridItemCostManager.hpp"
-#include "board/ItemDataSOHandler.hpp"
-#include "board/ItemFactory.hpp"
-#include "board/SpriteManager.hpp"
 #include "board/input/BoardItemMover.hpp"
 #include "board/input/GridInputManager.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Time.hpp"
 #include "engine/Transform.hpp"
-#include "engine/World.hpp"
 #include "frame/DataManager.hpp"
-#include "frame/ManagerInstanceLoader.hpp"
-#include "frame/PlayerPrefsHelper.hpp"
-#include "frame/SoundManager.hpp"
-#include "frame/TimeManager.hpp"
-#include "orders/TaskEngine.hpp"
 #include "platform/FrameCommit.hpp"
-#include "platform/Log.hpp"
 #include "platform/MemoryKeyValueStore.hpp"
-#include "platform/Platform.hpp"
 #include "platform/SqliteKeyValueStore.hpp"
 #include "services/PruxaGameplayAnalyticsCollector.hpp"
 
@@ -52,39 +37,17 @@ const board::CellId FROM{5, 1}, TO{5, 2};
 
 class FullBoard {
 public:
-    explicit FullBoard(std::shared_ptr<platform::KeyValueStore> store) {
-        platform::SetLogSilenced(true);
-        platform::Platform::Reset();
-        platform::Platform::SetKeyValues(std::move(store));
-        frame::PlayerPrefsHelper::ResetForNewStore();
-        frame::TimeManager::ResetClockForTests();
-        engine::Time::Reset();
-        world_ = std::make_unique<engine::World>();
-        board::RegisterItemKinds();
-        Manager<frame::DataManager>("DataManager", true);
-        Manager<board::ItemDataSOHandler>("ItemDataSOHandler");
-        Manager<board::SpriteManager>("SpriteManager");
-        Manager<board::GridItemCostManager>("GridItemCostManager");
-        Manager<board::ItemFactory>("ItemFactory");
-        Manager<frame::SoundManager>("SoundManager");
-        Manager<orders::TaskEngine>("TaskEngine");
-        Manager<services::PruxaGameplayAnalyticsCollector>("PruxaGameplayAnalyticsCollector");
-        world_->StepFrames(2);
-        world_->RegisterScene("Gameplay", board::BuildBoard);
-        world_->LoadSceneAsync("Gameplay");
-        world_->StepFrames(3);
+    explicit FullBoard(std::shared_ptr<platform::KeyValueStore> store)
+        : board_({.store = std::move(store), .moreManagers = [](engine::Scene& boot) {
+                      bench::Manager<services::PruxaGameplayAnalyticsCollector>(boot, "PruxaGameplayAnalyticsCollector");
+                  }}) {
         for (board::Cell* cell : Board().Cells())
-            if (!Fill(*cell, SOURCE)) Fill(*cell, FILLER);
+            if (!board_.Fill(*cell, SOURCE)) board_.Fill(*cell, FILLER);
         bench::AddLateGameProgress(frame::DataManager::PlayerData());
         platform::FrameCommit::Run();
     }
-    ~FullBoard() {
-        world_.reset();
-        frame::PlayerPrefsHelper::ResetForNewStore();
-        platform::Platform::Reset();
-    }
 
-    board::BoardManager& Board() { return *board::BoardManager::Instance(); }
+    board::BoardManager& Board() { return board_.Board(); }
     board::input::BoardItemMover& Mover() {
         return *board::input::GridInputManager::Instance()->GetMover<board::input::BoardItemMover>();
     }
@@ -93,8 +56,8 @@ public:
     void Prepare() {
         board::Cell& from = *Board().GetCell(FROM);
         board::Cell& to = *Board().GetCell(TO);
-        Fill(from, WHEAT);
-        Fill(to, WHEAT);
+        board_.Fill(from, WHEAT);
+        board_.Fill(to, WHEAT);
         Mover().TryOnPointerDown(from.transform().position());
         Mover().OnBeginDrag(from.transform().position());
     }
@@ -105,24 +68,7 @@ public:
     bool Merged() { return Board().GetCell(TO)->baseItem()->itemId() == board::ItemId{16, 2}; }
 
 private:
-    template <typename T> void Manager(const std::string& name, bool manual = false) {
-        engine::GameObject* g = world_->PersistentScene().CreateGameObject(name);
-        g->SetActive(false);
-        if (manual) g->AddComponent<frame::ManagerInstanceLoader>(frame::LoadingType::Manual);
-        g->AddComponent<T>();
-        g->SetActive(true);
-    }
-    bool Fill(board::Cell& cell, board::ItemId id) {
-        if (board::BaseItem* item = cell.baseItem()) {
-            if (item->itemId() == id) return true;
-            item->SelfDestroy();
-        }
-        board::BaseItem* item = board::ItemFactory::Instance()->GenerateItem(id);
-        if (item) cell.SetItem(*item, true);
-        return item != nullptr;
-    }
-
-    std::unique_ptr<engine::World> world_;
+    bench::SampleBoard board_;
 };
 
 void Merge(benchmark::State& state, FullBoard& board) {

@@ -21,12 +21,6 @@
 #include "engine/Render.hpp"
 #include "engine/Screen.hpp"
 #include "engine/World.hpp"
-#include "frame/DataManager.hpp"
-#include "frame/ManagerInstanceLoader.hpp"
-#include "frame/PlayerPrefsHelper.hpp"
-#include "platform/Log.hpp"
-#include "platform/MemoryKeyValueStore.hpp"
-#include "platform/Platform.hpp"
 #include "scenes/gameplay/BuildInfoPanel.hpp"
 
 namespace {
@@ -64,8 +58,7 @@ public:
     void TearDown(const benchmark::State&) override {
         items_.clear();
         world_.reset();
-        frame::PlayerPrefsHelper::ResetForNewStore();
-        platform::Platform::Reset();
+        bench::EndPlatform();
     }
 
     void Open(BaseItem& item) {

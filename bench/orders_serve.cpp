@@ -11,38 +11,22 @@
 #include <vector>
 
 #include "LateGameRecord.hpp"
-#include "board/BoardItemHandler.hpp"
-#include "board/BoardKinds.hpp"
+#include "SampleBoard.hpp"
 #include "board/BoardManager.hpp"
 #include "board/BoardScene.hpp"
-#include "board/GridItemCostManager.hpp"
-#include "board/ItemDataSOHandler.hpp"
-#include "board/ItemFactory.hpp"
-#include "board/SpriteManager.hpp"
 #include "board/ui/GamePlayView.hpp"
 #include "economy/RewardKinds.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
-#include "engine/Screen.hpp"
-#include "engine/Time.hpp"
-#include "engine/World.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frame/DataManager.hpp"
-#include "frame/ManagerInstanceLoader.hpp"
-#include "frame/PlayerPrefsHelper.hpp"
-#include "frame/SoundManager.hpp"
-#include "frame/TimeManager.hpp"
 #include "frame/util/Constants.hpp"
 #include "orders/OrderManager.hpp"
 #include "orders/ServableItemHandler.hpp"
-#include "orders/TaskEngine.hpp"
 #include "orders/ui/BaseOrderView.hpp"
 #include "orders/ui/GameOrderViews.hpp"
 #include "platform/FrameCommit.hpp"
-#include "platform/Log.hpp"
-#include "platform/MemoryKeyValueStore.hpp"
-#include "platform/Platform.hpp"
 #include "scenes/UiBuilding.hpp"
 #include "scenes/gameplay/BuildOrders.hpp"
 
@@ -81,55 +65,32 @@ private:
 
 class OrdersBoard {
 public:
-    OrdersBoard() {
-        platform::SetLogSilenced(true);
-        platform::Platform::Reset();
-        platform::Platform::SetKeyValues(std::make_shared<platform::MemoryKeyValueStore>());
-        frame::PlayerPrefsHelper::ResetForNewStore();
-        frame::TimeManager::ResetClockForTests();
-        engine::Time::Reset();
-        engine::Screen::SetSize(540, 960);
-        world_ = std::make_unique<engine::World>();
-        board::RegisterItemKinds();
-        Manager<frame::DataManager>("DataManager", true);
-        Manager<board::ItemDataSOHandler>("ItemDataSOHandler");
-        Manager<board::SpriteManager>("SpriteManager");
-        Manager<board::GridItemCostManager>("GridItemCostManager");
-        Manager<board::ItemFactory>("ItemFactory");
-        Manager<frame::SoundManager>("SoundManager");
-        Manager<orders::TaskEngine>("TaskEngine");
-        world_->StepFrames(2);
-        world_->RegisterScene("Gameplay", [](engine::Scene& scene) {
-            board::BuildBoard(scene);
-            engine::GameObject* ui = scene.CreateGameObject("Screen");
-            scenes::MakeCanvas(*ui, 5);
-            engine::GameObject* strip = scenes::UiChild(*ui, "OrderStrip", {0, 1}, {1, 1}, {0, -200}, {-40, 180});
-            auto& row = strip->AddComponent<engine::ui::HorizontalLayoutGroup>();
-            auto& view = ui->AddComponent<board::ui::GamePlayView>();
-            view.gameOrderViews = strip;
-            view.horizontalLayoutGroup = &row;
-            view.orderEmptyView = engine::ui::CreateUIObject(strip, "OrderEmptyView");
-            orders::OrderManager& manager = scenes::gameplay::BuildOrders(scene, view);
-            manager.orderGenerators.clear();
-            manager.orderGenerators.push_back(std::make_unique<EightOrders>());
-        });
-        world_->LoadSceneAsync("Gameplay");
-        world_->StepFrames(3);
+    OrdersBoard()
+        : board_({.buildScene = [](engine::Scene& scene) {
+              board::BuildBoard(scene);
+              engine::GameObject* ui = scene.CreateGameObject("Screen");
+              scenes::MakeCanvas(*ui, 5);
+              engine::GameObject* strip = scenes::UiChild(*ui, "OrderStrip", {0, 1}, {1, 1}, {0, -200}, {-40, 180});
+              auto& row = strip->AddComponent<engine::ui::HorizontalLayoutGroup>();
+              auto& view = ui->AddComponent<board::ui::GamePlayView>();
+              view.gameOrderViews = strip;
+              view.horizontalLayoutGroup = &row;
+              view.orderEmptyView = engine::ui::CreateUIObject(strip, "OrderEmptyView");
+              orders::OrderManager& manager = scenes::gameplay::BuildOrders(scene, view);
+              manager.orderGenerators.clear();
+              manager.orderGenerators.push_back(std::make_unique<EightOrders>());
+          }}) {
         const auto& cells = Board().Cells();
         for (size_t i = 0; i < cells.size(); ++i)
             if (i >= WANTED.size() + 2 && !Fill(*cells[i], SOURCE)) Fill(*cells[i], FILLER);
         bench::AddLateGameProgress(frame::DataManager::PlayerData());
-        world_->StepFrames(10);
+        Step(10);
         platform::FrameCommit::Run();
     }
-    ~OrdersBoard() {
-        world_.reset();
-        frame::PlayerPrefsHelper::ResetForNewStore();
-        platform::Platform::Reset();
-    }
 
-    board::BoardManager& Board() { return *board::BoardManager::Instance(); }
-    void Step(int frames) { world_->StepFrames(frames); }
+    board::BoardManager& Board() { return board_.Board(); }
+    void Step(int frames) { board_.Step(frames); }
+    bool Fill(board::Cell& cell, ItemId id) { return board_.Fill(cell, id); }
     size_t OpenOrders() const { return orders::OrderManager::Instance()->Orders().size(); }
 
     // The wanted item lies in its cell and its order's card offers the serve.
@@ -145,25 +106,8 @@ public:
         return nullptr;
     }
 
-    bool Fill(board::Cell& cell, ItemId id) {
-        if (board::BaseItem* item = cell.baseItem()) {
-            if (item->itemId() == id) return true;
-            item->SelfDestroy();
-        }
-        board::BaseItem* item = board::ItemFactory::Instance()->GenerateItem(id);
-        if (item) cell.SetItem(*item, true);
-        return item != nullptr;
-    }
-
 private:
-    template <typename T> void Manager(const std::string& name, bool manual = false) {
-        engine::GameObject* g = world_->PersistentScene().CreateGameObject(name);
-        g->SetActive(false);
-        if (manual) g->AddComponent<frame::ManagerInstanceLoader>(frame::LoadingType::Manual);
-        g->AddComponent<T>();
-        g->SetActive(true);
-    }
-    std::unique_ptr<engine::World> world_;
+    bench::SampleBoard board_;
 };
 
 void BM_ServeOnFullBoardWithEightOrders(benchmark::State& state) {
