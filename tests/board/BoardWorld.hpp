@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "board/BoardItemHandler.hpp"
@@ -81,6 +82,10 @@ inline const char* TEST_CATALOGUE = R"({"categories": [
   {"categoryId": 51, "categoryName": "Sources", "items": [{"Itemtype": 12, "itemName": "Shed"}, {"Itemtype": 12, "itemName": "Workshop"}]},
   {"categoryId": 52, "categoryName": "Pumps", "items": [{"Itemtype": 13, "itemName": "Pump"}]}
 ]})";
+inline const ItemId BOLT{16, 1};
+inline const ItemId WRENCH{16, 2};
+inline const ItemId HAMMER{16, 3};
+inline const ItemId TOOLBOX{16, 4};
 inline const char* LATE_CATALOGUE = R"({"categories": [
   {"categoryId": 16, "categoryName": "Other Tools", "items": [{"Itemtype": 1}, {"Itemtype": 1}, {"Itemtype": 1}, {"Itemtype": 1}, {"Itemtype": 1}, {"Itemtype": 1}]},
   {"categoryId": 17, "categoryName": "Late", "items": [{"Itemtype": 1, "itemName": "Late One"}]}
@@ -133,11 +138,23 @@ public:
     Cell& At(int row, int column) { return *board().GetCell(CellId(row, column)); }
     // The record text of each cell as saved in the store, row-major; cells the save lacks are "-".
     std::vector<std::string> SavedCells() const;
+    // The record text saved for one cell ("" for an empty cell).
+    std::string SavedCell(int row, int column) const { return SavedCells()[size_t(row * grid.column + column)]; }
+    // The saved record of one cell read as a record of its kind; one that does not read fails the test.
+    template <typename Record> Record SavedRecord(int row, int column) const {
+        Record record;
+        EXPECT_TRUE(record.FromText(SavedCell(row, column))) << "cell " << row << ", " << column;
+        return record;
+    }
     frame::PlayerData SavedPlayerData() const;
     int Coins() const;
     void SetCoins(int coins);
     // An item made by the factory and put in the cell (saved).
     BaseItem& Place(ItemId itemId, int row, int column);
+    // A manager of the boot scene on its own object, with a loader of the type.
+    template <typename T, typename... Args> T& AddManager(const std::string& name, frame::LoadingType type, Args&&... args) {
+        return frame_.AddManager<T>(name, type, std::forward<Args>(args)...);
+    }
 
     data::DefaultGridData grid;
     Options options;

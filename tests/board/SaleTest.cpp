@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "BoardWorld.hpp"
+#include "support/CaseNames.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                      g.registry().UndoSellItem();
                  },
                  104, "", false, false}),
-    [](const ::testing::TestParamInfo<SaleCase>& row) { return std::string(row.param.name); });
+    support::CaseName{});
 
 TEST(Sale, LeavingTheBoardCommitsAPendingSale) {
     BoardWorld game;

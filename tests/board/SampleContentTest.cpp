@@ -24,6 +24,7 @@
 #include "frame/PlayerData.hpp"
 #include "frame/data/BoardPlayerData.hpp"
 #include "frame/util/Constants.hpp"
+#include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
 
 using namespace dunmere;
@@ -248,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](const SampleContent&, const Json&, int id) -> std::string {
                    return MATERIALS.Holds(id) ? "" : "not a material";
                }}),
-    [](const ::testing::TestParamInfo<IdRule>& p) { return std::string(p.param.name); });
+    support::CaseName{});
 
 // Boards saved while the chains had their earlier numbers (chains 1-6, the coin purse 20, sources
 // 30-32) name nothing the catalogue knows now: every such cell loads empty, none as another item.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "collections/CollectionWorld.hpp"
+#include "support/CaseNames.hpp"
 
 using namespace dunmere;
 using board::ItemId;
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"LastClaimDropsTheCategory", {{10, 1}, {20, 1}}, {{10, 1}}, R"({"10":{"1":true},"20":{"1":false}})",
                    R"({"20":[1]})", 3},
         RecordCase{"ClaimTwiceKeepsItClaimed", {{10, 1}}, {{10, 1}, {10, 1}}, R"({"10":{"1":true}})", "{}", 3}),
-    [](const testing::TestParamInfo<RecordCase>& row) { return std::string(row.param.name); });
+    support::CaseName{});
 
 TEST(ItemDiscovery, LastDiscoveredTierIsTheOneRecordedLast) {
     CollectionWorld w(Config());

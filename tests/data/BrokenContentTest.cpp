@@ -9,6 +9,7 @@
 #include "platform/JsonRecord.hpp"
 #include "platform/Platform.hpp"
 #include "scenes/SceneRegistry.hpp"
+#include "support/CaseNames.hpp"
 #include "support/ErrorLines.hpp"
 #include "support/GameHarness.hpp"
 #include "support/TempDir.hpp"
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"SoundsObject", "sounds/sounds.json", "", "{}", "sounds/sounds.json: the file is not a JSON list"},
         Breakage{"ToastsMissing", "ui/toasts.json", "", nullptr, "ui/toasts.json: the file cannot be read"},
         Breakage{"PoolsMissing", "board/pools.json", "", nullptr, "board/pools.json: the file cannot be read"}),
-    [](const ::testing::TestParamInfo<Breakage>& info) { return std::string(info.param.name); });
+    support::CaseName{});
 
 class BrokenBootList : public ::testing::TestWithParam<Breakage> {};
 
@@ -119,6 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
                                "scenes/intro.json: managers: expected the list of managers"},
                       Breakage{"NoneLeft", "scenes/intro.json", "/managers", R"([{"loadingType": "Auto"}, 3])",
                                "scenes/intro.json: managers: no manager is left"}),
-    [](const ::testing::TestParamInfo<Breakage>& info) { return std::string(info.param.name); });
+    support::CaseName{});
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "economy/LevelUpRewardGrant.hpp"
 #include "economy/RewardResources.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
+#include "support/CaseNames.hpp"
 
 using namespace dunmere;
 
@@ -75,6 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
                       AddXp(30);
                   },
                   3, 23}),
-    [](const ::testing::TestParamInfo<GrantCase>& info) { return std::string(info.param.name); });
+    support::CaseName{});
 
 }  // namespace

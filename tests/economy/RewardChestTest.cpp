@@ -10,6 +10,7 @@
 #include "economy/EconomyTestWorld.hpp"
 #include "economy/RewardKinds.hpp"
 #include "economy/chests/ChestManager.hpp"
+#include "support/CaseNames.hpp"
 #include "town/discovery/DiscoveryManager.hpp"
 
 using namespace dunmere;
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "rangeBasedReward": [{"currencyId": 4, "min": 60, "max": 121}, {"currencyId": 5, "min": 1, "max": 3}],
                       "baseRewards": [{"type": "ItemRewardData", "itemID": {"categoryId": 23, "tier": 1}, "quantity": 1}]})",
                   [](const economy::RewardList& r) { EXPECT_EQ(Currencies(r).size(), r.size()); }}),
-    [](const ::testing::TestParamInfo<ChestCase>& info) { return std::string(info.param.name); });
+    support::CaseName{});
 
 // A chest reward of quantity 2 rolls twice, credits both rolls and queues two claim popups; an unknown
 // chest gives nothing and queues nothing.

@@ -12,6 +12,7 @@
 #include "frame/ui/GlobalUIManager.hpp"
 #include "frame/ui/LoadingView.hpp"
 #include "frame/ui/NoInternetView.hpp"
+#include "support/CaseNames.hpp"
 #include "support/ErrorLines.hpp"
 
 using namespace dunmere;
@@ -121,7 +122,7 @@ TEST_P(LoadingBarFloor, ClimbsInStepsOfGameTimeAndClosesAtTheFloor) {
 INSTANTIATE_TEST_SUITE_P(Frames, LoadingBarFloor,
                          ::testing::Values(FrameCase{"Short", 0.004}, FrameCase{"OneStep", 0.01},
                                            FrameCase{"Phone", 1.0 / 60}, FrameCase{"Slow", 0.05}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         support::CaseName{});
 
 TEST(LoadingView, EachStageWaitsForItsManagerInOrder) {
     FakeStartup startup;

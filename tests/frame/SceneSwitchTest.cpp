@@ -16,6 +16,7 @@
 #include "frame/ui/TransitionView.hpp"
 #include "frame/util/EventSystemHelper.hpp"
 #include "services/PruxaGameplayAnalyticsCollector.hpp"
+#include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
 #include "tutorial/TutorialManager.hpp"
 
@@ -257,6 +258,6 @@ INSTANTIATE_TEST_SUITE_P(Phases, SwitchDuringSwitch,
                                            LateSwitch{"BoardFadingIn", false, Phase::FadingIn},
                                            LateSwitch{"BoardCovered", false, Phase::Covered},
                                            LateSwitch{"BoardFadingOut", false, Phase::FadingOut}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::CaseName{});
 
 }  // namespace

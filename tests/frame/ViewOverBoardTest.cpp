@@ -13,6 +13,7 @@
 #include "frame/ui/BaseView.hpp"
 #include "frame/ui/GlobalUIManager.hpp"
 #include "frame/ui/NoInternetView.hpp"
+#include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
 
 using namespace dunmere;
@@ -30,7 +31,7 @@ protected:
 };
 
 struct Opener {
-    const char* what;
+    const char* name;
     std::function<BaseView&(support::GameHarness&)> open;
 };
 
@@ -85,6 +86,6 @@ TEST_P(ViewOverBoard, DraggedItemGoesBackToItsCell) {
 
 INSTANTIATE_TEST_SUITE_P(Views, ViewOverBoard,
                          ::testing::Values(Opener{"NoInternet", OpenNoInternetView}, Opener{"OwnShowStart", OpenOwnPopup}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         support::CaseName{});
 
 }  // namespace

@@ -16,10 +16,12 @@
 #include "platform/Platform.hpp"
 #include "platform/SqliteKeyValueStore.hpp"
 #include "economy/store/LogCapture.hpp"
+#include "support/CaseNames.hpp"
 #include "support/TempDir.hpp"
 
 using namespace dunmere::platform;
 using dunmere::support::TempDir;
+namespace support = dunmere::support;
 namespace fs = std::filesystem;
 
 namespace {
@@ -171,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SaveMoment{"FrameEnd", [](std::unique_ptr<dunmere::engine::World>& w) { w->Step(1.0 / 60); }},
                     SaveMoment{"Pause", [](std::unique_ptr<dunmere::engine::World>& w) { w->SetApplicationPaused(true); }},
                     SaveMoment{"Quit", [](std::unique_ptr<dunmere::engine::World>& w) { w.reset(); }}),
-    [](const testing::TestParamInfo<SaveMoment>& row) { return std::string(row.param.name); });
+    support::CaseName{});
 
 // A child process writes frames of keys, committing each, until it is killed at a random moment: every frame
 // whose commit it saw return is there, and every frame is there whole or not at all.
@@ -373,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenCase{"CorruptPage", &DamagedPage, true, false, true},
                     OpenCase{"Busy", &LockedByAnotherProcess, false, true, true},
                     OpenCase{"ReadOnly", &ReadOnlyFile, false, true, false}),
-    [](const testing::TestParamInfo<OpenCase>& row) { return std::string(row.param.name); });
+    support::CaseName{});
 
 TEST(SqliteKeyValueStore, FallsBackToMemoryWhenNoFileCanBeMade) {
     TempDir dir;

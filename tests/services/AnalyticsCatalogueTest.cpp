@@ -15,6 +15,7 @@
 #include "services/AnalyticsManager.hpp"
 #include "services/GameAnalytics.hpp"
 #include "services/AnalyticsWorld.hpp"
+#include "support/CaseNames.hpp"
 #include "support/ErrorLines.hpp"
 
 namespace dunmere {
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "RewardAd_Claimed:SourceRecharge", "RewardAd_Claimed", Json{{"AdPlacement", "SourceRecharge"}}},
         CatalogueCase{"AdFunnel", [](auto&) { services::AdAnalytics::RewardAdRequested(); }, "RewardAd_Requested",
                       "RewardAd_Requested", Json()}),
-    [](const testing::TestParamInfo<CatalogueCase>& row) { return std::string(row.param.name); });
+    support::CaseName{});
 
 // A served order pays coins and XP: each currency is one resource event of game analytics; an item reward
 // and a currency outside XP, energy, coins and gems send nothing, and an amount of 0 is only logged.
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"CPM_greaterthan_1000", "CPM_greaterthan_500", "CPM_greaterthan_100",
                                  "CPM_greaterthan_10", "CPM_greaterthan_0.001"}},
                     RevenueCase{"Nothing", 0.0, {}}),
-    [](const testing::TestParamInfo<RevenueCase>& row) { return std::string(row.param.name); });
+    support::CaseName{});
 
 TEST(Revenue, TheThresholdEventCarriesTheValueAndTheWholeEcpm) {
     support::AnalyticsWorld w;

@@ -8,6 +8,7 @@
 #include "platform/DeviceInfo.hpp"
 #include "platform/Platform.hpp"
 #include "services/LocalNotificationManager.hpp"
+#include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
 
 namespace dunmere {
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Hours, DailyNudge,
                                          NudgeCase{"Later", 21, 30, 22, 1800},
                                          NudgeCase{"Midnight", 23, 0, 0, 3600},
                                          NudgeCase{"RightNow", 20, 0, 20, 0}),
-                         [](const testing::TestParamInfo<NudgeCase>& row) { return std::string(row.param.name); });
+                         support::CaseName{});
 
 std::vector<std::string> Titles(const LocalNotificationManager& manager) {
     std::vector<std::string> titles;

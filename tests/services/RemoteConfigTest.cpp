@@ -15,6 +15,7 @@
 #include "services/FirebaseManager.hpp"
 #include "services/FirebaseRemoteConfig.hpp"
 #include "services/remote/RemoteConfigs.hpp"
+#include "support/CaseNames.hpp"
 #include "support/DevServer.hpp"
 #include "support/ErrorLines.hpp"
 #include "support/GameHarness.hpp"
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{"UnknownKey", "rewardRoadConfig", R"({"themeId":3,"colour":"blue"})", "the unknown key \"colour\""},
         BadDocument{"ZeroPeriod", "balloonRiseConfig", R"({"isEnable":false,"unlockLevel":9,"duration":0})",
                     "balloonRiseConfig: duration is not a period; the editor value is kept"}),
-    [](const testing::TestParamInfo<BadDocument>& row) { return std::string(row.param.name); });
+    support::CaseName{});
 
 // Populating keeps what the document leaves out; keyed entries replace that key's whole record.
 TEST_F(RemoteConfigTest, PopulatedDocumentsChangeOnlyWhatTheyHold) {

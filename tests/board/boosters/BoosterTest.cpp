@@ -10,6 +10,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
+#include "support/CaseNames.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -120,7 +121,9 @@ TEST_P(BoosterDrop, OnATappedSource) {
         return;
     }
     ASSERT_EQ(board->At(0, 0).baseItem(), &booster);
-    if (row.booster == TIMER) EXPECT_EQ(Json::parse(saved)["remainingTime"], row.boosterLeft);
+    if (row.booster == TIMER) {
+        EXPECT_EQ(Json::parse(saved)["remainingTime"], row.boosterLeft);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoosterRow{"TimerOnAChargedSource", TIMER, {51, 1}, true, 0, false, 0, 0, 300},
                       // Cooling with nothing left to cut: the drop is taken and the booster goes back whole.
                       BoosterRow{"TimerOnNoTimeLeft", TIMER, {51, 1}, false, 0, true, 0, 0, 300}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::CaseName{});
 
 // Dragging a booster lifts the sources it fits and its equal booster above the dimming; the end of the
 // drag puts every item back, skipping one that left the board meanwhile.

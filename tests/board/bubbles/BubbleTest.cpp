@@ -6,6 +6,7 @@
 #include "engine/Transform.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/util/Constants.hpp"
+#include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
 
 using namespace dunmere;
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DecisionRow{"NegativeLimitIsNoLimit", 5, 0, 1, 40, 0, {18}, FLOUR, true},
                       DecisionRow{"BeyondEveryBandTakesTheLast", 9, 0, 0, 0, 0, {18}, LOAF, true},
                       DecisionRow{"BeyondEveryBandLimitsToo", 9, 0, 0, 0, 1, {18}, LOAF, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::CaseName{});
 
 // A bubble of the same item blocks a second one; the same chain at another tier does not.
 TEST(Bubbles, OneBubblePerItemOnTheBoard) {
@@ -157,7 +158,7 @@ TEST_P(BubbleBurst, AfterItsTime) {
 INSTANTIATE_TEST_SUITE_P(Drops, BubbleBurst,
                          ::testing::Values(BurstRow{"LeavesItsDropItem", FLOUR, ItemId{16, 1}},
                                            BurstRow{"LeavesNothing", LOAF, std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::CaseName{});
 
 // Paying (or watching) frees the wrapped item into the bubble's cell and publishes one burst event; a
 // payment that failed leaves the bubble as it was.

@@ -10,6 +10,7 @@
 #include "engine/Input.hpp"
 #include "engine/Transform.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
+#include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
 
 using namespace dunmere;
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {Record(51, 1, ItemType::SimpleSource), Record(51, 1, ItemType::SimpleSource), "", ""},
                   {PLAIN},
                   std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::CaseName{});
 
 // On the new board an idle player is shown two equal items after the hint delay: their pictures nudge
 // toward each other while the items stay in their cells, and the next touch on the board puts both

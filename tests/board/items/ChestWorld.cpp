@@ -11,8 +11,16 @@
 namespace dunmere::board::items::testing {
 
 namespace {
-// The board scene also holds the selection, which the chests' panel and removal consult.
-fakes::BoardWorld::Options WithSelection(fakes::BoardWorld::Options o) {
+// The chest kinds with their templates and test chains; the board scene also holds the selection, which
+// the chests' panel and removal consult.
+fakes::BoardWorld::Options WithChests(fakes::BoardWorld::Options o) {
+    // The kinds' asset classes must be known before the catalogues are read.
+    RegisterChestKinds();
+    o.templates[ItemType::StaticChestItem] = BuildStaticChestObject;
+    o.templates[ItemType::DynamicChestItem] = BuildDynamicChestObject;
+    o.templates[ItemType::HeroChestItem] = BuildHeroChestObject;
+    o.templates[ItemType::ItemChestItem] = BuildItemChestObject;
+    o.catalogues.insert(o.catalogues.begin(), CHEST_CATALOGUE);
     auto more = o.buildScene;
     o.buildScene = [more](engine::Scene& scene) {
         scene.CreateGameObject("ItemSelectionHandler")->AddComponent<input::ItemSelectionHandler>();
@@ -22,27 +30,10 @@ fakes::BoardWorld::Options WithSelection(fakes::BoardWorld::Options o) {
 }
 }  // namespace
 
-ChestWorld::ChestWorld(Options o) : SourceWorld(WithSelection(std::move(o))) {
-    RegisterChestKinds();
-    auto& catalogue = *ItemDataSOHandler::Instance();
-    catalogue.itemDataContainerSOs.insert(catalogue.itemDataContainerSOs.begin(),
-                                          ItemDataSOHandler::ParseContainer(CHEST_CATALOGUE));
-    const std::pair<ItemType, ItemTemplate> kinds[] = {{ItemType::StaticChestItem, BuildStaticChestObject},
-                                                       {ItemType::DynamicChestItem, BuildDynamicChestObject},
-                                                       {ItemType::HeroChestItem, BuildHeroChestObject},
-                                                       {ItemType::ItemChestItem, BuildItemChestObject}};
-    for (const auto& [type, prefab] : kinds) {
-        ItemPool& pool = factory()._itemPools[type];
-        pool._itemPrefab = prefab;
-        pool.InitializeItemPool(factory().transform());
-    }
+ChestWorld::ChestWorld(Options o) : SourceWorld(WithChests(std::move(o))) {
     auto limits = std::make_shared<data::AdLimitConfigsData>();
     limits->adLimitConfigDatas[economy::AdPlacement::ChestTimerSkip] = {1, 1440};
-    engine::GameObject* object = world().PersistentScene().CreateGameObject("AdLimitManager");
-    object->SetActive(false);
-    object->AddComponent<frame::ManagerInstanceLoader>(frame::LoadingType::Auto);
-    object->AddComponent<economy::ads::AdLimitManager>(limits);
-    object->SetActive(true);
+    AddManager<economy::ads::AdLimitManager>("AdLimitManager", frame::LoadingType::Auto, limits);
     world().StepFrames(1);
     SetGems(100);
 }
@@ -59,7 +50,5 @@ int ChestWorld::Gems() const { return frame::DataManager::Instance()->CurrencyBy
 void ChestWorld::SetGems(int gems) {
     frame::DataManager::Instance()->CurrencyById(frame::CurrencyConstants::GEMS_ID)->SetValue(gems);
 }
-
-std::string ChestWorld::SavedCell(int row, int column) const { return SavedCells()[size_t(row * grid.column + column)]; }
 
 }  // namespace dunmere::board::items::testing

@@ -54,9 +54,10 @@ inline const ItemId WEIGHTLESS_CHEST{108, 3};
 inline const ItemId HERO_CHEST{211, 1};
 inline const ItemId GIFT_CHEST{109, 1};
 inline const ItemId ODD_CHEST{212, 1};
-inline const ItemId BOLT{16, 1};
-inline const ItemId WRENCH{16, 2};
-inline const ItemId HAMMER{16, 3};
+using fakes::BOLT;
+using fakes::HAMMER;
+using fakes::WRENCH;
+using sources::testing::ClockShown;
 
 class ChestWorld : public sources::testing::SourceWorld {
 public:
@@ -72,8 +73,6 @@ public:
     int Given();
     int Gems() const;
     void SetGems(int gems);
-    // The record text saved for the cell.
-    std::string SavedCell(int row, int column) const;
 };
 
 }  // namespace dunmere::board::items::testing

@@ -10,6 +10,7 @@
 #include "engine/world2d/SpriteRenderer.hpp"
 #include "frame/util/EventSystemHelper.hpp"
 #include "board/items/KindsBoard.hpp"
+#include "support/CaseNames.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;

@@ -11,6 +11,7 @@
 #include "board/spawners/SpawnerRandom.hpp"
 #include "board/ui/RewardSelectionView.hpp"
 #include "engine/GameObject.hpp"
+#include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
 
 using namespace dunmere;
@@ -80,7 +81,9 @@ TEST_P(RewardOffer, LeansOnTheOrders) {
         std::set<std::pair<int, int>> distinct;
         for (ItemId id : box->items) distinct.insert({id.categoryId, id.tier});
         // Only a list that repeats an id can offer it twice.
-        if (row.boxTier != 4) EXPECT_EQ(distinct.size(), box->items.size());
+        if (row.boxTier != 4) {
+            EXPECT_EQ(distinct.size(), box->items.size());
+        }
         // A second tap before choosing offers the same rewards.
         const auto offered = box->items;
         box->OnPointerSecondClick();
@@ -96,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferRow{"TwoCandidatesOfferTwo", 2, {}, {}, {16, 17}, 2},
                       OfferRow{"NoCandidatesOfferNothing", 3, {16}, {}, {}, 0},
                       OfferRow{"ARepeatedIdMayComeTwice", 4, {}, {A, A}, {}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::CaseName{});
 
 // The player opens the new board's Surprise Box: three cards and no confirm button; picking a card and
 // then another leaves only the second glowing; confirming puts that reward in the box's cell, saved

@@ -16,14 +16,6 @@ using platform::TimeSpan;
 
 namespace {
 
-StaticChestPlayerData SavedStatic(ChestWorld& w, int row, int column) {
-    StaticChestPlayerData record;
-    EXPECT_TRUE(record.FromText(w.SavedCell(row, column)));
-    return record;
-}
-
-bool ClockShown(TimedChestItem& chest) { return chest._sourceTimerClock.Get()->IsTimerActive(); }
-
 void Select(ChestWorld& /*w*/, BaseItem& item) { input::ItemSelectionHandler::Instance()->SetFrame(item); }
 
 // Taps the open chest until it leaves the board or `limit` taps; returns the taps made.
@@ -50,7 +42,7 @@ TEST(StaticChest, OpensOnItsTimerThenGivesItsContentsAndLeaves) {
     EXPECT_TRUE(chest.IsTimerRunning());
     EXPECT_TRUE(ClockShown(chest));
     EXPECT_FALSE(chest.openIndicSign.Get()->activeSelf());
-    EXPECT_EQ(SavedStatic(w, 1, 1).cooldownEndTime, tappedAt + TimeSpan(0, 5, 0));
+    EXPECT_EQ(w.SavedRecord<StaticChestPlayerData>(1, 1).cooldownEndTime, tappedAt + TimeSpan(0, 5, 0));
     EXPECT_EQ(chest.Panel().description, "Merge to reach its next level. Chest is currently opening.");
     EXPECT_EQ(chest.Panel().title, "Tool Chest (Lvl 1)");
 
@@ -61,8 +53,8 @@ TEST(StaticChest, OpensOnItsTimerThenGivesItsContentsAndLeaves) {
     w.Pass(1);
     EXPECT_TRUE(chest.IsOpen());
     EXPECT_TRUE(chest.activeChestParticls.Get()->activeSelf());
-    EXPECT_TRUE(SavedStatic(w, 1, 1).canItemSpawn);
-    EXPECT_FALSE(SavedStatic(w, 1, 1).isTimerRunning);
+    EXPECT_TRUE(w.SavedRecord<StaticChestPlayerData>(1, 1).canItemSpawn);
+    EXPECT_FALSE(w.SavedRecord<StaticChestPlayerData>(1, 1).isTimerRunning);
     EXPECT_EQ(chest.Panel().description, "Full of tools.");
 
     Select(w, chest);
@@ -125,7 +117,7 @@ TEST_P(ChestSkip, OpensTheChestOnceAndALateAnswerChangesNothing) {
     panel.onPurchase(true);
     EXPECT_TRUE(chest.IsOpen());
     EXPECT_FALSE(chest.IsTimerRunning());
-    EXPECT_TRUE(SavedStatic(w, 1, 1).canItemSpawn);
+    EXPECT_TRUE(w.SavedRecord<StaticChestPlayerData>(1, 1).canItemSpawn);
     // The one advertisement of the period is counted only for an advertisement skip.
     EXPECT_EQ(economy::ads::AdLimitManager::Instance()->IsAdAvailable(economy::AdPlacement::ChestTimerSkip),
               GetParam() == Skip::Gems);
@@ -139,7 +131,7 @@ TEST_P(ChestSkip, OpensTheChestOnceAndALateAnswerChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StaticChest, ChestSkip, ::testing::Values(Skip::Gems, Skip::Ad),
-                         [](const auto& info) { return info.param == Skip::Gems ? "Gems" : "Ad"; });
+                         [](const auto& p) { return p.param == Skip::Gems ? "Gems" : "Ad"; });
 
 TEST(StaticChest, TheTimerRunsOnAcrossARestart) {
     struct Row {

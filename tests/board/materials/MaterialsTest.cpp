@@ -10,6 +10,7 @@
 #include "board/spawners/SpawnerRandom.hpp"
 #include "economy/RewardKinds.hpp"
 #include "frame/DataManager.hpp"
+#include "support/CaseNames.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -104,8 +105,12 @@ TEST_P(ChestContentsByNeeds, LeanOnTheTownsNeeds) {
         EXPECT_TRUE(known.count(items[0].categoryId));
         EXPECT_TRUE(known.count(items[2].categoryId));
         EXPECT_NE(items[0].categoryId, items[2].categoryId);
-        if (row.first) EXPECT_EQ(items[0].categoryId, row.first);
-        if (row.second) EXPECT_EQ(items[2].categoryId, row.second);
+        if (row.first) {
+            EXPECT_EQ(items[0].categoryId, row.first);
+        }
+        if (row.second) {
+            EXPECT_EQ(items[2].categoryId, row.second);
+        }
     }
 }
 
@@ -117,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ContentsRow{"CoveredNeedLeavesWhatIsOver", {{201, 3}}, {{201, 5}}, {{201, 4}}, 201, 0},
                       ContentsRow{"SeveralSteps", {{203, 2}, {201, 1}}, {{202, 6}}, {{201, 1}}, 203, 202},
                       ContentsRow{"UnknownIdsArePassedOver", {{999, 4}, {203, 1}}, {}, {}, 203, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::CaseName{});
 
 // The order stacks' remaining targets fill up the priorities the town leaves open, the largest first.
 TEST(ChestContents, StackTargetsFillOpenPriorities) {

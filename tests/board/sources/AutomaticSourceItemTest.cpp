@@ -18,8 +18,6 @@ namespace {
 // Items the source has placed (Bolts and Wrenches on the board).
 int Given(SourceKindsWorld& w) { return w.Count(BOLT) + w.Count(WRENCH); }
 
-bool ClockShown(AutomaticSourceItem& source) { return source._sourceTimerClock.Get()->IsTimerActive(); }
-
 // The cells of the ring around (row, column) of a 5 x 5 board.
 std::set<std::pair<int, int>> Ring(int row, int column) {
     std::set<std::pair<int, int>> ring;
@@ -212,7 +210,7 @@ TEST(AutomaticSource, ItsChargesBagAndRoutineSurviveARestart) {
     w.PlaceHive(2, 2);
     w.Pass(20);
     ASSERT_EQ(Given(w), 2);
-    const std::string saved = w.SavedAt(2, 2);
+    const std::string saved = w.SavedCell(2, 2);
     AutoSpawnItemSourcePlayerData record;
     ASSERT_TRUE(record.FromText(saved));
     EXPECT_EQ(record.itemtype, ItemType::AutomaticSource);

@@ -53,10 +53,10 @@ TEST(BreakableSource, GivesItsItemsForEnergyAndBreaksOnTheLastLeavingItsDropItem
         if (row.left) {
             ASSERT_NE(w.At(1, 1).baseItem(), nullptr);
             EXPECT_EQ(w.At(1, 1).baseItem()->itemId(), *row.left);
-            EXPECT_EQ(w.SavedAt(1, 1), w.At(1, 1).baseItem()->baseItemPlayerData()->ToText());
+            EXPECT_EQ(w.SavedCell(1, 1), w.At(1, 1).baseItem()->baseItemPlayerData()->ToText());
         } else {
             EXPECT_TRUE(w.At(1, 1).IsEmpty());
-            EXPECT_EQ(w.SavedAt(1, 1), "");
+            EXPECT_EQ(w.SavedCell(1, 1), "");
         }
     }
 }
@@ -84,7 +84,7 @@ TEST(BreakableSource, AWeightedSourceKeepsItsRemainingCountAcrossARestart) {
     w.Place(HAMPER, 1, 1);
     w.BreakableAt(1, 1)->OnPointerSecondClick();
     BreakableSourcePlayerData saved;
-    ASSERT_TRUE(saved.FromText(w.SavedAt(1, 1)));
+    ASSERT_TRUE(saved.FromText(w.SavedCell(1, 1)));
     EXPECT_EQ(saved.itemtype, ItemType::BreakableSource);
     EXPECT_EQ(saved.remainingSpawnCount, 2);
 
@@ -136,12 +136,12 @@ TEST(BreakableSource, ATapThatCannotGiveSpendsNothing) {
         w.Place(row.source, 1, 1);
         row.setUp(w);
         const int energy = w.Energy();
-        const std::string saved = w.SavedAt(1, 1);
+        const std::string saved = w.SavedCell(1, 1);
         w.BreakableAt(1, 1)->OnPointerSecondClick();
         ASSERT_NE(w.BreakableAt(1, 1), nullptr);
         EXPECT_EQ(w.Energy(), energy);
         EXPECT_EQ(Given(w), 0);
-        EXPECT_EQ(w.SavedAt(1, 1), saved);
+        EXPECT_EQ(w.SavedCell(1, 1), saved);
     }
 }
 
@@ -174,7 +174,7 @@ TEST(BreakableSource, ASourceLoadedWithNothingLeftBreaksInsteadOfDrawing) {
             ASSERT_NE(w.At(1, 1).baseItem(), nullptr);
             EXPECT_EQ(w.At(1, 1).baseItem()->itemId(), *row.left);
         } else {
-            EXPECT_EQ(w.SavedAt(1, 1), "");
+            EXPECT_EQ(w.SavedCell(1, 1), "");
         }
     }
 }

@@ -15,12 +15,6 @@ using platform::TimeSpan;
 
 namespace {
 
-SimpleSourcePlayerData SavedRecord(SourceWorld& w, int row, int column) {
-    SimpleSourcePlayerData record;
-    EXPECT_TRUE(record.FromText(w.SavedCells()[size_t(row * w.grid.column + column)]));
-    return record;
-}
-
 // Taps until the source starts cooling; returns the number of taps.
 int TapUntilCooling(SimpleSourceItem& source, int limit = 10) {
     int taps = 0;
@@ -30,8 +24,6 @@ int TapUntilCooling(SimpleSourceItem& source, int limit = 10) {
     }
     return taps;
 }
-
-bool ClockShown(SimpleSourceItem& source) { return source._sourceTimerClock.Get()->IsTimerActive(); }
 
 TEST(TappedSource, StacksStepThroughTheirCooldownsAndReturnToTheFirstAfterTheResetTime) {
     SourceWorld w({.rows = 5, .columns = 5});
@@ -59,7 +51,7 @@ TEST(TappedSource, StacksStepThroughTheirCooldownsAndReturnToTheFirstAfterTheRes
         w.Pass(row.cooldownSeconds);
         EXPECT_TRUE(source.CanSpawn());
         EXPECT_EQ(source.record()->itemSpawnRemain, row.chargesAfter);
-        EXPECT_EQ(SavedRecord(w, 2, 2).itemSpawnRemain, row.chargesAfter);
+        EXPECT_EQ(w.SavedRecord<SimpleSourcePlayerData>(2, 2).itemSpawnRemain, row.chargesAfter);
     }
     EXPECT_TRUE(source.record()->isLastStackFirstCooldown);
 
@@ -90,7 +82,7 @@ TEST(TappedSource, SpentChargesComeBackOneRefillIntervalApart) {
     w.Pass(120);
     EXPECT_EQ(source.record()->itemSpawnRemain, 3);
     EXPECT_FALSE(source.IsStackRefillRunning());
-    EXPECT_EQ(SavedRecord(w, 1, 1).itemSpawnRemain, 3);
+    EXPECT_EQ(w.SavedRecord<SimpleSourcePlayerData>(1, 1).itemSpawnRemain, 3);
 }
 
 TEST(TappedSource, RefillAndCooldownTicksRoundAsTheClockShowsThem) {
@@ -133,7 +125,7 @@ TEST(TappedSource, ALoadedSourceCatchesUpEveryBegunRefillInterval) {
         if (row.refilling) {
             EXPECT_EQ(source->NextItemAddTime(), w.Now() + TimeSpan(0, 0, 120));
         }
-        EXPECT_EQ(SavedRecord(w, 1, 1).itemSpawnRemain, row.charges);
+        EXPECT_EQ(w.SavedRecord<SimpleSourcePlayerData>(1, 1).itemSpawnRemain, row.charges);
     }
 }
 
@@ -338,14 +330,16 @@ TEST(TappedSource, ADamagedRecordIsRepairedAsItLoads) {
         w.LoadBoard();
         auto* source = w.SourceAt(0, 0);
         ASSERT_NE(source, nullptr);
-        const SimpleSourcePlayerData saved = SavedRecord(w, 0, 0);
+        const SimpleSourcePlayerData saved = w.SavedRecord<SimpleSourcePlayerData>(0, 0);
         for (const SimpleSourcePlayerData* record : {static_cast<const SimpleSourcePlayerData*>(source->record()), &saved}) {
             EXPECT_EQ(record->stackIndex, row.stackIndex);
             EXPECT_EQ(record->itemSpawnRemain, row.charges);
             EXPECT_EQ(record->tapPlusCount, row.freeTaps);
         }
         EXPECT_EQ(log.Has("is outside"), row.logged != nullptr);
-        if (row.logged) EXPECT_TRUE(log.Has(row.logged));
+        if (row.logged) {
+            EXPECT_TRUE(log.Has(row.logged));
+        }
     }
 }
 

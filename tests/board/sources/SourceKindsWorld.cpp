@@ -37,8 +37,4 @@ void SourceKindsWorld::FillBoardBut(int row, int column) {
             if (!(r == row && c == column) && At(r, c).IsEmpty()) Place(HAMMER, r, c);
 }
 
-std::string SourceKindsWorld::SavedAt(int row, int column) const {
-    return SavedCells()[size_t(row * grid.column + column)];
-}
-
 }  // namespace dunmere::board::sources::testing

@@ -41,7 +41,6 @@ inline const ItemId BIG_HIVE{55, 2};
 inline const ItemId HAMPER{56, 1};
 inline const ItemId GIFT_BOX{57, 1};
 inline const ItemId ODD_HAMPER{58, 1};
-inline const ItemId HAMMER{16, 3};
 
 class SourceKindsWorld : public SourceWorld {
 public:
@@ -52,8 +51,6 @@ public:
     BreakableSourceBase* BreakableAt(int row, int column);
     // Fills every empty cell with a Hammer except the given one.
     void FillBoardBut(int row, int column);
-    // The saved cell texts, row-major ("" for an empty cell).
-    std::string SavedAt(int row, int column) const;
 };
 
 }  // namespace dunmere::board::sources::testing

@@ -10,20 +10,18 @@
 
 namespace dunmere::board::sources::testing {
 
-SourceWorld::SourceWorld(Options o) : BoardWorld(o) {
+namespace {
+fakes::BoardWorld::Options WithTappedSources(fakes::BoardWorld::Options options) {
+    // The kind's asset class must be known before the catalogues are read.
     RegisterSourceKind();
-    auto& catalogue = *ItemDataSOHandler::Instance();
-    catalogue.itemDataContainerSOs.insert(catalogue.itemDataContainerSOs.begin(),
-                                          ItemDataSOHandler::ParseContainer(SOURCE_CATALOGUE));
-    ItemPool& pool = factory()._itemPools[ItemType::SimpleSource];
-    pool._itemPrefab = BuildSourceObject;
-    pool.InitializeItemPool(factory().transform());
+    options.templates[ItemType::SimpleSource] = BuildSourceObject;
+    options.catalogues.insert(options.catalogues.begin(), SOURCE_CATALOGUE);
+    return options;
+}
+}  // namespace
 
-    engine::GameObject* timeObject = world().PersistentScene().CreateGameObject("TimeManager");
-    timeObject->SetActive(false);
-    timeObject->AddComponent<frame::ManagerInstanceLoader>(frame::LoadingType::Auto);
-    timeObject->AddComponent<frame::TimeManager>();
-    timeObject->SetActive(true);
+SourceWorld::SourceWorld(Options o) : BoardWorld(WithTappedSources(std::move(o))) {
+    AddManager<frame::TimeManager>("TimeManager", frame::LoadingType::Auto);
     world().StepFrames(1);
     frame::TimeManager::StartTimer(clock().UtcNow());
     SetEnergy(100);

@@ -36,8 +36,12 @@ inline const char* SOURCE_CATALOGUE = R"({"categories": [
 inline const ItemId CRATE{53, 1};
 inline const ItemId BIG_CRATE{53, 2};
 inline const ItemId ODD_CRATE{54, 1};
-inline const ItemId BOLT{16, 1};
-inline const ItemId WRENCH{16, 2};
+using fakes::BOLT;
+using fakes::HAMMER;
+using fakes::WRENCH;
+
+// Whether the item's timer clock shows: a tapped or automatic source, or a timed chest.
+template <typename Item> bool ClockShown(Item& item) { return item._sourceTimerClock.Get()->IsTimerActive(); }
 
 class SourceWorld : public fakes::BoardWorld {
 public:

@@ -8,6 +8,7 @@
 #include "board/ItemFactory.hpp"
 #include "engine/GameObject.hpp"
 #include "frame/DataManager.hpp"
+#include "support/CaseNames.hpp"
 #include "support/ErrorLines.hpp"
 
 using namespace dunmere;
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"OnePlaceBought", 4, 1, 2, {10, 20}, 0, {L::Item, L::Item, L::Empty, L::Empty, L::Empty, L::ForSale, L::Scene}, 20, false},
         ScreenCase{"EveryPlaceBought", 4, 2, 0, {10, 20}, 0, {L::Empty, L::Empty, L::Empty, L::Empty, L::Empty, L::Empty, L::Scene}, 0, false},
         ScreenCase{"FewerSlotViewsThanPlaces", 4, 0, 1, {10}, 3, {L::Item, L::Empty, L::Empty}, 0, true}),
-    [](const ::testing::TestParamInfo<ScreenCase>& row) { return std::string(row.param.name); });
+    support::CaseName{});
 
 TEST(StorageScreen, TakingOutOntoAFullBoardKeepsTheItemStoredAndSaysSo) {
     support::GameHarness game;

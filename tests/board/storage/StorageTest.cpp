@@ -13,6 +13,7 @@
 #include "economy/currency/CurrencyCoin.hpp"
 #include "engine/GameObject.hpp"
 #include "frame/DataManager.hpp"
+#include "support/CaseNames.hpp"
 #include "support/TempDir.hpp"
 #include "tutorial/TutorialManager.hpp"
 
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Storage, DroppingOnStorage,
                                            DropCase{"Full", true, 1, true, false, "Storage Full!", false},
                                            DropCase{"Stored", true, 4, true, false, nullptr, true},
                                            DropCase{"MaterialToInventory", true, 4, false, true, nullptr, false}),
-                         [](const ::testing::TestParamInfo<DropCase>& row) { return std::string(row.param.name); });
+                         support::CaseName{});
 
 TEST(StorageAcrossARestart, AStoredSourceAndABoughtPlaceComeBackAndTheSourceLandsInTheFirstEmptyCell) {
     support::TempDir dir;

@@ -13,6 +13,7 @@
 #include "engine/Screen.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frame/GameManager.hpp"
+#include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
 
 using namespace dunmere;
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Board, BoardScreenLayout,
                                            Shape{"Phone4x9", 400, 900}, Shape{"TallPhone", 1080, 2400},
                                            Shape{"Phone9x21", 1080, 2520}, Shape{"Tablet3x4", 768, 1024},
                                            Shape{"Desktop16x9", 1280, 720}),
-                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+                         support::CaseName{});
 
 TEST(BoardScreenOffset, WideScreensRaiseTheTopPartAndTabletsLowerIt) {
     const struct {

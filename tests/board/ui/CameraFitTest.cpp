@@ -7,6 +7,7 @@
 #include "engine/Scene.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Transform.hpp"
+#include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
 
 using namespace dunmere;
@@ -97,6 +98,6 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"LandscapeSlidesRightIntoTheMaximumArea", 1280, 720, {4, 1, 20, 14}, Report::None, 2.8889f, 1, 5},
         FitCase{"LandscapeSlidesLeftIntoTheMaximumArea", 1280, 720, {-4, 1, 20, 14}, Report::None, -2.8889f, 1, 5},
         FitCase{"MaximumNarrowerThanTheViewIsReportedAndZoomsIn", 1280, 720, {0, 1, 8, 14}, Report::Width, 0, 1, 2.25f}),
-    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+    support::CaseName{});
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/GameManager.hpp"
+#include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
 #include "tutorial/TutorialManager.hpp"
 
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HighlightCase{"LedToTheTownAlready", true, 500, true, true, false, true},
                       HighlightCase{"TwentyFiveCoinsLeadToTheTown", false, 25, false, true, true, true},
                       HighlightCase{"TwentyFourCoinsWait", false, 24, false, false, false, false}),
-    [](const ::testing::TestParamInfo<HighlightCase>& info) { return std::string(info.param.name); });
+    support::CaseName{});
 
 TEST_F(BoardScreen, ARecheckAfterTheFirstLooksAgainAMomentLater) {
     EnterTheBoardWith(false, 24);

@@ -26,6 +26,7 @@
 #include "frame/util/Constants.hpp"
 #include "frame/util/EventSystemHelper.hpp"
 #include "frame/util/Extension.hpp"
+#include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
 
 using namespace dunmere;
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"Bubble", ItemType::Bubble, "SourceInfoView", "Thing (Lvl 4)"},
                       KindCase{"TimerSkipBooster", ItemType::TimerSkipBooster, nullptr, ""},
                       KindCase{"TapPlusBooster", ItemType::TapPlusBooster, nullptr, ""}),
-    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+    support::CaseName{});
 
 TEST_F(InfoPanel, TappingItemsOnTheBoardDescribesEachAndAPlainOneOffersItsPrice) {
     EXPECT_EQ(current().gameObject().name(), "DescriptionInfoView");
@@ -307,7 +308,7 @@ TEST_P(InfoPanelRecharge, ACoolingSourceOffersGemsAndTheVideoOnlyWithinItsLimit)
 
 INSTANTIATE_TEST_SUITE_P(Board, InfoPanelRecharge,
                          ::testing::Values(RechargeCase{"VideosLeft", 7, true}, RechargeCase{"AllWatched", 8, false}),
-                         [](const ::testing::TestParamInfo<RechargeCase>& info) { return std::string(info.param.name); });
+                         support::CaseName{});
 
 TEST_F(InfoPanel, GemsFromThePanelRechargeTheSourceAtOnce) {
     frame::DataManager::Instance()->AddCurrency(frame::CurrencyConstants::GEMS_ID, 50);

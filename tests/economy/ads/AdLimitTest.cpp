@@ -9,6 +9,7 @@
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/TimeManager.hpp"
 #include "platform/MemoryKeyValueStore.hpp"
+#include "support/CaseNames.hpp"
 
 using namespace dunmere;
 using economy::AdPlacement;
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PeriodCase{"Daily", 3, 1440, DateTime(2026, 6, 1, 14, 10, 0), DateTime(2026, 6, 2, 0, 0, 0)},
                     PeriodCase{"SixHoursAfternoon", 2, 360, DateTime(2026, 6, 1, 14, 10, 0), DateTime(2026, 6, 1, 18, 0, 0)},
                     PeriodCase{"SixHoursLateEvening", 1, 360, DateTime(2026, 6, 1, 23, 30, 0), DateTime(2026, 6, 2, 0, 0, 0)}),
-    [](const testing::TestParamInfo<PeriodCase>& row) { return std::string(row.param.name); });
+    support::CaseName{});
 
 // The record's layout marker: written with the very first record, so the second launch keeps the counts; a
 // record stored without it (an older layout) starts again full, once.

@@ -15,6 +15,7 @@
 #include "platform/ads/Ads.hpp"
 #include "platform/store/Store.hpp"
 #include "services/AdjustAnalytics.hpp"
+#include "support/CaseNames.hpp"
 
 using namespace dunmere;
 using economy::AdManager;
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShowCase{"ClosedAtOnceUnderRuleTwo", 2, "dh", true},
                     ShowCase{"DisplayFailedThenLateEvents", 2, "xdrhl", false},
                     ShowCase{"LoadFailureAfterTheAnswer", 0, "drhll", true}),
-    [](const testing::TestParamInfo<ShowCase>& row) { return std::string(row.param.name); });
+    support::CaseName{});
 
 struct SideCase {
     const char* name;
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, SideChoice,
                          testing::Values(SideCase{"InterstitialPromisesMore", 0.010, 0.012, "interstitial-1@"},
                                          SideCase{"EqualGoesRewarded", 0.012, 0.012, "rewarded-1@ClaimBubble"},
                                          SideCase{"RewardedPromisesMore", 0.012, 0.010, "rewarded-1@ClaimBubble"}),
-                         [](const testing::TestParamInfo<SideCase>& row) { return std::string(row.param.name); });
+                         support::CaseName{});
 
 // A request while the unit's show still waits for its answer, or with nothing loaded, hears no at once; the
 // waiting caller keeps its own answer.

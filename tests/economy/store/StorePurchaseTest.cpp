@@ -16,6 +16,7 @@
 #include "platform/store/LocalStore.hpp"
 #include "platform/store/PendingPurchases.hpp"
 #include "services/AdjustAnalytics.hpp"
+#include "support/CaseNames.hpp"
 
 using namespace dunmere;
 using economy::IAPManager;
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"UnknownProduct", PurchaseAnswer::Approve, false, "com.dunmere.nothing"},
                     FailureCase{"Cancelled", PurchaseAnswer::Cancel, false, "com.dunmere.gempack2"},
                     FailureCase{"Declined", PurchaseAnswer::Decline, false, "com.dunmere.gempack2"}),
-    [](const testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
+    support::CaseName{});
 
 // Completed purchases grant, count across a restart, hand the order's report id to attribution, leave
 // nothing pending in the store, and keep the purchase token out of the log.
@@ -343,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReceiptCase{"PayloadNotJson", R"({"Payload": "{json"})", "token"},
         ReceiptCase{"NoOrderId", R"({"Payload": "{\"json\": \"{\\\"productId\\\": \\\"x\\\"}\"}"})", "token"},
         ReceiptCase{"ReceiptNotJson", "not a receipt", "token"}),
-    [](const testing::TestParamInfo<ReceiptCase>& row) { return std::string(row.param.name); });
+    support::CaseName{});
 
 TEST(StorePurchases, ReportIdCarriesTheLocalTimeAsPlainNumbers) {
     EXPECT_EQ(IAPManager::ReportId("GPA.1", platform::DateTime(2026, 12, 20, 5, 7, 9, 45)), "GPA.1___20_12_2026_5_7_9_45");
