@@ -7,6 +7,7 @@
 #include "board/items/ServableItem.hpp"
 #include "board/items/WrappedItem.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Transform.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
 #include "frame/util/EventSystemHelper.hpp"
 #include "board/items/KindsBoard.hpp"
@@ -179,3 +180,48 @@ TEST(PlainKinds, ABoxShowsTheCoverOfItsSavedIndex) {
     // An index beyond the covers shows the first rather than none.
     EXPECT_EQ(broken->maskSpriteRenderer.Get()->sprite(), box->maskSprites[0]);
 }
+
+struct ShineRow {
+    const char* name;
+    ItemId id;
+    bool lastTier;
+};
+
+class PlainKindsShine : public ::testing::TestWithParam<ShineRow> {};
+
+// A last-tier collectible or balloon sweeps a band of light across its picture and pulses it; other
+// tiers show neither. Taken off the board, the item leaves its object dark and at rest for the pool.
+TEST_P(PlainKindsShine, OnlyLastTiersShineAndTheyStopWhenTakenOff) {
+    const ShineRow& row = GetParam();
+    KindsBoard board;
+    board->LoadBoard();
+    BaseItem& item = board->Place(row.id, 1, 1);
+    engine::Transform& picture = item.spriteRenderer->transform();
+    auto bandAlpha = [&] {
+        engine::GameObject* band = picture.gameObject().FindChild("Shine");
+        return band ? band->GetComponent<engine::world2d::SpriteRenderer>()->color.a : 0.f;
+    };
+    float brightest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        board.StepSeconds(1.0 / 60);
+        brightest = std::max(brightest, bandAlpha());
+    }
+    if (!row.lastTier) {
+        EXPECT_EQ(brightest, 0.f);
+        EXPECT_EQ(picture.localScale.x, 1.f);
+        return;
+    }
+    EXPECT_GT(brightest, 0.3f) << "the band crosses the picture within a second";
+    EXPECT_GT(picture.localScale.x, 1.f) << "the picture pulses";
+
+    item.SelfDestroy();
+    board.StepSeconds(0.5);
+    EXPECT_EQ(bandAlpha(), 0.f);
+    EXPECT_EQ(picture.localScale.x, 1.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PlainKindsShine,
+                         ::testing::Values(ShineRow{"LastCoin", {19, 2}, true}, ShineRow{"FirstCoin", {19, 1}, false},
+                                           ShineRow{"LastBalloon", {176, 3}, true},
+                                           ShineRow{"FirstBalloon", {176, 1}, false}),
+                         support::CaseName{});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
 #include "frame/ui/anim/CurveRoutine.hpp"
@@ -19,11 +20,12 @@ void MaterialFill::SetMaterialFillValue() {
     engine::world2d::SpriteRenderer* band = image.Get();
     if (!band) return;
     band->transform().localPosition.x = fill * halfWidth;
-    band->color.a = engine::Clamp01(1 - std::abs(fill));
+    band->color.a = peakAlpha * engine::Clamp01(1 - std::abs(fill));
 }
 
 void MaterialFill::StartFillAnimation() {
     StopFillAnimation();
+    if (!gameObject().activeInHierarchy()) return;  // no routine runs on a switched-off object
     sweeping_ = true;
     coroutine_ = StartRoutine(Sweep());
 }

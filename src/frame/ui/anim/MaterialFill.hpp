@@ -29,8 +29,9 @@ public:
     float EndValue = 1;
     engine::motion::AnimationCurve _fillCurve = engine::motion::AnimationCurve::Linear(0, 0, 1, 1);
     float halfWidth = 0.5f;  // world units from the middle to an edge
+    float peakAlpha = 1;     // the band's alpha in the middle
 
-    // Ends a running sweep at its start value, then sweeps again.
+    // Ends a running sweep at its start value, then sweeps again (on an object that is switched on).
     void StartFillAnimation();
     // Ends a running sweep at its start value; without one, fill stays as it is.
     void StopFillAnimation();
@@ -45,8 +46,10 @@ public:
     void SetProperty();
 
 protected:
-    // Life cycle: OnEnable sweeps when it plays on enable; Update applies fill every frame.
+    // Life cycle: OnEnable sweeps when it plays on enable; OnDisable forgets the sweep the engine ended;
+    // Update applies fill every frame.
     void OnEnable() override;
+    void OnDisable() override { sweeping_ = false; }
     void Update() override { SetMaterialFillValue(); }
 
 private:
