@@ -8,10 +8,8 @@
 #include "frame/ui/BaseView.hpp"
 #include "frame/ui/GameQuitView.hpp"
 #include "frame/ui/GlobalUIManager.hpp"
-#include "frame/ui/HomeNeighbours.hpp"
 #include "frame/ui/NoInternetView.hpp"
 #include "frame/ui/TransitionView.hpp"
-#include "frame/util/EventSystemHelper.hpp"
 #include "support/GameHarness.hpp"
 #include "tutorial/TutorialManager.hpp"
 
@@ -55,12 +53,7 @@ TEST_P(BackKey, ActsOnTheTopViewOrThePlace) {
     auto& gm = *frame::GameManager::Instance();
     auto& global = *frame::ui::GlobalUIManager::Instance();
     if (row.place == Place::Town) {
-        gm.LoadMetaGame();
-        ASSERT_TRUE(game.StepUntil([&] {
-            return !global.GetView<frame::ui::TransitionView>()->IsActive() && frame::EventSystemHelper::IsTouchEnabled();
-        }));
-        // A step the player can pay opens its popup on the way into the town; it is closed to reach the home screen.
-        frame::ui::HomeNeighbours::HideUpgradeViews();
+        ASSERT_TRUE(game.WalkToTown());
     }
     auto& tutorials = *tutorial::TutorialManager::Instance();
     tutorials.tutorialRunning = row.tutorialRunning;

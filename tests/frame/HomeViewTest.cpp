@@ -7,12 +7,8 @@
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frame/GameManager.hpp"
-#include "frame/ui/GlobalUIManager.hpp"
-#include "frame/ui/HomeNeighbours.hpp"
 #include "frame/ui/HomeView.hpp"
 #include "frame/ui/MainUIManager.hpp"
-#include "frame/ui/TransitionView.hpp"
-#include "frame/util/EventSystemHelper.hpp"
 #include "support/GameHarness.hpp"
 #include "town/discovery/DiscoveryManager.hpp"
 
@@ -20,16 +16,6 @@ using namespace dunmere;
 using frame::ui::HomeView;
 
 namespace {
-
-bool Settled(support::GameHarness& game) {
-    auto& global = *frame::ui::GlobalUIManager::Instance();
-    const bool settled = game.StepUntil([&] {
-        return !global.GetView<frame::ui::TransitionView>()->IsActive() && frame::EventSystemHelper::IsTouchEnabled();
-    });
-    // A step the player can pay opens its popup on the way into the town; it is closed to reach the home screen.
-    frame::ui::HomeNeighbours::HideUpgradeViews();
-    return settled;
-}
 
 HomeView& Home() { return *frame::ui::MainUIManager::Instance()->GetView<HomeView>(); }
 
@@ -43,8 +29,7 @@ TEST(HomeView, LeadsToTheStorageScreenAndBackToTheBoard) {
     support::GameHarness game;
     ASSERT_TRUE(game.BootToBoard());
     EXPECT_FALSE(Home().IsActive());
-    frame::GameManager::Instance()->LoadMetaGame();
-    ASSERT_TRUE(Settled(game));
+    ASSERT_TRUE(game.WalkToTown());
     ASSERT_TRUE(Home().IsActive());
     // The bottom row sits halfway between its two reference points.
     EXPECT_NEAR(Home().bottomPanel->position().y, Home().GetMidPositon().y, 1e-3);
@@ -56,7 +41,7 @@ TEST(HomeView, LeadsToTheStorageScreenAndBackToTheBoard) {
     ASSERT_TRUE(game.StepUntil([&] { return !storage.IsActive(); }, 60));
 
     game.Tap(Button("PlayButton"));
-    ASSERT_TRUE(Settled(game));
+    ASSERT_TRUE(game.StepUntilSettled());
     EXPECT_EQ(frame::GameManager::Instance()->gameState, frame::GameState::Gameplay);
     EXPECT_FALSE(Home().IsActive());
 }
@@ -81,8 +66,7 @@ TEST(HomeView, TheBadgeFollowsTheUnclaimedDiscoveriesAndIconsAddedWhileHiddenAre
         Home().AddRightSideIcon(*icon);
     }
     EXPECT_EQ(first->parent(), &Home().rightPanel->gameObject());
-    frame::GameManager::Instance()->LoadMetaGame();
-    ASSERT_TRUE(Settled(game));
+    ASSERT_TRUE(game.WalkToTown());
     const float a = engine::ui::RectTransform::Of(*first)->position().y;
     const float b = engine::ui::RectTransform::Of(*second)->position().y;
     EXPECT_GT(a, b) << "the column stacks them from the top in the order they came";

@@ -9,21 +9,17 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/DataManager.hpp"
-#include "frame/GameManager.hpp"
 #include "frame/HapticFeedbackManager.hpp"
 #include "frame/PlayerData.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/SoundManager.hpp"
 #include "frame/ui/GameQuitView.hpp"
 #include "frame/ui/GlobalUIManager.hpp"
-#include "frame/ui/HomeNeighbours.hpp"
 #include "frame/ui/HomeView.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/SettingToggleView.hpp"
 #include "frame/ui/SettingsView.hpp"
-#include "frame/ui/TransitionView.hpp"
 #include "frame/util/Constants.hpp"
-#include "frame/util/EventSystemHelper.hpp"
 #include "platform/Links.hpp"
 #include "platform/Platform.hpp"
 #include "services/LocalNotificationManager.hpp"
@@ -38,14 +34,7 @@ namespace {
 
 // Boots to the board, walks to the town and opens the settings popup with the home view's button.
 SettingsView& OpenSettings(support::GameHarness& game) {
-    EXPECT_TRUE(game.BootToBoard());
-    frame::GameManager::Instance()->LoadMetaGame();
-    auto& global = *frame::ui::GlobalUIManager::Instance();
-    EXPECT_TRUE(game.StepUntil([&] {
-        return !global.GetView<frame::ui::TransitionView>()->IsActive() && frame::EventSystemHelper::IsTouchEnabled();
-    }));
-    // A step the player can pay opens its popup on the way into the town; it is closed to reach the home screen.
-    frame::ui::HomeNeighbours::HideUpgradeViews();
+    EXPECT_TRUE(game.BootToTown());
     auto& settings = *frame::ui::MainUIManager::Instance()->GetView<SettingsView>();
     auto* home = frame::ui::MainUIManager::Instance()->GetView<frame::ui::HomeView>();
     game.Tap(*home->gameObject().FindChild("SettingsButton"));

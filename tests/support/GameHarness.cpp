@@ -9,12 +9,15 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
+#include "frame/GameManager.hpp"
 #include "frame/GameplayLoader.hpp"
 #include "frame/InternetManager.hpp"
 #include "frame/Vibration.hpp"
 #include "frame/ui/BaseView.hpp"
 #include "frame/ui/GlobalUIManager.hpp"
+#include "frame/ui/HomeNeighbours.hpp"
 #include "frame/ui/LoadingView.hpp"
+#include "frame/ui/TransitionView.hpp"
 #include "frame/util/DeviceManager.hpp"
 #include "frame/util/EventSystemHelper.hpp"
 #include "services/FirebaseRemoteConfig.hpp"
@@ -95,6 +98,26 @@ bool GameHarness::BootToBoard(int maxFrames) {
             const auto* global = frame::ui::GlobalUIManager::Instance();
             const auto* loading = global ? global->GetView<frame::ui::LoadingView>() : nullptr;
             return loader && loader->IsLoaded() && !(loading && loading->IsActive());
+        },
+        maxFrames);
+}
+
+bool GameHarness::BootToTown(int maxFrames) { return BootToBoard(maxFrames) && WalkToTown(maxFrames); }
+
+bool GameHarness::WalkToTown(int maxFrames) {
+    frame::GameManager::Instance()->LoadMetaGame();
+    const bool settled = StepUntilSettled(maxFrames);
+    // A step the player can pay opens its popup on the way into the town; it is closed to reach the home screen.
+    frame::ui::HomeNeighbours::HideUpgradeViews();
+    return settled;
+}
+
+bool GameHarness::StepUntilSettled(int maxFrames) {
+    return StepUntil(
+        [] {
+            const auto* global = frame::ui::GlobalUIManager::Instance();
+            const auto* transition = global ? global->GetView<frame::ui::TransitionView>() : nullptr;
+            return !(transition && transition->IsActive()) && frame::EventSystemHelper::IsTouchEnabled();
         },
         maxFrames);
 }

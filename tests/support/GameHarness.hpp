@@ -61,6 +61,12 @@ public:
     // Boots and steps until start-up has entered the board and the loading screen has closed over it;
     // false when it did not within maxFrames.
     bool BootToBoard(int maxFrames = 600);
+    // Boots to the board, then walks to the town.
+    bool BootToTown(int maxFrames = 600);
+    // Leaves the board for the town and steps until the switch has settled on its home screen.
+    bool WalkToTown(int maxFrames = 600);
+    // Steps until no scene switch is on screen and input is back on; false when maxFrames passed first.
+    bool StepUntilSettled(int maxFrames = 600);
 
     void Step(int frames = 1);
     // Steps until done() holds (tested after each frame); false when maxFrames passed first.
