@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TownGame.hpp"
+#include "support/CaseNames.hpp"
 
 namespace dunmere::town::testing {
 namespace {
@@ -21,8 +22,6 @@ struct LookCase {
     bool nextFound;
     std::vector<RequiredMaterialData> next;
 };
-
-std::string Name(const ::testing::TestParamInfo<LookCase>& info) { return info.param.name; }
 
 class LookAhead : public ::testing::TestWithParam<LookCase> {
 protected:
@@ -68,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                  true, {{BRICK, 1}}},
         // Beyond the keep the area ends and no other area is loaded.
         LookCase{"TheWalkEndsWithTheArea", {{1, {5}}}, {{5, 0, 1}}, 240, {{WOOD, 4}}, {{WOOD, 4}}, false, {}}),
-    Name);
+    support::CaseName{});
 
 }  // namespace
 }  // namespace dunmere::town::testing

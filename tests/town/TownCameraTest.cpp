@@ -8,6 +8,7 @@
 #include "engine/Camera.hpp"
 #include "engine/Input.hpp"
 #include "engine/Transform.hpp"
+#include "support/CaseNames.hpp"
 
 namespace dunmere::town::testing {
 namespace {
@@ -67,8 +68,6 @@ struct GestureCase {
     int x, y, zoom;
 };
 
-std::string Name(const ::testing::TestParamInfo<GestureCase>& info) { return info.param.name; }
-
 class TownCamera : public ::testing::TestWithParam<GestureCase> {};
 
 TEST_P(TownCamera, StaysWithinTheTownAndItsZoomRange) {
@@ -90,24 +89,30 @@ TEST_P(TownCamera, StaysWithinTheTownAndItsZoomRange) {
     EXPECT_LE(at.y, highY + 1e-3f);
     EXPECT_GE(h, camera.minMaxZoom.x - 1e-3f);
     EXPECT_LE(h, camera.minMaxZoom.y + 1e-3f);
-    if (c.x) EXPECT_NEAR(at.x, c.x < 0 ? lowX : highX, 1e-3f);
-    if (c.y) EXPECT_NEAR(at.y, c.y < 0 ? lowY : highY, 1e-3f);
-    if (c.zoom) EXPECT_FLOAT_EQ(camera.zoom, c.zoom < 0 ? camera.minMaxZoom.x : camera.minMaxZoom.y);
+    if (c.x) {
+        EXPECT_NEAR(at.x, c.x < 0 ? lowX : highX, 1e-3f);
+    }
+    if (c.y) {
+        EXPECT_NEAR(at.y, c.y < 0 ? lowY : highY, 1e-3f);
+    }
+    if (c.zoom) {
+        EXPECT_FLOAT_EQ(camera.zoom, c.zoom < 0 ? camera.minMaxZoom.x : camera.minMaxZoom.y);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Town, TownCamera,
     ::testing::Values(
         // The finger drags the town along: moving it right shows what lies to the left.
-        GestureCase{"DragRightToTheWestEdge", [](TownGame& t) { for (int i = 0; i < 4; ++i) Drag(t, {40, 480}, {520, 480}, 12); }, -1, 0, 0},
-        GestureCase{"DragLeftToTheEastEdge", [](TownGame& t) { for (int i = 0; i < 4; ++i) Drag(t, {520, 480}, {40, 480}, 12); }, 1, 0, 0},
-        GestureCase{"DragDownToTheNorthEdge", [](TownGame& t) { for (int i = 0; i < 6; ++i) Drag(t, {270, 900}, {270, 60}, 12); }, 0, 1, 0},
-        GestureCase{"DragUpToTheSouthEdge", [](TownGame& t) { for (int i = 0; i < 6; ++i) Drag(t, {270, 60}, {270, 900}, 12); }, 0, -1, 0},
-        GestureCase{"PinchOutToTheClosestView", [](TownGame& t) { Pinch(t, 60, 520, 40); Pinch(t, 60, 520, 40); }, 0, 0, -1},
-        GestureCase{"PinchInToTheWidestView", [](TownGame& t) { Pinch(t, 520, 60, 40); Pinch(t, 520, 60, 40); }, 0, 0, 1},
-        GestureCase{"WheelTowardsTheTown", [](TownGame& t) { Wheel(t, 1, 40); }, 0, 0, -1},
-        GestureCase{"WheelAwayFromTheTown", [](TownGame& t) { Wheel(t, -1, 40); }, 0, 0, 1}),
-    Name);
+        GestureCase{"DragRightToTheWestEdge", [](TownGame& town) { for (int i = 0; i < 4; ++i) Drag(town, {40, 480}, {520, 480}, 12); }, -1, 0, 0},
+        GestureCase{"DragLeftToTheEastEdge", [](TownGame& town) { for (int i = 0; i < 4; ++i) Drag(town, {520, 480}, {40, 480}, 12); }, 1, 0, 0},
+        GestureCase{"DragDownToTheNorthEdge", [](TownGame& town) { for (int i = 0; i < 6; ++i) Drag(town, {270, 900}, {270, 60}, 12); }, 0, 1, 0},
+        GestureCase{"DragUpToTheSouthEdge", [](TownGame& town) { for (int i = 0; i < 6; ++i) Drag(town, {270, 60}, {270, 900}, 12); }, 0, -1, 0},
+        GestureCase{"PinchOutToTheClosestView", [](TownGame& town) { Pinch(town, 60, 520, 40); Pinch(town, 60, 520, 40); }, 0, 0, -1},
+        GestureCase{"PinchInToTheWidestView", [](TownGame& town) { Pinch(town, 520, 60, 40); Pinch(town, 520, 60, 40); }, 0, 0, 1},
+        GestureCase{"WheelTowardsTheTown", [](TownGame& town) { Wheel(town, 1, 40); }, 0, 0, -1},
+        GestureCase{"WheelAwayFromTheTown", [](TownGame& town) { Wheel(town, -1, 40); }, 0, 0, 1}),
+    support::CaseName{});
 
 TEST(TownCameraGlide, AReleaseAfterAFastDragGlidesOnBrieflyThenRests) {
     TownGame t;
