@@ -80,7 +80,19 @@ TEST(HeroIcon, FacesFollowTheHeroRewardOnTheClockAndSurviveARestart) {
         int coinsGained;
     };
     const std::vector<Row> rows = {
-        {"seen but locked", [](TownGame&) {}, false, false, "", 0},
+        {"never seen",
+         [](TownGame& t) {
+             Heroes().playerData.heroData.clear();
+             t.game.Step(61);
+         },
+         false, false, "", 0},
+        // Seen and then unlocked while the town is loaded: the icon follows within a tick.
+        {"seen but locked",
+         [](TownGame& t) {
+             Heroes().OnHeroChestDiscover(CAPTAIN);
+             t.game.Step(61);
+         },
+         false, false, "", 0},
         {"unlocked: the wait runs",
          [](TownGame& t) {
              UnlockCaptain(t);
