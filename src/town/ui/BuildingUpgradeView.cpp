@@ -29,6 +29,7 @@
 #include "town/Building.hpp"
 #include "town/CameraManager.hpp"
 #include "town/TownServices.hpp"
+#include "town/ui/DiscoveryMetaHeroPopup.hpp"
 #include "town/ui/HowToUpgradeView.hpp"
 #include "town/ui/MetaTaskIcon.hpp"
 
@@ -113,6 +114,7 @@ void BuildingUpgradeView::Show(const UpgradeStepsData* upgradeStepsData, BaseBui
     SetView();
     PlaceAtBuilding();
     BaseView::Show();
+    if (auto* registry = frame::ui::MainUIManager::Instance()) registry->HideView<DiscoveryMetaHeroPopup>();
 }
 
 void BuildingUpgradeView::PlaceAtBuilding() {

@@ -3,20 +3,18 @@
 #include <algorithm>
 
 #include "economy/ui/RewardWidgets.hpp"
-#include "engine/Camera.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
-#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "frame/CameraRefHolder.hpp"
 #include "frame/ui/RectFillBar.hpp"
 #include "frame/util/Extension.hpp"
 #include "town/AreaManager.hpp"
 #include "town/Building.hpp"
 #include "town/TownServices.hpp"
 #include "town/discovery/DiscoveryHeroManager.hpp"
+#include "town/ui/BuildingUpgradeView.hpp"
 #include "town/ui/HeroNeighbours.hpp"
 
 namespace dunmere::town::ui {
@@ -35,16 +33,9 @@ void DiscoveryMetaHeroPopup::Show(BaseBuilding* owner, int32_t hero, const engin
 }
 
 void DiscoveryMetaHeroPopup::PlaceAt(const engine::Transform& anchor) {
-    // The anchor stands in the town, seen by the town camera; the popup is drawn by the interface's.
     engine::ui::RectTransform* rect = panel.Get() ? engine::ui::RectTransform::Of(*panel.Get()) : nullptr;
     engine::ui::RectTransform* parent = engine::ui::RectTransform::Of(gameObject());
-    const engine::ui::Canvas* canvas = gameObject().GetComponentInParent<engine::ui::Canvas>();
-    const engine::ui::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
-    const auto* holder = frame::CameraRefHolder::Instance();
-    engine::Camera* town = holder ? holder->MetaCamera() : nullptr;
-    if (!rect || !parent || !root || !town) return;
-    const engine::Vec3 screen = town->WorldToScreenPoint(anchor.position());
-    frame::Extension::SetPosition(*rect, {screen.x, screen.y}, *parent, *root, PANEL_PADDING);
+    if (rect && parent) placement.Place(*rect, *parent, anchor);
 }
 
 void DiscoveryMetaHeroPopup::SetView() {

@@ -7,6 +7,7 @@
 
 #include "frame/ui/BaseView.hpp"
 #include "platform/DateTime.hpp"
+#include "town/ui/BuildingUpgradeView.hpp"
 
 namespace dunmere::engine {
 class Transform;
@@ -54,9 +55,10 @@ protected:
     void OnShowStart() override;
     void OnViewHideDone() override;
 
+    // Where the panel stands by its building, as the upgrade popup does.
+    PopupPlacement placement;
+
 private:
-    static constexpr float PANEL_PADDING = 30;
-    // Puts the panel over the anchor's place on the screen, kept inside the safe area.
     void PlaceAt(const engine::Transform& anchor);
     void SetView();
 };

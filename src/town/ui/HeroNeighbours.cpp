@@ -3,10 +3,12 @@
 #include <spdlog/spdlog.h>
 
 #include "frame/ui/HomeNeighbours.hpp"
+#include "frame/ui/MainUIManager.hpp"
 #include "orders/OrderTypes.hpp"
 #include "platform/JsonRecord.hpp"
 #include "town/discovery/ui/DiscoveryView.hpp"
 #include "town/story/StoryManager.hpp"
+#include "town/ui/HowToUpgradeView.hpp"
 
 namespace dunmere::town::ui {
 
@@ -26,6 +28,8 @@ void HeroNeighbours::ShowBuildingConversation(BaseBuilding* /*building*/) {
     spdlog::info("town: a building's story is asked for before the story is in the game");
 }
 
-void HeroNeighbours::ShowHowToUpgrade() { spdlog::info("town: the upgrade help is not in the game yet"); }
+void HeroNeighbours::ShowHowToUpgrade() {
+    if (auto* registry = frame::ui::MainUIManager::Instance()) registry->ShowView<HowToUpgradeView>();
+}
 
 }  // namespace dunmere::town::ui
