@@ -70,12 +70,13 @@ TEST_P(UpgradePopupPlacement, StandsAtItsBuildingInsideTheScreenAndFollowsTheCam
 
     const engine::Rect panel = ScreenRect(*town.Popup().panel.Get());
     const engine::Vec2 anchor = AnchorOnScreen(well);
-    engine::GameObject& view = town.Popup().gameObject();
-    const float padding = town.Popup().placement.padding * view.GetComponentInParent<engine::ui::Canvas>()->rootCanvas()->scaleFactor();
+    const ui::PopupPlacement& place = town.Popup().placement;
+    const float scale = town.Popup().gameObject().GetComponentInParent<engine::ui::Canvas>()->rootCanvas()->scaleFactor();
+    const float padding = place.padding * scale;
     EXPECT_GE(panel.x, padding - 1);
     EXPECT_LE(panel.xMax(), screen.x - padding + 1);
     EXPECT_GE(panel.y, padding - 1);
-    EXPECT_LE(panel.yMax(), screen.y - padding + 1);
+    EXPECT_LE(panel.yMax(), screen.y - place.topReserve * scale + 1);  // the top bar stays in sight
     // As near the building across as the screen lets it be.
     const float across = std::clamp(anchor.x, panel.width / 2 + padding, screen.x - panel.width / 2 - padding);
     EXPECT_NEAR(panel.Center().x, across, 1.5f);
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Town, UpgradePopupPlacement,
                                            EdgeCase{"TopEdge", {0.5f, 0.97f}, true},
                                            EdgeCase{"BottomEdge", {0.5f, 0.04f}, false},
                                            // Room on neither side in full: the side with more, held on screen.
-                                           EdgeCase{"Middle", {0.5f, 0.45f}, false}),
+                                           EdgeCase{"Middle", {0.5f, 0.4f}, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(UpgradePopup, ItsHelpOpensOverItAndClosesBackToIt) {

@@ -80,13 +80,15 @@ void PopupPlacement::Place(engine::ui::RectTransform& panel, engine::ui::RectTra
     const engine::Vec3 below = town->WorldToScreenPoint(at - engine::Vec3(0, gapBelow, 0));
     const engine::Vec3 above = town->WorldToScreenPoint(at + engine::Vec3(0, gapAbove, 0));
     const float scale = root->scaleFactor() > 0 ? root->scaleFactor() : 1.f;
-    const float height = panel.rect().height * scale, margin = padding * scale;
+    const float height = panel.rect().height * scale;
     const engine::Rect safe = engine::Screen::safeArea;
-    const float roomBelow = below.y - (safe.y + margin), roomAbove = safe.y + safe.height - margin - above.y;
+    const float bottom = safe.y + padding * scale, top = safe.yMax() - std::max(padding, topReserve) * scale;
+    const float roomBelow = below.y - bottom, roomAbove = top - above.y;
     // Under the building when the panel fits there, else over it; with room on neither side, the side
-    // with more room, and the safe area has the last word.
+    // with more room, held between the top bar and the foot of the screen.
     const bool under = roomBelow >= height || roomBelow >= roomAbove;
-    const float y = under ? below.y - height / 2 : above.y + height / 2;
+    float y = under ? below.y - height / 2 : above.y + height / 2;
+    y = std::max(std::min(y, top - height / 2), bottom + height / 2);
     frame::Extension::SetPosition(panel, {below.x, y}, parent, *root, padding);
 }
 

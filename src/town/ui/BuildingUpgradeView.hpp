@@ -27,11 +27,13 @@ class BaseMetaUpgradeCost;
 namespace dunmere::town::ui {
 
 // Where a building's popup stands: under the building when it fits there, else over it, always inside the
-// safe area. Gaps are world units from the building's anchor; padding is in canvas units.
+// safe area and below the top bar. Gaps are world units from the building's anchor; padding and the top
+// bar's band are canvas units.
 struct PopupPlacement {
     float gapBelow = 1.4f;
-    float gapAbove = 2.4f;
+    float gapAbove = 1.8f;
     float padding = 24;
+    float topReserve = 170;
     // Places `panel` (a child of the full-screen `parent`) at the anchor as the town camera shows it.
     void Place(engine::ui::RectTransform& panel, engine::ui::RectTransform& parent, const engine::Transform& anchor) const;
 };
@@ -126,7 +128,7 @@ public:
     engine::Ref<engine::ui::Text> buildingNameText;
     engine::Ref<engine::GameObject> contentParent;
     engine::Ref<BaseBuilding> building;
-    PopupPlacement placement{0.8f, 0.6f, 24};
+    PopupPlacement placement{2.6f, 0.6f, 24, 170};
 
 protected:
     void OnViewHideDone() override;
