@@ -1,8 +1,8 @@
 // EconomyNeighbours is where rewards and purchase buttons reach features of other subsystems (sprites,
 // the material inventory, the board screen, discovery, the shop, the tutorial, the in-game loading view,
 // the connection check, analytics, toasts), kept in one place so each call has a single seam. Calls whose
-// feature is not in the game yet (the shop, the tutorial's input blocker, the views a chest's popup opens
-// over) leave a log line or do the least that keeps the player's gain.
+// feature is not in the game yet (the shop, the tutorial's input blocker, the balloon-rise event's view)
+// leave a log line or do the least that keeps the player's gain.
 #pragma once
 
 #include <functional>
@@ -53,7 +53,7 @@ struct EconomyNeighbours {
     static bool IsItemDiscovered(board::ItemId itemId);
     // The display name of the item category of that id; empty when there is none.
     static std::string CategoryName(int categoryId);
-    // A view that a chest's claim popup must open over instead of waiting behind (discovery, live event).
+    // A view that a chest's claim popup must open over instead of waiting behind: the collection screen.
     static bool IsRewardChestOverlayOpen();
     static void SetTutorialInputBlocker(bool on);
     // Opens the shop at a section (1 gems, 2 energy, 3 daily deal).

@@ -21,6 +21,7 @@
 #include "frame/ui/MainUIManager.hpp"
 #include "platform/analytics/EventSink.hpp"
 #include "services/PruxaEngineAnalytics.hpp"
+#include "town/discovery/ui/DiscoveryView.hpp"
 #include "economy/EconomyGame.hpp"
 #include "support/GameHarness.hpp"
 
@@ -196,6 +197,20 @@ TEST(EconomyPopups, OpenedChestsAreShownOneAfterAnother) {
     EXPECT_FALSE(popup->IsActive());
     EXPECT_EQ(Game::Shown(game.bar->coinCountText), frame::DataManager::Coin()->Value());
     EXPECT_EQ(Game::Shown(game.bar->gemsText), frame::DataManager::Gems()->Value());
+}
+
+// The collection screen is one that a chest's popup opens over instead of waiting for it to close.
+TEST(EconomyPopups, AChestOpenedOverTheCollectionShowsItsPopupAtOnce) {
+    Game game;
+    auto* collection = town::discovery::ui::DiscoveryView::Instance();
+    ASSERT_NE(collection, nullptr);
+    collection->Show();
+    ASSERT_TRUE(game.harness.StepUntil([&] { return collection->IsActive() && collection->canHide; }));
+    auto* popup = frame::ui::MainUIManager::Instance()->GetView<economy::ui::ChestRewardClaimView>();
+    economy::CurrencyChestRewardData(1, {110, 1}).GiveReward();
+    economy::chests::ChestManager::Instance()->PlayChestClaimAnimation();
+    ASSERT_TRUE(game.harness.StepUntil([&] { return popup->IsActive(); }, 60));
+    EXPECT_TRUE(collection->IsActive());
 }
 
 // The level on the bar is a button: tapped, it opens the level popup with the XP progress and what the

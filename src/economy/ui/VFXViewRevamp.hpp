@@ -1,7 +1,9 @@
 // VFXViewRevamp is the effects view over the town and the board: the single entry for every reward
 // flight (currency icons to their counters, an item into the board's reward stack, a collected material
-// to the storage button, a rising reward toast in the town) and the owner of the one shared chest reward tooltip. It holds one animator per kind of
-// flight; the value itself is always credited by the caller before the flight is played.
+// to the storage button, a rising reward toast in the town) and the owner of the one shared chest reward
+// tooltip. It holds one animator per kind of flight; the value itself is always credited by the caller
+// before the flight is played. The balloon-rise event's token flight is not here: the event is not in
+// the game, and the balloon item's own seam ends its flight at once.
 #pragma once
 
 #include <string>

@@ -308,6 +308,8 @@ void BuildChestClaim(ChestRewardClaimView& view) {
     view.claimButton = &AddButton(panel, "Claim", "Claim", {0.5f, 0}, {0, 110}, {420, 140}, GREEN,
                                   Call<RewardClaimPopup>(view, &RewardClaimPopup::OnClaimClick));
     RaiseCounters(view);
+    // It waits for another open view to close, except those the chest manager lets it open over.
+    view.manageQueue = true;
 }
 
 void BuildPurchaseSuccess(PurchaseSuccessView& view) {
