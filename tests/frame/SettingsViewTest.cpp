@@ -6,7 +6,9 @@
 
 #include "engine/Audio.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Transform.hpp"
 #include "engine/ui/InputField.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/HapticFeedbackManager.hpp"
@@ -19,6 +21,7 @@
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/SettingToggleView.hpp"
 #include "frame/ui/SettingsView.hpp"
+#include "frame/ui/ToastMessageView.hpp"
 #include "frame/util/Constants.hpp"
 #include "platform/Links.hpp"
 #include "platform/Platform.hpp"
@@ -108,6 +111,26 @@ TEST(SettingsView, ReopenedItShowsSwitchesChangedWhileItWasClosed) {
     EXPECT_TRUE(settings.toggleViewSfx->IsDrawnOn());
     EXPECT_TRUE(frame::SoundManager::IsSoundOn());
     EXPECT_FALSE(game.audio().IsBusMuted(engine::SfxBus));
+}
+
+// The four features still to come each raise a "Coming Soon!" toast from their own button.
+TEST(SettingsView, FeaturesStillToComeSayComingSoonAtTheirButtons) {
+    support::GameHarness game;
+    SettingsView& settings = OpenSettings(game);
+    const auto& pool = frame::ui::MainUIManager::Instance()->GetView<frame::ui::ToastMessageView>()->Pool(
+        frame::ui::StyleType::Default);
+    ASSERT_FALSE(pool.empty());
+    for (engine::ui::RectTransform* button : {settings.languageBtnTransform.Get(), settings.saveProgressBtnTransform.Get(),
+                                              settings.communityBtnTransform.Get(), settings.moreGamesBtnTransform.Get()}) {
+        game.Tap(button->gameObject());
+        game.Step(2);
+        engine::GameObject& toast = *pool[0];
+        ASSERT_TRUE(toast.activeInHierarchy()) << button->gameObject().name();
+        EXPECT_EQ(toast.GetComponentInChildren<engine::ui::Text>(true)->text(), SettingsView::COMING_SOON);
+        EXPECT_NEAR(toast.transform().position().x, button->position().x, 1e-3) << button->gameObject().name();
+        ASSERT_TRUE(game.StepUntil([&] { return !toast.activeSelf(); }, 120));
+    }
+    EXPECT_TRUE(settings.IsActive());
 }
 
 TEST(SettingsView, TheBackKeyClosesSettingsThenOffersQuitThenClosesIt) {

@@ -92,6 +92,9 @@ void SettingsView::OnHapticClick() {
 }
 
 void SettingsView::ComingSoon(const engine::Ref<engine::ui::RectTransform>& button) {
+    // The registry may map this view before the toast view is added to it: then it is found on first use.
+    if (!toastMessageView)
+        if (auto* views = MainUIManager::Instance()) toastMessageView = views->GetView<ToastMessageView>();
     ToastMessageView* toasts = toastMessageView.Get();
     if (!toasts || !button) return;
     toasts->ShowUIToast(COMING_SOON, StyleType::Default, button->position(), 0.5f);
