@@ -15,6 +15,7 @@
 #include "frame/util/Constants.hpp"
 #include "platform/MemoryKeyValueStore.hpp"
 #include "platform/Platform.hpp"
+#include "support/CallCounter.hpp"
 #include "support/ForwardingKeyValueStore.hpp"
 #include "support/GameHarness.hpp"
 #include "support/TempDir.hpp"
@@ -22,6 +23,7 @@
 using namespace dunmere;
 using frame::DataManager;
 using frame::PlayerPrefsHelper;
+using support::CallCounter;
 using frame::PrefsConstant;
 
 namespace {
@@ -38,20 +40,11 @@ public:
     }
 };
 
-class Listener : public engine::Component {
-public:
-    int calls = 0;
-    void Changed() { ++calls; }
-
-protected:
-    bool WantsUpdate() const override { return false; }
-};
-
 struct SavingWorld {
     SavingWorld() : counting(std::make_shared<CountingStore>(memory)), w(counting) {
         data = &w.AddManager<DataManager>("DataManager", frame::LoadingType::Manual, economy::CurrencyAssets::Defaults());
-        listener = &w.world->PersistentScene().CreateGameObject("listener")->AddComponent<Listener>();
-        PlayerPrefsHelper::RegisterEvent(PrefsConstant::PlayerData, listener, &Listener::Changed);
+        listener = &w.world->PersistentScene().CreateGameObject("listener")->AddComponent<CallCounter>();
+        PlayerPrefsHelper::RegisterEvent(PrefsConstant::PlayerData, listener, &CallCounter::Changed);
     }
     int Writes() const { return counting->stringWrites[PrefsConstant::PlayerData]; }
     std::string SavedName() const {
@@ -62,7 +55,7 @@ struct SavingWorld {
     std::shared_ptr<CountingStore> counting;
     support::FrameTestWorld w;
     DataManager* data = nullptr;
-    Listener* listener = nullptr;
+    CallCounter* listener = nullptr;
 };
 
 TEST(SaveCoalescing, SavesOfOneFrameAreWrittenOnceAtItsEndWithTheLastState) {

@@ -6,24 +6,18 @@
 #include "frame/FrameTestWorld.hpp"
 #include "engine/GameObject.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
+#include "support/CallCounter.hpp"
 
 using namespace dunmere;
 using frame::PlayerPrefsHelper;
+using support::CallCounter;
 
 namespace {
-
-class Listener : public engine::Component {
-public:
-    int calls = 0;
-    void Changed() { ++calls; }
-protected:
-    bool WantsUpdate() const override { return false; }
-};
 
 class SaveGate : public ::testing::Test {
 protected:
     support::FrameTestWorld w;
-    Listener& listener = w.world->PersistentScene().CreateGameObject("l")->AddComponent<Listener>();
+    CallCounter& listener = w.world->PersistentScene().CreateGameObject("l")->AddComponent<CallCounter>();
 };
 
 TEST_F(SaveGate, FirstReadCachesTheDefaultAndLaterDefaultsAreIgnored) {
@@ -35,8 +29,8 @@ TEST_F(SaveGate, FirstReadCachesTheDefaultAndLaterDefaultsAreIgnored) {
 }
 
 TEST_F(SaveGate, ClosedGateKeepsWritesInTheCacheAndStillRunsListeners) {
-    PlayerPrefsHelper::RegisterEvent("k", &listener, &Listener::Changed);
-    PlayerPrefsHelper::RegisterEvent("k", &listener, &Listener::Changed);  // taken once
+    PlayerPrefsHelper::RegisterEvent("k", &listener, &CallCounter::Changed);
+    PlayerPrefsHelper::RegisterEvent("k", &listener, &CallCounter::Changed);  // taken once
     ASSERT_FALSE(PlayerPrefsHelper::SaveData());
 
     PlayerPrefsHelper::SetInt("k", 3);
