@@ -169,13 +169,13 @@ void AreaAssetStateManager::AreasReady() {
         if (done) done();
 }
 
-void AreaAssetStateManager::RecheckArea(const std::string& address, std::function<void()> done) {
+void AreaAssetStateManager::RecheckAreas(const std::vector<std::string>& addresses, std::function<void()> done) {
     StopAllRoutines();
     failedAttempts = 0;
     // The content may have been replaced on the back end since the catalogue was read.
     AddressableManager::ForgetCatalogue();
     // Only the bundles that do not match are fetched, so an area found whole downloads nothing.
-    SetAssetState(address, AssetState::NotDownloaded);
+    for (const std::string& address : addresses) SetAssetState(address, AssetState::NotDownloaded);
     onAreasReady_.push_back(std::move(done));
     engine::Ref<AreaAssetStateManager> self(this);
     AfterConnectionCheck([self] { if (auto* m = self.Get()) m->CheckToDownloadAreas(); });

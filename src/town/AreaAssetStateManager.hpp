@@ -39,9 +39,9 @@ public:
     float DownloadProgress() const;
     // The pause before the automatic retry after `failures` failures in a row; none past the limit.
     std::optional<double> RetryPause(int failures) const;
-    // Checks an area's kept bundles again, against a fresh catalogue, and fetches those that do not match
-    // (for an area whose content would not load); `done` runs once the area is whole again.
-    void RecheckArea(const std::string& address, std::function<void()> done);
+    // Checks the areas' kept bundles again, against a fresh catalogue, and fetches those that do not match
+    // (for areas whose content would not load); `done` runs once they are whole again.
+    void RecheckAreas(const std::vector<std::string>& addresses, std::function<void()> done);
 
 protected:
     void OnManagerAwake() override;

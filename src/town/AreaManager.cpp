@@ -111,22 +111,29 @@ void AreaManager::LoadArea(const std::string& address) {
         }
         // Start-up would wait for ever on an area that cannot be built: the player is asked to retry.
         ++m->failedAreas;
+        m->failedAddresses_.push_back(op->address);
         spdlog::error("town: {} did not load; the player is asked to retry", op->address);
-        auto* internet = frame::InternetManager::Instance();
-        if (!internet) co_return;
-        internet->ShowNoInternetView([owner, address = op->address] {
-            auto reload = [owner, address] {
-                if (AreaManager* again = owner.Get()) {
-                    --again->failedAreas;
-                    again->LoadArea(address);
-                }
-            };
-            // Loading the same kept content again would fail the same way: what no longer matches the
-            // back end's catalogue is fetched first.
-            if (auto* content = AreaAssetStateManager::Instance()) content->RecheckArea(address, reload);
-            else reload();
-        });
+        // The view holds one retry at a time: it retries every area that failed so far.
+        if (auto* internet = frame::InternetManager::Instance())
+            internet->ShowNoInternetView([owner] { if (AreaManager* again = owner.Get()) again->RetryFailedAreas(); });
     }(engine::Ref<AreaManager>(this), loader->LoadAsset(address)));
+}
+
+void AreaManager::RetryFailedAreas() {
+    std::vector<std::string> addresses = std::move(failedAddresses_);
+    failedAddresses_.clear();
+    if (addresses.empty()) return;
+    engine::Ref<AreaManager> self(this);
+    auto reload = [self, addresses] {
+        AreaManager* m = self.Get();
+        if (!m) return;
+        m->failedAreas -= int(addresses.size());
+        for (const std::string& address : addresses) m->LoadArea(address);
+    };
+    // Loading the same kept content again would fail the same way: what no longer matches the back end's
+    // catalogue is fetched first.
+    if (auto* content = AreaAssetStateManager::Instance()) content->RecheckAreas(addresses, reload);
+    else reload();
 }
 
 void AreaManager::InitializeArea(Area& area) {

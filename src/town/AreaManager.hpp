@@ -122,6 +122,7 @@ protected:
 
 private:
     void LoadArea(const std::string& address);
+    void RetryFailedAreas();
     void OnAreaLoaded();
     void CheckForNewAreaUnlock();
     void OnLevelUp(int level);
@@ -131,6 +132,7 @@ private:
     // Walks the next steps from the running tasks on, calling visit(step) for each until it returns false.
     void WalkNextSteps(int noOfTasks, const std::function<void(const struct UpgradeStepData&)>& visit) const;
     bool waitingForViews_ = false;
+    std::vector<std::string> failedAddresses_;  // areas whose content would not load, until retried
 };
 
 }  // namespace dunmere::town

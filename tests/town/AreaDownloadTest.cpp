@@ -2,6 +2,7 @@
 // checked byte for byte before it is kept, and waited for when the back end cannot be reached.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -87,12 +88,19 @@ TEST(AreaDownload, TheFirstStartDownloadsTheAreaAndTheSecondFindsItKept) {
 }
 
 // The catalogue the fake peer serves: the shipped bundles with their true sizes and checksums.
-std::string Catalogue() {
-    platform::Json bundles = platform::Json::array();
-    for (int id : {1, 2})
-        bundles.push_back({{"id", id}, {"size", Shipped(id).size()}, {"sha256", platform::Sha256Hex(Shipped(id))}});
-    return platform::Json{{"areas", {{"Area1", {{"bundles", bundles}}}}}}.dump();
+// A catalogue of areas, each with its bundles' contents (bundle ids from 1), their true sizes and checksums.
+std::string CatalogueOf(const std::map<std::string, std::vector<std::string>>& areas) {
+    platform::Json catalogue{{"areas", platform::Json::object()}};
+    for (const auto& [key, contents] : areas) {
+        platform::Json bundles = platform::Json::array();
+        for (size_t i = 0; i < contents.size(); ++i)
+            bundles.push_back({{"id", i + 1}, {"size", contents[i].size()}, {"sha256", platform::Sha256Hex(contents[i])}});
+        catalogue["areas"][key] = {{"bundles", bundles}};
+    }
+    return catalogue.dump();
 }
+
+std::string Catalogue() { return CatalogueOf({{"Area1", {Shipped(1), Shipped(2)}}}); }
 
 constexpr const char* FAKE = "http://areas.test/areas/";
 
@@ -196,13 +204,15 @@ TEST(AreaDownload, WithTheBackEndDownStartUpWaitsOnTheRetryView) {
 }
 
 // A catalogue whose one bundle is whole and true to its checksum but holds no area.
-void ServeNotAnArea(support::GameHarness& game) {
+// Areas 1 to `areas`, each with one bundle that is whole and true to its checksum but holds no area.
+void ServeNotAnArea(support::GameHarness& game, int areas = 1) {
     const std::string notAnArea = R"({"groups": "none"})";
-    platform::Json bundles = platform::Json::array();
-    bundles.push_back({{"id", 1}, {"size", notAnArea.size()}, {"sha256", platform::Sha256Hex(notAnArea)}});
-    game.http().Respond(std::string(FAKE) + "catalogue", 200, {},
-                        platform::Json{{"areas", {{"Area1", {{"bundles", bundles}}}}}}.dump());
-    game.http().Respond(std::string(FAKE) + "Area1/1", 200, {}, notAnArea);
+    std::map<std::string, std::vector<std::string>> catalogue;
+    for (int n = 1; n <= areas; ++n) {
+        catalogue[assets::GetAreaAssetAddress(n)] = {notAnArea};
+        game.http().Respond(std::string(FAKE) + assets::GetAreaAssetAddress(n) + "/1", 200, {}, notAnArea);
+    }
+    game.http().Respond(std::string(FAKE) + "catalogue", 200, {}, CatalogueOf(catalogue));
 }
 
 TEST(AreaDownload, ContentThatIsNoAreaHoldsStartUpOnTheRetryView) {
@@ -240,6 +250,29 @@ TEST(AreaDownload, TheRetryAfterAnAreaThatWouldNotLoadFetchesOnlyWhatTheBackEndN
     EXPECT_EQ(platform::ReadFileBytes(game.dataDir() / "areas" / "Area1" / "1.json"), Shipped(1));
     EXPECT_EQ(BuildingsInTown(), 5);
     EXPECT_EQ(AreaManager::Instance()->failedAreas, 0);
+}
+
+TEST(AreaDownload, OneRetryMendsEveryAreaThatWouldNotLoad) {
+    support::GameHarness game;
+    ContentAddress address(FAKE);
+    ServeNotAnArea(game, 2);
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil([] { return AreaManager::Instance() && AreaManager::Instance()->failedAreas == 2 && RetryViewShown(); }, 900));
+
+    // The back end now serves both areas; the second is the sample area under another number.
+    platform::Json second = platform::Json::parse(Shipped(1));
+    second["areaId"] = 2;
+    const std::string secondBundle = second.dump();
+    ServeGood(game);
+    game.http().Respond(std::string(FAKE) + "catalogue", 200, {},
+                        CatalogueOf({{"Area1", {Shipped(1), Shipped(2)}}, {"Area2", {secondBundle}}}));
+    game.http().Respond(std::string(FAKE) + "Area2/1", 200, {}, secondBundle);
+    frame::InternetManager::Instance()->OnNoInternetRetry();
+    ASSERT_TRUE(game.StepUntil(OnTheBoard, 900));
+    EXPECT_NE(AreaManager::Instance()->GetArea(1), nullptr);
+    EXPECT_NE(AreaManager::Instance()->GetArea(2), nullptr);
+    EXPECT_EQ(AreaManager::Instance()->failedAreas, 0);
+    EXPECT_EQ(platform::ReadFileBytes(game.dataDir() / "areas" / "Area2" / "1.json"), secondBundle);
 }
 
 TEST(AreaDownload, SizesReadInWholeUnits) {
