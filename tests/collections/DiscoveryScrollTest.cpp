@@ -15,6 +15,7 @@
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "support/CaseNames.hpp"
 #include "town/discovery/ui/DiscoveryCommonTabView.hpp"
 
 using namespace dunmere;
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TargetCase{"LastRowIsTheBottom", {300, 300, 300, 300}, 3, 0},
                     TargetCase{"RowBelowTheScrollRangeIsTheBottom", {900, 100, 100}, 1, 0},
                     TargetCase{"ListThatFitsStaysAtTheTop", {100, 100, 100}, 2, 1}),
-    [](const testing::TestParamInfo<TargetCase>& row) { return std::string(row.param.name); });
+    support::CaseName{});
 
 TEST(DiscoveryScroll, ScrollValuesAreClampedToTheListsEnds) {
     ScrollWorld w({300, 300, 300, 300});

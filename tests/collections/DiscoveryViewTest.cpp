@@ -18,6 +18,7 @@
 #include "frame/TimeManager.hpp"
 #include "frame/ui/HomeView.hpp"
 #include "frame/ui/MainUIManager.hpp"
+#include "support/CaseNames.hpp"
 #include "support/TempDir.hpp"
 #include "town/TownGame.hpp"
 #include "town/discovery/DiscoveryHeroManager.hpp"
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadgeCase{"HeroRewardReady", {}, Hero::Ready, true, true, false, false, DiscoveryTabType::Hero},
         BadgeCase{"HeroChestInTheHerosChain", {HERO_CHEST}, Hero::None, true, true, false, false, DiscoveryTabType::Hero},
         BadgeCase{"EveryTab", {CHERRIES, FISHING_BOAT_3}, Hero::Ready, true, true, true, true, DiscoveryTabType::Hero}),
-    [](const testing::TestParamInfo<BadgeCase>& row) { return std::string(row.param.name); });
+    support::CaseName{});
 
 // Tapping a gift box pays the collection reward once, through the real input from the home screen, and
 // the claim is still there after a restart.
@@ -276,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OfferCase{"WithoutAdvertisementsItMayBeClaimedEarly", 1800, 60, false, 2, false, true, false, 0},
                     OfferCase{"MoreTimeLeftOnlyWaits", 5400, 60, true, 2, false, false, true, 0},
                     OfferCase{"JustOverAMinuteCostsTheMinutesRoundedUp", 75, 60, true, 2, true, false, false, 3}),
-    [](const testing::TestParamInfo<OfferCase>& row) { return std::string(row.param.name); });
+    support::CaseName{});
 
 // Paying the gem skip takes its price and makes the reward claimable at once, for good.
 TEST(CollectionClaims, AGemSkipMakesTheRewardClaimableAtOnce) {

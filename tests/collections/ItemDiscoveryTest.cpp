@@ -6,6 +6,7 @@
 
 #include "collections/CollectionWorld.hpp"
 #include "support/CaseNames.hpp"
+#include "support/GameHarness.hpp"
 
 using namespace dunmere;
 using board::ItemId;
@@ -118,3 +119,15 @@ TEST(ItemDiscovery, UnclaimedListenersAreCalledOnceEachInOrder) {
 }
 
 }  // namespace
+
+// The start layout comes to the board as a saved board: its loose items (Wheat, Sprout, Shell, Clover) are in
+// the collection from the first start, with their rewards waiting.
+TEST(ItemDiscovery, TheItemsOfTheSavedBoardAreInTheCollection) {
+    support::GameHarness game;
+    ASSERT_TRUE(game.BootToBoard());
+    const auto& items = *town::discovery::DiscoveryManager::Instance();
+    for (const ItemId id : {ItemId{16, 1}, ItemId{17, 1}, ItemId{18, 1}, ItemId{21, 1}}) {
+        EXPECT_TRUE(items.IsItemDiscovered(id)) << id.categoryId << "_" << id.tier;
+        EXPECT_FALSE(items.IsItemRewardClaimed(id)) << id.categoryId << "_" << id.tier;
+    }
+}

@@ -18,7 +18,10 @@ void CollectibleItem::AfterInit() {
     services::OnCollectibleSpawn(itemId());
 }
 
-void CollectibleItem::AfterLoad() { shine.PlayMaxTierAnimation(*this); }
+void CollectibleItem::AfterLoad() {
+    shine.PlayMaxTierAnimation(*this);
+    services::AddToDiscovery(itemId());
+}
 
 void CollectibleItem::ItemCollect() {
     if (!itemDataSO) return;

@@ -34,6 +34,7 @@ bool DynamicChestItem::OnLoadData(const std::string& text, const data::BaseItemD
     SetSprite();
     itemSpawner = std::make_unique<spawners::DynamicChestSpawner>(*itemDataSO, *itemPlayerData);
     StartLoaded();
+    services::AddToDiscovery(asset.itemId);
     return true;
 }
 

@@ -43,6 +43,7 @@ bool ItemChestItem::OnLoadData(const std::string& text, const data::BaseItemData
                      asset.itemId.tier);
         StartRoutine(RemoveWhenPlaced());
     }
+    services::AddToDiscovery(asset.itemId);
     return true;
 }
 

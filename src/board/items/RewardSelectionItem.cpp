@@ -31,9 +31,9 @@ const RewardSelectionItemDataSO* RewardSelectionItem::selectionData() const {
     return dynamic_cast<const RewardSelectionItemDataSO*>(itemDataSO);
 }
 
-void RewardSelectionItem::AfterInit() {
-    services::AddToDiscovery(itemId());
-}
+void RewardSelectionItem::AfterInit() { services::AddToDiscovery(itemId()); }
+
+void RewardSelectionItem::AfterLoad() { services::AddToDiscovery(itemId()); }
 
 void RewardSelectionItem::GenerateItemFromOrder() {
     const auto* data = selectionData();

@@ -38,6 +38,7 @@ public:
 
 protected:
     void AfterInit() override;
+    void AfterLoad() override;
     void ResetItemState() override { items.clear(); }
 };
 

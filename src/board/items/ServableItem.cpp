@@ -14,7 +14,10 @@ void ServableItem::AfterInit() {
     services::AddToDiscovery(itemId());
 }
 
-void ServableItem::AfterLoad() { JoinOrders(); }
+void ServableItem::AfterLoad() {
+    JoinOrders();
+    services::AddToDiscovery(itemId());
+}
 
 void ServableItem::JoinOrders() {
     services::AddToServableItemList(*this);

@@ -5,5 +5,6 @@
 namespace dunmere::board::items {
 
 void SimpleItem::AfterInit() { services::AddToDiscovery(itemId()); }
+void SimpleItem::AfterLoad() { services::AddToDiscovery(itemId()); }
 
 }  // namespace dunmere::board::items

@@ -55,6 +55,7 @@ bool MaterialChestItem::OnLoadData(const std::string& text, const data::BaseItem
     });
     Keep(asset);
     SetSprite();
+    items::services::AddToDiscovery(asset.itemId);
     return true;
 }
 

@@ -24,6 +24,7 @@ void MaterialItem::AfterInit() {
 
 void MaterialItem::AfterLoad() {
     _shineMaterialFill.PlayMaxTierAnimation(*this);
+    items::services::AddToDiscovery(itemId());
 }
 
 void MaterialItem::ItemCollect() {

@@ -23,6 +23,7 @@
 #include "frame/ui/RectFillBar.hpp"
 #include "scenes/SceneBuilding.hpp"
 #include "scenes/UiBuilding.hpp"
+#include "scenes/global/ViewAnimations.hpp"
 #include "town/discovery/DiscoveryHeroManager.hpp"
 #include "town/discovery/ui/DiscoveryCommonTabView.hpp"
 #include "town/discovery/ui/DiscoveryHeroTabView.hpp"
@@ -369,13 +370,14 @@ DiscoveryHeroCardView& BuildHeroCard(engine::GameObject& list, const town::disco
 
 void BuildHeroInfo(DiscoveryHeroInfoView& view, const ScreenValues& values) {
     view.blockRayCast = true;
-    AddImage(*FullScreen(view.gameObject(), "Dim"), "#00000080");
+    AddImage(view.gameObject(), "#00000080");
     engine::GameObject* panel = UiChild(view.gameObject(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 760});
     AddImage(*panel, PAPER);
     Words(*panel, "Title", {0.5f, 1}, {0, -80}, {700, 100}, 62, "Heroes");
     auto& text = Words(*panel, "Text", {0.5f, 0.5f}, {0, -30}, {780, 480}, 40, values.heroInfo, SOFT_INK);
     text.bold = false;
     AddButton(*panel, "Close", "X", {1, 1}, {-70, -70}, {100, 100}, "#D9634C", Call(view, &DiscoveryHeroInfoView::Hide));
+    global::AttachViewAnimation(view, "DiscoveryHeroInfoView");
 }
 
 void BuildHeroTab(DiscoveryHeroTabView& tab, const ScreenValues& values, const data::ItemDataContainerSO* catalogue,
@@ -433,7 +435,7 @@ void BuildDiscovery(engine::GameObject& registryObject, frame::ui::MainUIManager
     view.showTopbar = view.showCoins = view.showGems = true;
 
     engine::GameObject& root = view.gameObject();
-    AddImage(*FullScreen(root, "Dim"), "#00000080");
+    AddImage(root, "#00000080");
     engine::GameObject* panel = UiChild(root, "Panel", {0, 0}, {1, 1}, {0, -90}, {-40, -420});
     AddImage(*panel, "#8A5A2B");
     AddImage(*UiChild(*panel, "Paper", {0, 0}, {1, 1}, {0, 0}, {-24, -24}), PAPER).raycastTarget = false;
@@ -461,6 +463,7 @@ void BuildDiscovery(engine::GameObject& registryObject, frame::ui::MainUIManager
         BuildTabButton(view, *tab, *bar, t, -LIST_WIDTH / 2 + width / 2 + float(i) * (width + 20), width);
         view.tabViews[t.type] = tab;
     }
+    global::AttachViewAnimation(view, "DiscoveryView");
 }
 
 }  // namespace dunmere::scenes::main
