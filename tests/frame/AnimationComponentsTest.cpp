@@ -11,6 +11,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/world2d/ParticleSystem.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
 #include "frame/ui/anim/ButtonClickAnimation.hpp"
 #include "frame/ui/anim/FrameAnimation.hpp"
@@ -201,6 +202,33 @@ TEST_F(AnimationComponents, SpinnersTurnAtAHundredDegreesASecond) {
     Run(10);  // 0.5 s
     EXPECT_NEAR(spinner.transform().localRotation, 100.f, 1e-3f);
     EXPECT_LT(coin.transform().localScale.x, 1.f) << "the coin's face turns away";
+}
+
+// While it runs, every live particle takes the parent's world rotation brought into 0 to 360 degrees;
+// after its time, without looping, the particles turn freely again.
+TEST_F(AnimationComponents, ParticlesFollowTheParentsRotationForTheCyclesTime) {
+    engine::GameObject& parent = Object("Parent");
+    parent.transform().localRotation = 400;
+    engine::GameObject& g = Object("Sparkles");
+    auto& sparkles = g.AddComponent<engine::world2d::ParticleSystem>();
+    sparkles.playOnAwake = false;
+    sparkles.startLifetime = {60};
+    sparkles.startRotation = {10, 80};
+    auto& rotator = g.AddComponent<ParticleRotator>();
+    rotator.particle = &sparkles;
+    rotator.parentTransform = &parent.transform();
+    rotator.time = 0.5f;
+    rotator.isLooping = false;
+    parent.SetActive(true);
+    g.SetActive(true);
+    sparkles.Emit(4);
+    Run(1);
+    EXPECT_EQ(sparkles.GetParticleRotations(), std::vector<float>(4, 40.f));
+
+    Run(12);  // past the cycle's 0.5 s
+    sparkles.SetParticleRotations(std::vector<float>(4, 5.f));
+    Run(3);
+    EXPECT_EQ(sparkles.GetParticleRotations(), std::vector<float>(4, 5.f));
 }
 
 TEST_F(AnimationComponents, AClickPunchesTheButtonAndItSettlesBack) {

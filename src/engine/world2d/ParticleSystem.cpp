@@ -222,4 +222,16 @@ void ParticleSystem::Draw(const Pose2D& pose, DrawContext& context) {
     }
 }
 
+std::vector<float> ParticleSystem::GetParticleRotations() const {
+    std::vector<float> rotations;
+    rotations.reserve(particles_.size());
+    for (const Particle& p : particles_) rotations.push_back(p.rotation);
+    return rotations;
+}
+
+void ParticleSystem::SetParticleRotations(const std::vector<float>& rotations) {
+    const size_t n = std::min(rotations.size(), particles_.size());
+    for (size_t i = 0; i < n; ++i) particles_[i].rotation = rotations[i];
+}
+
 }  // namespace dunmere::engine::world2d

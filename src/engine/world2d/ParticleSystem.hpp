@@ -86,6 +86,10 @@ public:
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }
     bool IsAlive() const { return emitting_ || !particles_.empty(); }
+    // The live particles' own rotations in degrees, oldest first; written back in the same order (extra
+    // values are ignored), for effects that steer the particles.
+    std::vector<float> GetParticleRotations() const;
+    void SetParticleRotations(const std::vector<float>& rotations);
     int particleCount() const { return int(particles_.size()); }
     float time() const { return time_; }  // seconds into the current run
 

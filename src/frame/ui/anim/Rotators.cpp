@@ -1,11 +1,14 @@
 #include "frame/ui/anim/Rotators.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
+#include "engine/world2d/ParticleSystem.hpp"
 #include "frame/ui/anim/CurveRoutine.hpp"
 
 namespace dunmere::frame::ui::anim {
@@ -25,18 +28,22 @@ void Rotator::LateUpdate() {
     transform().localRotation += direction.z * speed * float(engine::Time::deltaTime) * DEGREES_PER_UNIT;
 }
 
-void RotationWithCurve::OnEnable() {
-    if (auto* glass = hourGlassRect.Get()) glass->localRotation = 0;
+void RotationCycle::OnEnable() {
     if (isPlayOnEnable) StartHourGlassAnimation();
 }
 
-void RotationWithCurve::StartHourGlassAnimation() {
-    StopRoutine(coroutine_);
-    if (!gameObject().activeInHierarchy() || !hourGlassRect) return;
+void RotationCycle::StartHourGlassAnimation() {
+    StopCycle();
+    if (!gameObject().activeInHierarchy() || !CanCycle()) return;
     coroutine_ = StartRoutine(Cycle());
 }
 
-void RotationWithCurve::StopAnimation() { StopRoutine(coroutine_); }
+void RotationCycle::StopCycle() { StopRoutine(coroutine_); }
+
+void RotationWithCurve::OnEnable() {
+    if (auto* glass = hourGlassRect.Get()) glass->localRotation = 0;
+    RotationCycle::OnEnable();
+}
 
 engine::Routine RotationWithCurve::Cycle() {
     do {
@@ -49,6 +56,25 @@ engine::Routine RotationWithCurve::Cycle() {
             if (auto* g = target.Get()) g->localRotation = engine::Lerp(from, to, hourglassAnimationCurve.Evaluate(t));
         };
         co_await CurveRoutine(time, Clock::Scaled, std::move(pose));
+        co_await WaitFor(interval, Clock::Scaled);
+    } while (Repeats(isLooping, time));
+}
+
+engine::Routine ParticleRotator::Cycle() {
+    do {
+        for (double elapsed = 0; elapsed < time; elapsed += engine::Time::deltaTime) {
+            engine::world2d::ParticleSystem* system = particle.Get();
+            const engine::Transform* parent = parentTransform.Get();
+            if (system && parent) {
+                // The parent's world rotation, brought into 0 to 360 degrees.
+                float degrees = std::fmod(parent->rotation(), 360.f);
+                if (degrees < 0) degrees += 360;
+                std::vector<float> rotations = system->GetParticleRotations();
+                std::fill(rotations.begin(), rotations.end(), degrees);
+                system->SetParticleRotations(rotations);
+            }
+            co_await engine::NextFrame{};
+        }
         co_await WaitFor(interval, Clock::Scaled);
     } while (Repeats(isLooping, time));
 }
