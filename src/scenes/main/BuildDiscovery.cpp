@@ -272,7 +272,7 @@ engine::GameObject& Toggle(engine::GameObject& parent, const std::string& name, 
 
 void BuildUnlockFace(DiscoveryHeroUnlockView& face, engine::GameObject& g, const ScreenValues& values) {
     face._heroImage = &Icon(g, "Portrait", {0, 0.5f}, {170, 30}, 240);
-    face._heroName = &Words(g, "Name", {0, 1}, {600, -60}, {560, 80}, 54);
+    face._heroName = &Words(g, "Name", {0, 1}, {560, -60}, {480, 80}, 54);
     auto& reward = UiChild(g, "Reward", {0, 1}, {0, 1}, {600, -150}, {300, 90})->AddComponent<economy::ui::RewardView>();
     reward._rewardImage = &Icon(reward.gameObject(), "Icon", {0, 0.5f}, {45, 0}, 80);
     reward._rewardText = &Words(reward.gameObject(), "Amount", {1, 0.5f}, {-100, 0}, {200, 80}, 48);
