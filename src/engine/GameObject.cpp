@@ -123,6 +123,10 @@ void GameObject::RefreshActive() {
     }
 }
 
+Component& AttachComponent(GameObject& object, std::unique_ptr<Component> component) {
+    return object.Attach(std::move(component));
+}
+
 Component& GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component* raw = c.get();

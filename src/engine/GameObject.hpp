@@ -63,6 +63,7 @@ private:
     friend class Scene;
     friend class World;
     friend class Component;
+    friend Component& AttachComponent(GameObject& object, std::unique_ptr<Component> component);
     GameObject(std::string name, Scene* scene, GameObject* parent);
 
     Component& Attach(std::unique_ptr<Component> c);
@@ -93,15 +94,13 @@ public:
 
 }  // namespace dunmere::engine
 
+#include "engine/AddComponent.hpp"
 #include "engine/Component.hpp"
 
 namespace dunmere::engine {
 
 template <typename T, typename... Args> T& GameObject::AddComponent(Args&&... args) {
-    auto c = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *c;
-    Attach(std::move(c));
-    return ref;
+    return AddComponentTo<T>(*this, std::forward<Args>(args)...);
 }
 template <typename T> T* GameObject::GetComponent() const { return FindComponent<T>(components_); }
 template <typename T> std::vector<T*> GameObject::GetComponents() const {
