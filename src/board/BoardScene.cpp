@@ -20,6 +20,7 @@
 #include "board/rules/RuleManager.hpp"
 #include "data/ContentReader.hpp"
 #include "data/DefaultGridData.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/world2d/Collider2D.hpp"
 #include "engine/world2d/SortingLayers.hpp"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/world2d/SortingGroup.hpp"
 #include "engine/world2d/SortingLayers.hpp"

@@ -5,7 +5,11 @@
 #include <string>
 
 #include "board/BaseItem.hpp"
-#include "engine/GameObject.hpp"
+#include "engine/AddComponent.hpp"
+
+namespace dunmere::engine {
+class GameObject;
+}
 
 namespace dunmere::board {
 
@@ -24,7 +28,7 @@ int BoardWorldLayer();
 void BuildItemLook(engine::GameObject& object, BaseItem& item);
 
 template <typename Kind> BaseItem& BuildItemObject(engine::GameObject& object) {
-    Kind& item = object.AddComponent<Kind>();
+    Kind& item = engine::AddComponentTo<Kind>(object);
     BuildItemLook(object, item);
     return item;
 }

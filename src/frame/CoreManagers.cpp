@@ -1,5 +1,6 @@
 #include "frame/CoreManagers.hpp"
 
+#include "engine/GameObject.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/InternetManager.hpp"
 #include "frame/TimeManager.hpp"

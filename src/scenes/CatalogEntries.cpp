@@ -7,6 +7,7 @@
 #include "economy/AdManager.hpp"
 #include "economy/IAPManager.hpp"
 #include "economy/ads/AdLimitManager.hpp"
+#include "engine/GameObject.hpp"
 #include "frame/GameManager.hpp"
 #include "frame/GameplayLoader.hpp"
 #include "frame/HapticFeedbackManager.hpp"

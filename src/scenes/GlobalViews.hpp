@@ -2,7 +2,9 @@
 // and quit. They draw over everything and stay across scene changes.
 #pragma once
 
-#include "engine/GameObject.hpp"
+namespace dunmere::engine {
+class GameObject;
+}
 
 namespace dunmere::scenes {
 

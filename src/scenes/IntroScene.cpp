@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/GameObject.hpp"
 #include "frame/ManagerLoader.hpp"
 #include "scenes/ManagerCatalog.hpp"
 

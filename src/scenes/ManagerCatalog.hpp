@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/GameObject.hpp"
+namespace dunmere::engine {
+class GameObject;
+}
 
 namespace dunmere::scenes {
 

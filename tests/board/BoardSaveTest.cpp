@@ -2,6 +2,7 @@
 
 #include "BoardWorld.hpp"
 #include "economy/store/LogCapture.hpp"
+#include "engine/GameObject.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/util/Constants.hpp"
 #include "platform/MemoryKeyValueStore.hpp"

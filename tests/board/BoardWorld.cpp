@@ -2,6 +2,8 @@
 
 #include "board/ItemObject.hpp"
 #include "economy/currency/CurrencyCoin.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "engine/Transform.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/util/Constants.hpp"

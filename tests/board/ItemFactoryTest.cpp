@@ -2,6 +2,8 @@
 
 #include "BoardWorld.hpp"
 #include "board/ItemObject.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
 
 using namespace dunmere;

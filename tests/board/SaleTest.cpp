@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "BoardWorld.hpp"
+#include "engine/GameObject.hpp"
 #include "support/CaseNames.hpp"
 
 using namespace dunmere;

@@ -13,6 +13,7 @@
 #include "economy/IAPManager.hpp"
 #include "economy/IapPurchaseButton.hpp"
 #include "economy/ui/PurchaseButtonViews.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/ui/RectTransform.hpp"
 

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/currency/CurrencyAssets.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/FrameTestWorld.hpp"
 #include "frame/TimeManager.hpp"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "engine/Time.hpp"
 #include "engine/headless/HeadlessBackend.hpp"
 #include "frame/FrameTestWorld.hpp"

@@ -9,9 +9,8 @@
 
 #include "support/FakeClock.hpp"
 #include "support/FakeHttp.hpp"
+#include "support/ManagerObject.hpp"
 #include "support/TempDir.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Scene.hpp"
 #include "engine/Time.hpp"
 #include "engine/World.hpp"
 #include "frame/ManagerInstanceLoader.hpp"
@@ -49,12 +48,7 @@ public:
 
     template <typename T, typename... Args>
     T& AddManager(const std::string& name, frame::LoadingType type, Args&&... args) {
-        engine::GameObject* go = world->PersistentScene().CreateGameObject(name);
-        go->SetActive(false);
-        go->AddComponent<frame::ManagerInstanceLoader>(type);
-        T& manager = go->AddComponent<T>(std::forward<Args>(args)...);
-        go->SetActive(true);
-        return manager;
+        return AddManagerObject<T>(*world, name, type, std::forward<Args>(args)...);
     }
 
     // Steps whole seconds of game time in frames of a quarter second.

@@ -8,6 +8,8 @@
 #include "board/Cell.hpp"
 #include "board/ItemFactory.hpp"
 #include "economy/currency/CurrencyAssets.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/FrameTestWorld.hpp"
 #include "frame/GameplayLoader.hpp"

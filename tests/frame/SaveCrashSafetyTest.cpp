@@ -23,6 +23,7 @@
 #include "board/BoardProbe.hpp"
 #include "board/Cell.hpp"
 #include "economy/currency/CurrencyAssets.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/FrameTestWorld.hpp"

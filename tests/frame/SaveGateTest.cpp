@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Scene.hpp"
 #include "frame/FrameTestWorld.hpp"
 #include "engine/GameObject.hpp"
 #include "frame/PlayerPrefsHelper.hpp"

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "frame/FrameTestWorld.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/TimeManager.hpp"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.hpp"
 #include "orders/OrdersWorld.hpp"
 #include "orders/ui/BaseOrderView.hpp"
 #include "orders/ui/GameOrderViews.hpp"

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.hpp"
-#include "engine/Scene.hpp"
 #include "engine/World.hpp"
 #include "frame/DataManager.hpp"
 #include "orders/OrderManager.hpp"
 #include "orders/OrderBoard.hpp"
+
+namespace dunmere::engine {
+class GameObject;
+}
 
 namespace dunmere::orders::fakes {
 
@@ -19,12 +21,7 @@ inline board::ItemId Item(int category, int tier) { return {category, tier}; }
 
 class OrdersWorld {
 public:
-    OrdersWorld() {
-        frame::DataManager::PlayerData() = frame::PlayerData{};
-        object_ = world_.PersistentScene().CreateGameObject("OrderManager");
-        object_->SetActive(false);
-        manager = &object_->AddComponent<OrderManager>();
-    }
+    OrdersWorld();
 
     template <typename G> G& Add(std::unique_ptr<G> generator) {
         G& made = *generator;
@@ -35,10 +32,7 @@ public:
         for (CharacterId c : customers) manager->customerUnlockDatas[c] = 0;
     }
     // The board screen loads: the generators start in their order.
-    void Start() {
-        object_->SetActive(true);
-        manager->StartUp();
-    }
+    void Start();
     // The open order that wants these items (the first one).
     OrderPtr Wanting(const std::vector<board::ItemId>& items) const {
         for (const auto& order : manager->Orders())

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/EconomyTestWorld.hpp"
+#include "engine/Scene.hpp"
 #include "frame/util/DeviceManager.hpp"
 #include "platform/analytics/EventSink.hpp"
 #include "scenes/ManagerCatalog.hpp"

@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "engine/Component.hpp"
-#include "engine/GameObject.hpp"
 
 namespace dunmere::board::clock {
 
@@ -23,7 +22,7 @@ public:
     // Moves the shown fill towards the value.
     virtual void UpdateFillValue(float fillValue) = 0;
 
-    bool IsTimerActive() const { return gameObject().activeInHierarchy(); }
+    bool IsTimerActive() const;
 
 protected:
     bool WantsUpdate() const override { return false; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/clock/CoolDownTimerEffect.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"

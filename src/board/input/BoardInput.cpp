@@ -4,6 +4,7 @@
 #include "board/input/BoardItemMover.hpp"
 #include "board/input/GridInputManager.hpp"
 #include "board/input/ItemSelectionHandler.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Transform.hpp"
 #include "engine/world2d/Physics2DRaycaster.hpp"

@@ -3,7 +3,9 @@
 // layers, and the selection handler with its frame.
 #pragma once
 
-#include "engine/GameObject.hpp"
+namespace dunmere::engine {
+class GameObject;
+}
 
 namespace dunmere::board::input {
 

@@ -12,6 +12,7 @@
 #include "board/clock/SourceTimerClock.hpp"
 #include "board/sources/SourceKind.hpp"
 #include "data/ItemDataSOKinds.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
 

@@ -12,6 +12,7 @@
 #include "board/items/SimpleItem.hpp"
 #include "board/items/WrappedItem.hpp"
 #include "data/ItemDataSOKinds.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Routine.hpp"
 #include "engine/Transform.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"

@@ -8,6 +8,7 @@
 #include "board/ui/GameplayUIManager.hpp"
 #include "economy/ui/MaterialItemAnimation.hpp"
 #include "economy/ui/VFXViewRevamp.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "services/AnalyticsEvents.hpp"

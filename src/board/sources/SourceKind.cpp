@@ -14,6 +14,7 @@
 #include "data/BreakableSourceDataSO.hpp"
 #include "data/ItemDataSOKinds.hpp"
 #include "data/SimpleSourceDataSO.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"

@@ -10,6 +10,7 @@
 #include "board/ui/GameplayUIManager.hpp"
 #include "board/ui/Storage.hpp"
 #include "board/ui/StorageView.hpp"
+#include "engine/GameObject.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/GameManager.hpp"
 #include "frame/PlayerData.hpp"

@@ -3,6 +3,7 @@
 #include "board/BoardItemHandler.hpp"
 #include "board/BoardServices.hpp"
 #include "economy/currency/CurrencyCoin.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "engine/ui/RectTransform.hpp"

@@ -6,11 +6,14 @@
 #include <functional>
 #include <string>
 
-#include "engine/GameObject.hpp"
 #include "engine/Routine.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "frame/ui/BaseView.hpp"
+
+namespace dunmere::engine {
+class GameObject;
+}
 
 namespace dunmere::board::ui {
 

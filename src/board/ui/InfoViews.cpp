@@ -1,5 +1,7 @@
 #include "board/ui/InfoViews.hpp"
 
+#include "engine/GameObject.hpp"
+
 namespace dunmere::board::ui {
 
 void InfoViews::OnManagerAwake() {
@@ -21,6 +23,11 @@ bool InfoViews::SetCurrentView(BaseInfoView* view, const char* kind) {
     HideView();
     currentActiveInfoView_ = engine::Ref<BaseInfoView>(view);
     return true;
+}
+
+void InfoViews::ShowCurrentView(BaseItem* item, bool isLevelTextRequired) {
+    currentActiveInfoView_.Get()->SetInfo(item, isLevelTextRequired);
+    currentActiveInfoView_.Get()->gameObject().SetActive(true);
 }
 
 void InfoViews::HideView() {

@@ -10,7 +10,6 @@
 
 #include "board/BaseItem.hpp"
 #include "board/ui/InfoPanelViews.hpp"
-#include "engine/GameObject.hpp"
 #include "frame/Manager.hpp"
 
 namespace dunmere::board::ui {
@@ -32,9 +31,7 @@ public:
     template <typename T> bool SetCurrentView() { return SetCurrentView(GetView<T>(), T::KIND); }
     // T's view, current and filled for the item; a kind never registered shows nothing (logged).
     template <typename T> void ShowView(BaseItem* item, bool isLevelTextRequired = true) {
-        if (!SetCurrentView<T>()) return;
-        currentActiveInfoView_.Get()->SetInfo(item, isLevelTextRequired);
-        currentActiveInfoView_.Get()->gameObject().SetActive(true);
+        if (SetCurrentView<T>()) ShowCurrentView(item, isLevelTextRequired);
     }
     // T's view when it is the one shown and shows this item; none otherwise.
     template <typename T> T* ViewShowing(const BaseItem& item) const {
@@ -55,6 +52,8 @@ protected:
 
 private:
     bool SetCurrentView(BaseInfoView* view, const char* kind);
+    // Fills the current view for the item and switches it on.
+    void ShowCurrentView(BaseItem* item, bool isLevelTextRequired);
 
     std::unordered_map<std::type_index, engine::Ref<BaseInfoView>> mapInfoViews;
     engine::Ref<BaseInfoView> currentActiveInfoView_;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/Component.hpp"
-#include "engine/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace dunmere::board::ui {
@@ -18,8 +17,8 @@ public:
         if (auto* image = itemImage.Get()) image->SetSprite(sprite);
         ShowView();
     }
-    void ShowView() { gameObject().SetActive(true); }
-    void HideView() { gameObject().SetActive(false); }
+    void ShowView();
+    void HideView();
 
 protected:
     bool WantsUpdate() const override { return false; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/storage/StorageServices.hpp"
+#include "engine/GameObject.hpp"
 
 namespace dunmere::board::ui {
 

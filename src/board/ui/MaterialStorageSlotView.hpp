@@ -4,9 +4,12 @@
 
 #include "board/BoardIds.hpp"
 #include "engine/Component.hpp"
-#include "engine/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+
+namespace dunmere::engine {
+class GameObject;
+}
 
 namespace dunmere::board::ui {
 

@@ -5,6 +5,7 @@
 #include "board/SpriteManager.hpp"
 #include "board/ui/GamePlayView.hpp"
 #include "board/ui/GameplayUIManager.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "engine/motion/Tween.hpp"

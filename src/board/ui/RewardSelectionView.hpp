@@ -9,7 +9,6 @@
 
 #include "board/BoardIds.hpp"
 #include "engine/Component.hpp"
-#include "engine/GameObject.hpp"
 #include "engine/Routine.hpp"
 #include "engine/motion/AnimationCurve.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -17,6 +16,7 @@
 #include "frame/ui/BaseView.hpp"
 
 namespace dunmere::engine {
+class GameObject;
 class Transform;
 }
 

@@ -11,6 +11,7 @@
 #include "board/animation/ItemAnimationHandler.hpp"
 #include "board/ui/GamePlayView.hpp"
 #include "board/ui/GameplayUIManager.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/motion/Tween.hpp"
 #include "frame/PlayerData.hpp"

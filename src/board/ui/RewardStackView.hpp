@@ -7,11 +7,14 @@
 
 #include "board/BoardIds.hpp"
 #include "engine/Component.hpp"
-#include "engine/GameObject.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+
+namespace dunmere::engine {
+class GameObject;
+}
 
 namespace dunmere::board::ui {
 

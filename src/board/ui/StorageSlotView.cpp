@@ -2,6 +2,7 @@
 
 #include "board/storage/StorageManager.hpp"
 #include "board/storage/StorageServices.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 
 namespace dunmere::board::ui {

@@ -10,7 +10,6 @@
 #include "economy/CurrencyPurchaseButton.hpp"
 #include "economy/Purchases.hpp"
 #include "engine/Component.hpp"
-#include "engine/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace dunmere::board::ui {

@@ -6,6 +6,7 @@
 
 #include "board/storage/StorageManager.hpp"
 #include "board/storage/StorageServices.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
 
 namespace dunmere::board::ui {

@@ -7,6 +7,7 @@
 #include "economy/ui/RewardStackAnimation.hpp"
 #include "economy/ui/RewardToastAnimation.hpp"
 #include "economy/ui/RewardWidgets.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frame/util/Constants.hpp"

@@ -2,6 +2,7 @@
 
 #include "board/ui/GamePlayView.hpp"
 #include "board/ui/GameplayUIManager.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "frame/GameManager.hpp"
 #include "frame/ui/GameQuitView.hpp"

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"

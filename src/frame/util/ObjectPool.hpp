@@ -10,9 +10,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/GameObject.hpp"
 #include "engine/Math.hpp"
+#include "engine/Object.hpp"
 #include "frame/Manager.hpp"
+
+namespace dunmere::engine {
+class GameObject;
+}
 
 namespace dunmere::frame {
 
@@ -45,7 +49,8 @@ public:
     template <typename T>
     T* Spawn(const ObjectTemplatePtr& prefab, engine::GameObject* parent, engine::Vec3 position, float rotation = 0) {
         engine::GameObject* copy = Spawn(prefab, parent, position, rotation);
-        return copy ? copy->GetComponent<T>() : nullptr;
+        // The lookup is compiled where a caller names T, so this header needs no GameObject.hpp.
+        return copy ? engine::Deferred<T>(*copy).template GetComponent<T>() : nullptr;
     }
     // A spawned copy goes back to its template's queue, switched off; anything else is destroyed.
     void Recycle(engine::GameObject* copy);

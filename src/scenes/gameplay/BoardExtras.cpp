@@ -5,6 +5,7 @@
 
 #include "board/ui/RewardSelectionView.hpp"
 #include "board/ui/RewardStackView.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"

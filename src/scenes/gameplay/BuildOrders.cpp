@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/ContentReader.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"

@@ -2,6 +2,7 @@
 
 #include "board/ItemObject.hpp"
 #include "board/ui/Storage.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/world2d/Collider2D.hpp"
 #include "scenes/UiBuilding.hpp"

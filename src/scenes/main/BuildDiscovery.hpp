@@ -3,8 +3,11 @@
 // and the hero tab's help popup, from content/collections/views.json and the item catalogue.
 #pragma once
 
-#include "engine/GameObject.hpp"
 #include "frame/ui/MainUIManager.hpp"
+
+namespace dunmere::engine {
+class GameObject;
+}
 
 namespace dunmere::scenes::main {
 

@@ -2,8 +2,11 @@
 // hero and a finished building's hero popup.
 #pragma once
 
-#include "engine/GameObject.hpp"
 #include "frame/ui/MainUIManager.hpp"
+
+namespace dunmere::engine {
+class GameObject;
+}
 
 namespace dunmere::scenes::main {
 

@@ -5,12 +5,15 @@
 
 #include <string>
 
-#include "engine/GameObject.hpp"
 #include "engine/motion/AnimationCurve.hpp"
 #include "economy/ui/CurrencyAnimationRevamp.hpp"
 #include "economy/ui/FlightParticles.hpp"
 #include "engine/Scene.hpp"
 #include "frame/ui/MainUIManager.hpp"
+
+namespace dunmere::engine {
+class GameObject;
+}
 
 namespace dunmere::data {
 class ContentValue;

@@ -2,8 +2,11 @@
 // and the version from content/ui/settings.json.
 #pragma once
 
-#include "engine/GameObject.hpp"
 #include "frame/ui/MainUIManager.hpp"
+
+namespace dunmere::engine {
+class GameObject;
+}
 
 namespace dunmere::scenes::main {
 

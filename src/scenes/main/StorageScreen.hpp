@@ -3,9 +3,12 @@
 // the screen values in content/board/storage.json.
 #pragma once
 
-#include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "frame/ui/MainUIManager.hpp"
+
+namespace dunmere::engine {
+class GameObject;
+}
 
 namespace dunmere::scenes::main {
 

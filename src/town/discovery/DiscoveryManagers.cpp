@@ -1,5 +1,6 @@
 #include "town/discovery/DiscoveryManagers.hpp"
 
+#include "engine/GameObject.hpp"
 #include "scenes/ManagerCatalog.hpp"
 #include "town/discovery/DiscoveryHeroManager.hpp"
 #include "town/discovery/DiscoveryManager.hpp"

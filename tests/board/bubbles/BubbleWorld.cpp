@@ -1,5 +1,7 @@
 #include "BubbleWorld.hpp"
 
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "frame/ManagerInstanceLoader.hpp"
 
 namespace dunmere::board::bubbles::testing {

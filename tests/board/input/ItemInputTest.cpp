@@ -4,6 +4,7 @@
 
 #include "PlayBoard.hpp"
 #include "board/items/PlainItemKinds.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/world2d/Collider2D.hpp"
 

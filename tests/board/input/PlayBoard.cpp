@@ -2,6 +2,8 @@
 
 #include "board/ItemObject.hpp"
 #include "board/input/BoardInput.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "engine/world2d/Collider2D.hpp"
 
 namespace dunmere::board::fakes {

@@ -12,6 +12,7 @@
 #include "board/input/GridInputManager.hpp"
 #include "board/input/ItemSelectionHandler.hpp"
 #include "board/rules/RuleManager.hpp"
+#include "engine/Scene.hpp"
 #include "orders/TaskEngine.hpp"
 
 namespace dunmere::board::fakes {

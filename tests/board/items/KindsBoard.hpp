@@ -9,6 +9,7 @@
 #include "board/animation/ItemAnimationScene.hpp"
 #include "board/input/ItemSelectionHandler.hpp"
 #include "board/items/PlainItemKinds.hpp"
+#include "engine/GameObject.hpp"
 #include "orders/ServableItemHandler.hpp"
 #include "tutorial/TutorialManager.hpp"
 

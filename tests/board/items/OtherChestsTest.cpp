@@ -5,6 +5,8 @@
 #include "ChestWorld.hpp"
 #include "board/spawners/SpawnerRandom.hpp"
 #include "economy/store/LogCapture.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "platform/FrameCommit.hpp"
 #include "town/discovery/DiscoveryHeroManager.hpp"
 

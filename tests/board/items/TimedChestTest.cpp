@@ -5,6 +5,7 @@
 #include "board/input/ItemSelectionHandler.hpp"
 #include "economy/ads/AdLimitManager.hpp"
 #include "economy/store/LogCapture.hpp"
+#include "engine/GameObject.hpp"
 #include "platform/FrameCommit.hpp"
 
 using namespace dunmere;

@@ -4,6 +4,8 @@
 #include "board/sources/SourceKind.hpp"
 #include "data/SimpleSourceDataSO.hpp"
 #include "economy/currency/CurrencyTimeBaseEnergy.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "frame/ManagerInstanceLoader.hpp"
 #include "frame/TimeManager.hpp"
 #include "platform/Platform.hpp"

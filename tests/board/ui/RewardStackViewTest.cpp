@@ -7,6 +7,7 @@
 #include "board/SpriteManager.hpp"
 #include "board/storage/StorageBoard.hpp"
 #include "board/ui/RewardStackView.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "frame/PlayerData.hpp"
 #include "frame/util/Constants.hpp"

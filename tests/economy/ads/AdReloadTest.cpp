@@ -8,6 +8,8 @@
 #include "data/AdUnitsData.hpp"
 #include "economy/AdManager.hpp"
 #include "economy/ads/AppLovinMaxAd.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "frame/FrameTestWorld.hpp"
 #include "platform/ads/Ads.hpp"
 #include "platform/ads/LocalAdNetwork.hpp"

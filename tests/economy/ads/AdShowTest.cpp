@@ -9,6 +9,8 @@
 #include "economy/ads/AppLovinMaxAd.hpp"
 #include "economy/ads/FakeAdNetwork.hpp"
 #include "economy/store/LogCapture.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
 #include "frame/FrameTestWorld.hpp"
 #include "frame/TimeManager.hpp"
 #include "orders/TaskEngine.hpp"
