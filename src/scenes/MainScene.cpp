@@ -16,6 +16,7 @@
 #include "scenes/UiBuilding.hpp"
 #include "scenes/main/BuildDiscovery.hpp"
 #include "scenes/main/BuildHeroes.hpp"
+#include "scenes/main/BuildStory.hpp"
 #include "scenes/main/BuildTown.hpp"
 #include "scenes/main/EconomyViews.hpp"
 #include "scenes/main/HomeScreen.hpp"
@@ -107,6 +108,7 @@ void BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
     main::BuildTown(scene, *g, registry);
     main::BuildDiscovery(*g, registry);
     main::BuildHeroViews(*g, registry);
+    main::BuildStory(*g, registry);
     main::BuildEconomyViews(scene, *g, registry);
     main::BuildSettings(*g, registry);
     BuildToasts(AddView<frame::ui::ToastMessageView>(*g, registry, "ToastMessageView", false));

@@ -54,8 +54,6 @@ public:
     engine::Event<BaseBuilding*, int, int> onStepPaid;
     // After a building moved to a new level: the building and that level.
     engine::Event<BaseBuilding*, int> onBuildingUpgraded;
-    // When set, a paid step with a conversation hands the flow to it; it calls ContinueTownFlow when done.
-    std::function<void(BaseBuilding*, int conversationId)> showConversation;
 
     // --- Loading ---
     // Where areas are made; the town scene's root when it exists, else this manager's object.

@@ -12,6 +12,7 @@
 #include "town/TownServices.hpp"
 #include "town/animation/BuildingAnimations.hpp"
 #include "town/animation/SideDecorationAnimation.hpp"
+#include "town/story/StoryManager.hpp"
 #include "town/ui/BuildingClickIcon.hpp"
 #include "town/ui/DiscoveryMetaHeroIcon.hpp"
 #include "town/ui/MetaTaskIcon.hpp"
@@ -109,6 +110,9 @@ bool NormalUpgrade::HandleStepCompletion() {
     const int levelPaid = record->level;
     step->ApplyCost();
     step->GiveRewards();
+    // A reward that levels the player up may open a group, whose new records move this one: find it again.
+    record = b->PlayerData();
+    if (!record) return false;
     lastCompletedStepIndex = s;
     upgradeStepsData.LogTaskCompleteEvent(s);
     record->UpgradeStep();
@@ -127,20 +131,31 @@ void NormalUpgrade::OnTaskComplete() {
     BaseBuilding* b = building.Get();
     if (!b) return;
     const int conversationId = upgradeStepsData.GetConversationId(lastCompletedStepIndex);
+    // The chat of a finished level starts with everything the building told before the step just paid.
+    story::DialogueList finished;
+    if (isLevelComplete) finished = b->GetFinishedTaskConversation(upgradeLevel, lastCompletedStepIndex);
+    if (!finished.empty()) finished.push_back(std::make_shared<story::CompletedMetaTaskDialogueData>());
+    // Revealed one per tap: the step's own conversation, then the card of the next step.
+    story::DialogueList justCompleted;
+    const story::ConversationDataSO* conversation = nullptr;
+    if (auto* registry = story::StoryManager::Instance(); registry && registry->TryGetConversationDataSO(conversationId, conversation))
+        justCompleted = conversation->dialogueDatas;
+    if (auto card = b->GetRunningTaskDialogueData()) justCompleted.push_back(std::move(card));
     HideTaskIcon();
     engine::Ref<BaseBuilding> owner(b);
-    auto onUpgradeComplete = [owner, conversationId] {
+    auto onUpgradeComplete = [owner, conversationId, finished = std::move(finished), justCompleted = std::move(justCompleted)] {
         auto sequence = engine::motion::Sequence::Create();
         sequence.AppendInterval(0.5f)
             .AppendCallback([] { services::CheckLevelUp(); })
             .AppendInterval(0.5f)
-            .AppendCallback([owner, conversationId] {
+            .AppendCallback([owner, conversationId, finished, justCompleted] {
                 auto* areas = AreaManager::Instance();
                 if (!areas) return;
-                if (conversationId > 0 && areas->showConversation) {
+                if (conversationId > 0) {
                     if (auto* camera = CameraManager::Instance()) camera->CanCameraMove(true);
-                    areas->showConversation(owner.Get(), conversationId);
-                    return;
+                    // The chat continues the town's flow when it closes.
+                    auto* teller = story::StoryManager::Instance();
+                    if (teller && teller->ShowConversationOnTaskComplete(owner.Get(), finished, justCompleted)) return;
                 }
                 areas->ContinueTownFlow();
             });

@@ -12,6 +12,7 @@
 #include "engine/Object.hpp"
 #include "town/AreasPlayerData.hpp"
 #include "town/UpgradeSteps.hpp"
+#include "town/story/DialogueData.hpp"
 
 namespace dunmere::engine {
 class Transform;
@@ -138,6 +139,17 @@ public:
     // The dust over a building that was just built (level 1).
     void PlaySmokeFX();
     void OnMaxUprgadeLoaded();
+
+    // --- The building's story (told by the conversations its steps name) ---
+    // The conversations of the level's first maxStep steps (all of them when maxStep reaches the step
+    // count), a separator after each, but none at the end; steps without a written conversation add nothing.
+    story::DialogueList GetConversationsFromUpgrade(const NormalUpgrade& level, int maxStep) const;
+    // Everything told before step stepIndex of level upgradeLevel: every earlier level whole, then that
+    // level's first stepIndex steps. The form without arguments reads the saved level and step.
+    story::DialogueList GetFinishedTaskConversation() const;
+    story::DialogueList GetFinishedTaskConversation(int upgradeLevel, int stepIndex) const;
+    // The card of the building's open step; none for a finished building.
+    std::shared_ptr<story::RunningMetaTaskDialogueData> GetRunningTaskDialogueData();
 
     bool isLastAreaBuilding = false;
     int buildingId = 0;

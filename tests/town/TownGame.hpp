@@ -22,6 +22,7 @@
 #include "town/CameraManager.hpp"
 #include "town/TownServices.hpp"
 #include "town/ui/BuildingUpgradeView.hpp"
+#include "town/ui/ConversationView.hpp"
 
 namespace dunmere::town::testing {
 
@@ -61,12 +62,24 @@ public:
         return gm && gm->gameState == frame::GameState::Meta && !gm->IsSwitching() &&
                frame::EventSystemHelper::IsTouchEnabled() && camera && camera->CanCameraMove();
     }
-    static bool Settled() { return Arrived() && frame::ui::BaseView::openView().empty(); }
+    // Arrived with no popup open. A paid step's flow ends when its story's chat closes, so an open chat is
+    // closed here, as the player's done button does.
+    static bool Settled() {
+        CloseChat();
+        return Arrived() && frame::ui::BaseView::openView().empty();
+    }
 
     AreaManager& Areas() { return *AreaManager::Instance(); }
     BaseBuilding& Building(int id) { return *Areas().GetBuilding(1, id); }
     static ui::BuildingUpgradeView& Popup() {
         return *frame::ui::MainUIManager::Instance()->GetView<ui::BuildingUpgradeView>();
+    }
+    static ui::ConversationView& Chat() { return *frame::ui::MainUIManager::Instance()->GetView<ui::ConversationView>(); }
+    // Closes the story's chat when it is open, as the player's done button does.
+    static void CloseChat() {
+        auto* registry = frame::ui::MainUIManager::Instance();
+        auto* chat = registry ? registry->GetView<ui::ConversationView>() : nullptr;
+        if (chat && chat->canHide) chat->OnDoneClick();
     }
 
     // Opens the building's upgrade popup from its task icon, runs `meanwhile`, taps the build button (or its

@@ -48,6 +48,13 @@ void CloseButton(engine::GameObject& panel, std::function<void()> onClick) {
     AddButton(panel, "Close", "X", {1, 1}, {-70, -70}, {100, 100}, "#D9634C", std::move(onClick));
 }
 
+// The book that opens the building's story.
+engine::ui::Button& StoryButton(engine::GameObject& panel, Vec2 anchor, Vec2 position, float side, std::function<void()> onClick) {
+    auto& story = AddButton(panel, "Story", "", anchor, position, {side, side}, "#E8B04A", std::move(onClick));
+    Picture(story.gameObject(), {0.5f, 0.5f}, {0, 0}, {side * 0.68f, side * 0.68f}, "#FFFFFF", "emoji:📖");
+    return story;
+}
+
 void BuildUpgradePopup(BuildingUpgradeView& view) {
     engine::GameObject& panel = Sheet(view.gameObject(), 860);
     view.panel = &panel;
@@ -110,6 +117,7 @@ void BuildUpgradePopup(BuildingUpgradeView& view) {
     view.disableBuild = &grey.gameObject();
     view.disableBuildText = grey.gameObject().GetComponentInChildren<engine::ui::Text>(true);
     grey.gameObject().SetActive(false);
+    view.storyButton = &StoryButton(panel, {0, 0}, {130, 110}, 140, [self] { if (auto* v = self.Get()) v->OnConversationClick(); });
 }
 
 void BuildDonePopup(AllUpgradeDoneView& view) {
@@ -117,6 +125,7 @@ void BuildDonePopup(AllUpgradeDoneView& view) {
     view.contentParent = &panel;
     engine::Ref<AllUpgradeDoneView> self(&view);
     CloseButton(panel, [self] { if (auto* v = self.Get()) v->OnCloseClick(); });
+    view.storyButton = &StoryButton(panel, {0, 1}, {90, -90}, 120, [self] { if (auto* v = self.Get()) v->OnConversationClick(); });
     Picture(panel, {0.5f, 1}, {0, -110}, {120, 120}, "#FFFFFF", "emoji:🏆");
     view.buildingNameText = &Line(panel, {0.5f, 1}, {0, -230}, {860, 90}, 62);
     Line(panel, {0.5f, 1}, {0, -320}, {860, 60}, 40, "#8A6A45").SetText("Every upgrade is done!");

@@ -1,6 +1,9 @@
 #include "town/story/StoryManager.hpp"
 
 #include "data/ContentReader.hpp"
+#include "frame/ui/MainUIManager.hpp"
+#include "town/Building.hpp"
+#include "town/ui/ConversationView.hpp"
 
 namespace dunmere::town::story {
 
@@ -22,6 +25,30 @@ bool StoryManager::TryGetConversationDataSO(int conversationId, const Conversati
     if (found == conversations.end() || found->second >= conversationDataSOs.size()) return false;
     conversation = &conversationDataSOs[found->second];
     return true;
+}
+
+namespace {
+ui::ConversationView* Chat() {
+    auto* registry = frame::ui::MainUIManager::Instance();
+    return registry ? registry->GetView<ui::ConversationView>() : nullptr;
+}
+}  // namespace
+
+void StoryManager::ShowCurrentBuildingConversation(BaseBuilding* building) {
+    ui::ConversationView* chat = Chat();
+    if (!chat || !building) return;
+    chat->Show(building, building->GetFinishedTaskConversation(), building->GetRunningTaskDialogueData());
+}
+
+bool StoryManager::ShowConversationOnTaskComplete(BaseBuilding* building, const DialogueList& finished,
+                                                  DialogueList justCompleted) {
+    ui::ConversationView* chat = Chat();
+    if (!chat || !building) return false;
+    chat->SetCanAutoFocusOnFirstTask(true);
+    chat->Show(building, finished, std::move(justCompleted));
+    if (chat->IsActive()) return true;
+    chat->SetCanAutoFocusOnFirstTask(false);
+    return false;
 }
 
 std::vector<ConversationDataSO> StoryManager::ReadConversations(const data::ContentValue& root) {

@@ -12,6 +12,10 @@
 #include "town/story/DialogueCharactersDataSO.hpp"
 #include "town/story/DialogueData.hpp"
 
+namespace dunmere::town {
+class BaseBuilding;
+}
+
 namespace dunmere::town::story {
 
 class StoryManager : public frame::SerializedManager<StoryManager> {
@@ -29,6 +33,12 @@ public:
     const CharacterData& GetCharacterData(CharacterId characterId) const {
         return dialogueCharactersDataSO.GetCharacterData(characterId);
     }
+
+    // The chat popup for reading back: everything the building has told, then the card of its open step.
+    void ShowCurrentBuildingConversation(BaseBuilding* building);
+    // The chat popup after a paid step: the finished lines at once, then the entries to reveal one per tap;
+    // closing it continues the town's flow. False when the popup could not open (the caller continues).
+    bool ShowConversationOnTaskComplete(BaseBuilding* building, const DialogueList& finished, DialogueList justCompleted);
 
     // Every conversation asset in file order, under its id; the first asset with an id wins.
     void InitilizeConversationDict();

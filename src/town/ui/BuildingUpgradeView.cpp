@@ -29,6 +29,7 @@
 #include "town/Building.hpp"
 #include "town/CameraManager.hpp"
 #include "town/TownServices.hpp"
+#include "town/story/StoryManager.hpp"
 #include "town/ui/DiscoveryMetaHeroPopup.hpp"
 #include "town/ui/HowToUpgradeView.hpp"
 #include "town/ui/MetaTaskIcon.hpp"
@@ -56,6 +57,11 @@ template <typename Cells> void CentreRow(const Cells& cells, size_t shown, float
             rt->SetAnchoredPosition({gap * (float(i) - float(shown - 1) / 2), rt->anchoredPosition().y});
 }
 constexpr int COIN_CURRENCY = 4;
+
+// The story button is live once the building has something to read back.
+void SetStoryButton(const engine::Ref<engine::ui::Button>& button, const BaseBuilding& building) {
+    if (auto* b = button.Get()) b->interactable = !building.GetFinishedTaskConversation().empty();
+}
 
 economy::ui::VFXViewRevamp* Effects() {
     auto* registry = frame::ui::MainUIManager::Instance();
@@ -162,6 +168,7 @@ void BuildingUpgradeView::SetView() {
     }
     CentreRow(upgradeCostViews, std::min(upgradeCostViews.size(), step->upgradeCosts.size()), costCellGap);
     CentreRow(rewardViews, std::min(rewardViews.size(), step->stepRewards.size()), rewardCellGap);
+    SetStoryButton(storyButton, *b);
     const bool affordable = step->IsEnoughCurrency();
     SetTitleImage(step->iconId);
     SetProgressbar();
@@ -290,6 +297,10 @@ void BuildingUpgradeView::OnHideStart() {
     if (auto* registry = frame::ui::MainUIManager::Instance()) registry->HideView<HowToUpgradeView>();
 }
 
+void BuildingUpgradeView::OnConversationClick() {
+    if (auto* teller = story::StoryManager::Instance(); teller && building.Get()) teller->ShowCurrentBuildingConversation(building.Get());
+}
+
 void BuildingUpgradeView::OnViewHideDone() {
     BaseView::OnViewHideDone();
     services::ShowSideIcons();
@@ -306,6 +317,7 @@ void AllUpgradeDoneView::Show(BaseBuilding* owner) {
     building = owner;
     PlaceAtBuilding();
     SetText(buildingNameText, owner ? owner->BuildingName() : std::string());
+    if (owner) SetStoryButton(storyButton, *owner);
     if (auto* areas = AreaManager::Instance()) {
         areas->HideTaskIcons();
         areas->FocusOnBuilding(owner);
@@ -324,6 +336,12 @@ void AllUpgradeDoneView::PlaceAtBuilding() {
 
 void AllUpgradeDoneView::Update() {
     if (IsActive()) PlaceAtBuilding();
+}
+
+void AllUpgradeDoneView::OnConversationClick() {
+    engine::Ref<BaseBuilding> shown = building;
+    Hide();
+    if (auto* teller = story::StoryManager::Instance(); teller && shown.Get()) teller->ShowCurrentBuildingConversation(shown.Get());
 }
 
 void AllUpgradeDoneView::OnViewHideDone() {

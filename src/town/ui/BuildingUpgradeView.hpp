@@ -79,6 +79,8 @@ public:
     void OnCloseClick();
     // The help button: the help popup opens over this one.
     void OnInfoClick();
+    // The story button: the building's chat opens over the popup, which stays open under it.
+    void OnConversationClick();
 
     const std::string& ButtonText() const { return buttonText; }
     bool IsPaying() const { return paying_; }
@@ -87,6 +89,7 @@ public:
 
     engine::Ref<engine::ui::Text> buildingNameText, buildingLevelStatsText, buildText, disableBuildText, stepStatsText;
     engine::Ref<engine::GameObject> buildButton, disableBuild, fillbarParent;
+    engine::Ref<engine::ui::Button> storyButton;  // live once the building has told something
     engine::Ref<frame::ui::RectFillBar> stepsProgressbar;
     engine::Ref<engine::ui::Image> buyIcon, buildIcon, heroIcon;
     std::vector<engine::Ref<MetaUpgradeCostView>> upgradeCostViews;
@@ -124,9 +127,12 @@ public:
     void Show(BaseBuilding* building);
     using BaseView::Show;
     void OnCloseClick() { Hide(); }
+    // The story button: the popup closes and the building's chat opens.
+    void OnConversationClick();
 
     engine::Ref<engine::ui::Text> buildingNameText;
     engine::Ref<engine::GameObject> contentParent;
+    engine::Ref<engine::ui::Button> storyButton;
     engine::Ref<BaseBuilding> building;
     PopupPlacement placement{2.6f, 0.6f, 24, 170};
 
