@@ -6,11 +6,12 @@
 #include <spdlog/spdlog.h>
 
 #include "frame/PlayerPrefsHelper.hpp"
+#include "frame/SwitchDefaults.hpp"
 #include "frame/Vibration.hpp"
 
 namespace dunmere::frame {
 
-bool HapticFeedbackManager::IsVibrationOn() { return PlayerPrefsHelper::GetInt(VIBRATION_KEY, 0) == 1; }
+bool HapticFeedbackManager::IsVibrationOn() { return PlayerPrefsHelper::GetInt(VIBRATION_KEY, SwitchDefaults::Get().vibration ? 1 : 0) == 1; }
 void HapticFeedbackManager::SetIsVibrationOn(bool on) { PlayerPrefsHelper::SetInt(VIBRATION_KEY, on ? 1 : 0); }
 
 void HapticFeedbackManager::LightFeedback() {

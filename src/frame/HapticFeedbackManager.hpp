@@ -1,5 +1,5 @@
 // HapticFeedbackManager gives the three lengths of haptic feedback, when the player's haptics switch
-// ("Vibration" in the key-value store, off by default) is on.
+// ("Vibration" in the key-value store, first-run state in ui/switches.json) is on.
 #pragma once
 
 #include <cstdint>

@@ -4,12 +4,13 @@
 
 #include "data/ContentReader.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
+#include "frame/SwitchDefaults.hpp"
 
 namespace dunmere::frame {
 
-bool SoundManager::IsSoundOn() { return PlayerPrefsHelper::GetInt(SOUND_KEY, 1) == 1; }
+bool SoundManager::IsSoundOn() { return PlayerPrefsHelper::GetInt(SOUND_KEY, SwitchDefaults::Get().sound ? 1 : 0) == 1; }
 void SoundManager::SetIsSoundOn(bool on) { PlayerPrefsHelper::SetInt(SOUND_KEY, on ? 1 : 0); }
-bool SoundManager::IsMusicOn() { return PlayerPrefsHelper::GetInt(MUSIC_KEY, 1) == 1; }
+bool SoundManager::IsMusicOn() { return PlayerPrefsHelper::GetInt(MUSIC_KEY, SwitchDefaults::Get().music ? 1 : 0) == 1; }
 void SoundManager::SetIsMusicOn(bool on) { PlayerPrefsHelper::SetInt(MUSIC_KEY, on ? 1 : 0); }
 
 void SoundManager::OnManagerAwake() {

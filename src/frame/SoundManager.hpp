@@ -1,5 +1,5 @@
 // SoundManager plays every sound of the game by kind, through the music and sound-effect buses, each
-// with the player's on/off switch kept in the key-value store ("Music", "Sound"; both on by default).
+// with the player's on/off switch kept in the key-value store ("Music", "Sound"; first-run state in ui/switches.json).
 #pragma once
 
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "data/ContentFile.hpp"
+#include "frame/SwitchDefaults.hpp"
 #include "frame/TimeManager.hpp"
 #include "platform/Platform.hpp"
 
@@ -16,7 +17,7 @@ namespace {
 constexpr int LARGE_SMALL_ICON_FROM = 29;
 }  // namespace
 
-bool LocalNotificationManager::IsNotificationOn() { return platform::Platform::KeyValues().GetInt(PREFS_KEY, 1) == 1; }
+bool LocalNotificationManager::IsNotificationOn() { return platform::Platform::KeyValues().GetInt(PREFS_KEY, frame::SwitchDefaults::Get().notifications ? 1 : 0) == 1; }
 
 void LocalNotificationManager::SetNotificationStatus(bool on) {
     platform::Platform::KeyValues().SetInt(PREFS_KEY, on ? 1 : 0);

@@ -1,7 +1,7 @@
 // LocalNotificationManager schedules the game's local notifications: nothing while the game is in front;
 // each time it goes to the background every pending notification is cancelled and each generator
 // schedules afresh, and each time it comes back they are all cancelled. The player's switch
-// ("isNotificationOn", on by default) turns the feature off.
+// ("isNotificationOn"; first-run state in ui/switches.json) turns the feature off.
 #pragma once
 
 #include <cstdint>

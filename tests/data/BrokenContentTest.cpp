@@ -87,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "board/prices.json: itemCostDatas[0].sellingCostData[2]: expected a number"},
         Breakage{"DecorationSize", "scenes/main.json", "/decorations/1/size", R"("huge")",
                  "scenes/main.json: decorations[1].size: expected a number"},
+        Breakage{"SwitchDefault", "ui/switches.json", "/music", R"("on")", "ui/switches.json: music: expected true or false"},
         Breakage{"BoardNotJson", "board/board.json", "", R"({"cellSize": )", "board/board.json: the file is not JSON"},
         Breakage{"SpritesEmpty", "board/sprites.json", "", "", "board/sprites.json: the file is empty"},
         Breakage{"AnimationsList", "board/item_animations.json", "", "[]",

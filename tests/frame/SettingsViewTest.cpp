@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "frame/PlayerData.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/SoundManager.hpp"
+#include "frame/SwitchDefaults.hpp"
 #include "frame/ui/GameQuitView.hpp"
 #include "frame/ui/GlobalUIManager.hpp"
 #include "frame/ui/HomeView.hpp"
@@ -83,6 +86,23 @@ TEST(SettingsView, SwitchesApplyAtOnceAndSurviveARestart) {
     EXPECT_TRUE(again.audio().IsBusMuted(engine::SfxBus));
     EXPECT_TRUE(again.audio().IsBusMuted(engine::MusicBus));
     EXPECT_EQ(Drawn(settings), (std::vector<bool>{false, false, false, true}));
+}
+
+// A first run takes its switches from the designers' content, reaching the buses and haptics at once.
+TEST(SettingsView, AFirstRunStartsWithTheSwitchesTheContentNames) {
+    support::TempDir content;
+    std::filesystem::copy(DUNMERE_CONTENT_DIR, content.Path(), std::filesystem::copy_options::recursive);
+    std::ofstream(content.Path() / frame::SWITCHES_CONTENT, std::ios::trunc)
+        << R"({"sound": false, "music": false, "notifications": false, "vibration": true})";
+    support::GameHarness game;
+    platform::Platform::Paths().SetContentDir(content.Path());
+    SettingsView& settings = OpenSettings(game);
+    EXPECT_EQ(Drawn(settings), (std::vector<bool>{false, false, false, true}));
+    EXPECT_TRUE(game.audio().IsBusMuted(engine::SfxBus));
+    EXPECT_TRUE(game.audio().IsBusMuted(engine::MusicBus));
+    const size_t before = game.vibrations().size();
+    frame::HapticFeedbackManager::Instance()->LightFeedback();
+    EXPECT_EQ(game.vibrations().size(), before + 1);
 }
 
 // The popup keeps no copy of the switches: what changed while it was closed, through the owners or in
