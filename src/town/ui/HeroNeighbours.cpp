@@ -1,7 +1,5 @@
 #include "town/ui/HeroNeighbours.hpp"
 
-#include <spdlog/spdlog.h>
-
 #include "frame/ui/HomeNeighbours.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "orders/OrderTypes.hpp"
@@ -24,8 +22,8 @@ void HeroNeighbours::ShowHeroTab() {
         collection->ShowTabView(discovery::ui::DiscoveryTabType::Hero);
 }
 
-void HeroNeighbours::ShowBuildingConversation(BaseBuilding* /*building*/) {
-    spdlog::info("town: a building's story is asked for before the story is in the game");
+void HeroNeighbours::ShowBuildingConversation(BaseBuilding* building) {
+    if (auto* story = story::StoryManager::Instance(); story && building) story->ShowCurrentBuildingConversation(building);
 }
 
 void HeroNeighbours::ShowHowToUpgrade() {
