@@ -5,6 +5,7 @@
 
 #include "economy/RewardKinds.hpp"
 #include "frame/TimeManager.hpp"
+#include "frame/util/GameRandom.hpp"
 #include "platform/Platform.hpp"
 #include "support/FakeClock.hpp"
 #include "orders/OrdersWorld.hpp"
@@ -69,6 +70,28 @@ TEST(PoolOrders, ThePoolPatternFollowsTheSharesAndGivesTheShortfallToTheLargest)
         std::map<int, int> counts;
         for (int pool : generator.GeneratePoolDistributionPattern()) ++counts[pool];
         EXPECT_EQ(counts, row.counts);
+    }
+}
+
+// The pools' patterns are drawn from the game's generator: one seed shows the same orders again.
+TEST(PoolOrders, OneSeedDrawsTheSameOrdersAgain) {
+    const auto drawn = [](uint32_t seed) {
+        frame::GameRandom::Seed(seed);
+        PoolOrdersDataSO data = Pools(3, 5, 3);
+        data.poolDistribution[1] = 50;
+        data.poolDistribution[2] = 50;
+        for (int category : {16, 17, 18, 21}) data.poolOrders[2].push_back({0, CharacterId::None, {Item(category, 3)}});
+        PoolWorld w(std::move(data));
+        w.Start();
+        std::vector<std::vector<board::ItemId>> items;
+        for (const auto& order : w.manager->Orders()) items.push_back(order->OrderData().orderItems);
+        for (const auto& record : w.Record().stackedOrders) items.push_back(record.orderItems);
+        return items;
+    };
+    for (uint32_t seed : {1u, 7u, 90210u}) {
+        const auto first = drawn(seed);
+        EXPECT_EQ(first.size(), 3u) << seed;
+        EXPECT_EQ(drawn(seed), first) << seed;
     }
 }
 

@@ -20,6 +20,8 @@
 #include "frame/ui/TransitionView.hpp"
 #include "frame/util/DeviceManager.hpp"
 #include "frame/util/EventSystemHelper.hpp"
+#include "frame/util/GameRandom.hpp"
+#include "economy/EconomyRandom.hpp"
 #include "services/FirebaseRemoteConfig.hpp"
 #include "platform/CurlHttpClient.hpp"
 #include "platform/Platform.hpp"
@@ -57,6 +59,8 @@ GameHarness::GameHarness(Options options) {
         services::FirebaseRemoteConfig::remoteConfigURL = options.backEndUrl + "/config";
         platform::Platform::SetHttp(std::make_shared<platform::CurlHttpClient>());
     }
+    frame::GameRandom::Seed(options.seed);
+    economy::SeedEconomyRandom(options.seed);
     frame::PlayerPrefsHelper::ResetForNewStore();
     frame::ui::BaseView::ResetViewLists();
     frame::EventSystemHelper::EnableInput();

@@ -37,6 +37,9 @@ public:
         // A real back end ("http://127.0.0.1:PORT", e.g. a DevServer's baseUrl()) instead of the fake peer:
         // the game talks to it over HTTP, so a test steps with real time passing (StepUntilAnswered).
         std::string backEndUrl;
+        // The seed of the game's draws (order pools, shuffles, weighted picks, spawners, chests), so that a
+        // run repeats.
+        uint32_t seed = 1;
     };
 
     GameHarness();

@@ -1,5 +1,5 @@
-// The random draws of the board's spawners: one generator for all of them, seeded once per run, that
-// tests can seed to make a draw order repeatable.
+// The random draws of the board's spawners: the game's one generator (frame::GameRandom), which tests
+// can seed to make a draw order repeatable.
 #pragma once
 
 #include <cstdint>

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Math.hpp"
+#include "frame/util/GameRandom.hpp"
 #include "platform/DateTime.hpp"
 
 namespace dunmere::engine::ui {
@@ -45,15 +46,10 @@ public:
     // A data asset's JSON without the members the editor adds ("name", "hideFlags"), written compactly.
     static std::string ToJsonWithoutExtraFields(const nlohmann::ordered_json& dataAsset);
 
-    // Fisher-Yates with a freshly seeded generator: from the last position down to the second, swap with a
+    // Fisher-Yates with GameRandom's draws: from the last position down to the second, swap with a
     // uniformly chosen position at or below it.
     template <typename T> static void Shuffle(std::vector<T>& list) {
-        std::mt19937 rng(static_cast<std::mt19937::result_type>(
-            std::chrono::steady_clock::now().time_since_epoch().count()));
-        for (size_t i = list.size(); i > 1; --i) {
-            std::uniform_int_distribution<size_t> pick(0, i - 1);
-            std::swap(list[pick(rng)], list[i - 1]);
-        }
+        for (size_t i = list.size(); i > 1; --i) std::swap(list[size_t(GameRandom::Index(int(i)))], list[i - 1]);
     }
 
     // The running occurrence of an event that lasts `durationMinutes` and comes back after a pause of

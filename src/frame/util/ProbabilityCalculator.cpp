@@ -1,13 +1,11 @@
 #include "frame/util/ProbabilityCalculator.hpp"
 
-#include <random>
+#include "frame/util/GameRandom.hpp"
 
 namespace dunmere::frame {
 
 std::optional<int> ProbabilityCalculator::Calculate(const std::vector<float>& probabilityList) {
-    static std::mt19937_64 rng{std::random_device{}()};
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    return CalculateFor(probabilityList, unit(rng));
+    return CalculateFor(probabilityList, GameRandom::Unit());
 }
 
 std::optional<int> ProbabilityCalculator::CalculateFor(const std::vector<float>& probabilityList, double draw) {

@@ -8,7 +8,7 @@ namespace dunmere::frame {
 
 class ProbabilityCalculator {
 public:
-    // Draws in [0, 1) and returns the index whose share of the total weight holds the draw. Entries of
+    // Draws in [0, 1) from GameRandom and returns the index whose share of the total weight holds the draw. Entries of
     // weight 0 (or below) are never returned; an empty list or one without any positive weight gives none,
     // which callers must handle.
     static std::optional<int> Calculate(const std::vector<float>& probabilityList);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include <spdlog/spdlog.h>
 
@@ -11,6 +10,7 @@
 #include "frame/PlayerData.hpp"
 #include "frame/util/Constants.hpp"
 #include "frame/util/Extension.hpp"
+#include "frame/util/GameRandom.hpp"
 #include "orders/OrderManager.hpp"
 #include "orders/OrderRewardMultiplierManager.hpp"
 #include "orders/OrderServices.hpp"
@@ -19,11 +19,6 @@ namespace dunmere::orders {
 
 namespace {
 constexpr double RETRY_SECONDS = 60;
-
-std::mt19937& Random() {
-    static std::mt19937 rng{std::random_device{}()};
-    return rng;
-}
 }  // namespace
 
 float PoolOrdersDataSO::GetMultiplier(int categoryId) const {
@@ -257,7 +252,7 @@ board::ItemId PoolOrderGenerator::PickMaterialChest() const {
     int total = 0;
     for (const auto& row : poolOrdersDataSO.materialChestDatas) total += std::max(row.weight, 0);
     if (total <= 0) return poolOrdersDataSO.defaultMaterialChest;
-    const int r = std::uniform_int_distribution<int>(0, total - 1)(Random());
+    const int r = frame::GameRandom::Index(total);
     int running = 0;
     for (const auto& row : poolOrdersDataSO.materialChestDatas) {
         running += std::max(row.weight, 0);
