@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "economy/RewardKinds.hpp"
@@ -11,11 +12,14 @@
 #include "economy/ui/CurrencyAnimationRevamp.hpp"
 #include "economy/ui/EconomyPopups.hpp"
 #include "economy/ui/RewardItemAnimation.hpp"
+#include "economy/ui/RewardWidgets.hpp"
 #include "engine/Transform.hpp"
 #include "economy/ui/TopbarView.hpp"
 #include "economy/ui/VFXViewRevamp.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/LayoutRebuilder.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/ui/MainUIManager.hpp"
@@ -211,6 +215,40 @@ TEST(EconomyPopups, AChestOpenedOverTheCollectionShowsItsPopupAtOnce) {
     economy::chests::ChestManager::Instance()->PlayChestClaimAnimation();
     ASSERT_TRUE(game.harness.StepUntil([&] { return popup->IsActive(); }, 60));
     EXPECT_TRUE(collection->IsActive());
+}
+
+// However many rewards a chest gave, the popup shows them side by side around its middle.
+TEST(EconomyPopups, TheChestPopupCentresTheRewardsItShows) {
+    Game game;
+    auto* popup = frame::ui::MainUIManager::Instance()->GetView<economy::ui::ChestRewardClaimView>();
+    auto centreX = [](engine::GameObject& g) {
+        const auto corners = engine::ui::RectTransform::Of(g)->GetWorldCorners();
+        return (corners[0].x + corners[2].x) / 2;
+    };
+    for (int count : {1, 2, 3, 4}) {
+        SCOPED_TRACE(count);
+        economy::chests::PendingChest chest;
+        for (int i = 0; i < count; ++i) chest.rewards.push_back(std::make_shared<economy::CurrencyRewardData>(1, 10 + i));
+        popup->Show(chest, {});
+        ASSERT_TRUE(game.harness.StepUntil([&] { return popup->canHide; }, 120));
+        engine::ui::LayoutRebuilder::RebuildPending();  // as the canvas does before it draws
+        float sum = 0, left = 1e9f, right = -1e9f;
+        int shown = 0;
+        for (const auto& view : popup->rewardViews.views) {
+            if (!view->gameObject().activeSelf()) continue;
+            const float x = centreX(view->gameObject());
+            sum += x;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            ++shown;
+        }
+        ASSERT_EQ(shown, count);
+        const float middle = centreX(*popup->rewardViews.views[0]->gameObject().parent());
+        EXPECT_NEAR(sum / float(count), middle, 0.01f);
+        if (count > 1) EXPECT_GT(right - left, 0.f);  // side by side, not on top of each other
+        popup->OnClaimClick();
+        ASSERT_TRUE(game.harness.StepUntil([&] { return !popup->IsActive(); }, 120));
+    }
 }
 
 // The level on the bar is a button: tapped, it opens the level popup with the XP progress and what the

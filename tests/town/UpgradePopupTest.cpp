@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "TownGame.hpp"
+#include "economy/ui/TopbarView.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -134,6 +135,26 @@ TEST(UpgradePopup, ItsHelpOpensOverItAndClosesBackToIt) {
     EXPECT_FALSE(town.Popup().IsActive());
 }
 
+// The costs are weighed against the coins: the counter stands over the popup's veil while it is open
+// and goes back under the town's popups when it closes.
+TEST(UpgradePopup, KeepsTheCoinCounterInSightWhileOpen) {
+    TownGame town;
+    ASSERT_TRUE(town.EnterTown());
+    auto& bar = *frame::ui::MainUIManager::Instance()->GetView<economy::ui::TopbarView>();
+    const int resting = bar.CoinsLayer();
+    BaseBuilding& well = town.Building(WELL);
+    well.ShowTaskIcon();
+    well.TaskIcon()->OpenBuildingUpgradeView();
+    town.game.Step(2);
+    ASSERT_TRUE(town.Popup().IsActive());
+    const int popupOrder = town.Popup().gameObject().GetComponentInParent<engine::ui::Canvas>()->sortingOrder;
+    EXPECT_LT(resting, popupOrder);
+    EXPECT_GT(bar.CoinsLayer(), popupOrder);
+    town.Popup().OnCloseClick();
+    ASSERT_TRUE(town.game.StepUntil([] { return TownGame::Settled(); }, 120));
+    EXPECT_EQ(bar.CoinsLayer(), resting);
+}
+
 TEST(UpgradePopup, TheHelpSaysWhatTheDesignersWrote) {
     const ui::HowToUpgradeView::Content content = ui::HowToUpgradeView::LoadContent();
     EXPECT_FALSE(content.title.empty());
@@ -186,6 +207,9 @@ TEST_P(ComingBackToTheTown, OpensThePopupOfAStepThatCanBePaid) {
     EXPECT_EQ(asked, !c.taskTutorialDone);
 
     if (!c.popupOpens) return;
+    // Opened by itself, it keeps the coins in sight as it does when the player opens it.
+    const auto& bar = *frame::ui::MainUIManager::Instance()->GetView<economy::ui::TopbarView>();
+    EXPECT_GT(bar.CoinsLayer(), town.Popup().gameObject().GetComponentInParent<engine::ui::Canvas>()->sortingOrder);
     town.Popup().OnCloseClick();
     ASSERT_TRUE(town.game.StepUntil([] { return TownGame::Settled(); }, 120));
     EXPECT_TRUE(town.Building(BAKERY).TaskIcon()->IsShown());

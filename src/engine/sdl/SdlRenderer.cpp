@@ -234,8 +234,10 @@ void SdlRenderer::DrawSliced(const DrawCommand& c, const Texture& t, const Frame
     const float sy = (top + b > d.h && top + b > 0) ? d.h / (top + b) : 1.f;
     const std::array<int, 4> srcX{0, int(l), t.w - int(r), t.w};
     const std::array<int, 4> srcY{0, int(top), t.h - int(b), t.h};
-    const std::array<float, 4> dstX{d.x, d.x + l * sx, d.x + d.w - r * sx, d.x + d.w};
-    const std::array<float, 4> dstY{d.y, d.y + top * sy, d.y + d.h - b * sy, d.y + d.h};
+    // The piece edges are snapped to whole pixels, so neighbouring pieces meet: a renderer that cuts each
+    // piece's place and size down to whole pixels apart would open a seam between them at fractional places.
+    const std::array<float, 4> dstX{std::round(d.x), std::round(d.x + l * sx), std::round(d.x + d.w - r * sx), std::round(d.x + d.w)};
+    const std::array<float, 4> dstY{std::round(d.y), std::round(d.y + top * sy), std::round(d.y + d.h - b * sy), std::round(d.y + d.h)};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};

@@ -20,6 +20,7 @@
 #include "economy/ui/VFXViewRevamp.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
+#include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frame/util/Constants.hpp"
 #include "scenes/SceneBuilding.hpp"
@@ -256,14 +257,18 @@ engine::GameObject& PopupPanel(frame::ui::BaseView& view, Vec2 size, const std::
 }
 
 // The reward widgets sit in a row of their own, so that a popup's opening pops the row as one part and
-// leaves the widgets it does not use hidden.
+// leaves the widgets it does not use hidden; the row centres the ones shown.
 void RowOfViews(engine::GameObject& parent, RewardViews& views, int count, float y, float side, const std::string& prefix) {
-    const float gap = side + 24;
-    engine::GameObject* row = UiChild(parent, prefix + "s", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {gap * float(count), side + 50});
-    for (int i = 0; i < count; ++i) {
-        const float x = (float(i) - float(count - 1) / 2) * gap;
-        views.views.emplace_back(&AddRewardView(*row, prefix + std::to_string(views.views.size()), {x, 0}, side));
-    }
+    constexpr float SPACING = 24;
+    engine::GameObject* row = UiChild(parent, prefix + "s", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y},
+                                      {(side + SPACING) * float(count), side + 50});
+    auto& layout = row->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    layout.spacing = SPACING;
+    layout.childAlignment = engine::ui::TextAnchor::MiddleCenter;
+    layout.childControlWidth = layout.childControlHeight = false;
+    layout.childForceExpandWidth = layout.childForceExpandHeight = false;
+    for (int i = 0; i < count; ++i)
+        views.views.emplace_back(&AddRewardView(*row, prefix + std::to_string(views.views.size()), {0, 0}, side));
 }
 
 void RaiseCounters(frame::ui::BaseView& view) {

@@ -68,7 +68,8 @@ class BuildingUpgradeView : public frame::ui::BaseView {
 public:
     BuildingUpgradeView() {
         blockRayCast = true;
-        showCoins = true;
+        // The coin counter stands over the veil, so the player sees what they have against the costs.
+        showTopbar = showCoins = true;
     }
 
     void Show(const UpgradeStepsData* upgradeStepsData, BaseBuilding* building, PayAction updateDataAction,

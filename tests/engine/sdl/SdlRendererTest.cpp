@@ -134,6 +134,14 @@ TEST(SdlRenderer, TintClipFillRotationAndFlip) {
              for (float& b : c.sliceBorder) b = 16;
          },
          {{1, 1, 0, 0, 0}, {15, 1, 255, 0, 0}, {50, 20, 255, 0, 0}, {98, 38, 0, 0, 0}, {50, 60, 0, 0, 0}}},
+        {"sliced panel at a fractional place has no seams between its pieces",
+         [](DrawCommand& c) {
+             c.sprite = "panel";
+             c.imageType = ImageType::Sliced;
+             c.dst = {0.6f, 0.6f, 98.7f, 38.7f};
+             for (float& b : c.sliceBorder) b = 16;
+         },
+         {{82, 20, 255, 0, 0}, {50, 22, 255, 0, 0}, {82, 22, 255, 0, 0}}},
         {"preserved aspect",
          [](DrawCommand& c) {
              c.sprite = "circle";
