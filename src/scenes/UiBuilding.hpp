@@ -17,6 +17,13 @@ class ScrollRect;
 
 namespace dunmere::scenes {
 
+// The town's popups are drawn on one paper with one ink.
+namespace town_palette {
+inline constexpr const char* PAPER = "#FFF4DC";
+inline constexpr const char* INK = "#4A3520";
+inline constexpr const char* SOFT_INK = "#8A6A45";
+}  // namespace town_palette
+
 // Turns an object (before it has children) into a UI root: a canvas scaled from 1080 x 1920 that is
 // drawn through `camera` (none: over everything, in screen pixels) and can be clicked.
 engine::ui::Canvas& MakeCanvas(engine::GameObject& g, int sortingOrder, engine::Camera* camera = nullptr);

@@ -32,16 +32,13 @@
 namespace dunmere::scenes::main {
 
 namespace {
-
+using namespace town_palette;
 using data::ContentValue;
 using engine::Vec2;
 using engine::ui::RectTransform;
 using namespace town::discovery::ui;
 
 constexpr const char* VIEWS_FILE = "collections/views.json";
-constexpr const char* INK = "#4A3520";
-constexpr const char* SOFT_INK = "#8A6A45";
-constexpr const char* PAPER = "#FFF4DC";
 constexpr const char* CELL = "#FFFBF2";
 constexpr int MAX_COLUMNS = 8;
 constexpr float LIST_WIDTH = 940;

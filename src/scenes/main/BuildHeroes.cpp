@@ -11,13 +11,10 @@
 namespace dunmere::scenes::main {
 
 namespace {
+using namespace town_palette;
 using engine::Vec2;
 using town::ui::DiscoveryMetaHeroPopup;
 using town::ui::HeroUnlockView;
-
-constexpr const char* PAPER = "#FFF4DC";
-constexpr const char* INK = "#4A3520";
-constexpr const char* SOFT_INK = "#8A6A45";
 
 engine::ui::Text& Line(engine::GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size, float fontSize,
                        const std::string& colour = INK, bool bold = true) {

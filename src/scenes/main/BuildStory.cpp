@@ -17,14 +17,12 @@
 namespace dunmere::scenes::main {
 
 namespace {
+using namespace town_palette;
 using engine::Vec2;
 using engine::ui::RectTransform;
 using town::story::DialogueViewType;
 using town::ui::ConversationView;
 
-constexpr const char* PAPER = "#FFF4DC";
-constexpr const char* INK = "#4A3520";
-constexpr const char* SOFT_INK = "#8A6A45";
 constexpr int COST_CELLS = 3;
 
 // Bubble sizes in canvas units.

@@ -15,13 +15,12 @@
 namespace dunmere::scenes::main {
 
 namespace {
+using namespace town_palette;
 using engine::Vec2;
 using town::ui::AllUpgradeDoneView;
 using town::ui::BuildingUpgradeView;
 using town::ui::HowToUpgradeView;
 
-constexpr const char* PAPER = "#FFF4DC";
-constexpr const char* INK = "#4A3520";
 constexpr int COST_CELLS = 3;
 constexpr int REWARD_CELLS = 3;
 
@@ -68,7 +67,7 @@ void BuildUpgradePopup(BuildingUpgradeView& view) {
     view.buildIcon = &Picture(panel, {0.5f, 1}, {-330, -90}, {110, 110}, "#FFFFFF", "emoji:🔨");
     view.heroIcon = &Picture(panel, {0.5f, 1}, {-330, -90}, {110, 110}, "#FFFFFF");
     view.buildingNameText = &Line(panel, {0.5f, 1}, {40, -80}, {620, 90}, 64);
-    view.buildingLevelStatsText = &Line(panel, {0.5f, 1}, {40, -150}, {620, 60}, 40, "#8A6A45");
+    view.buildingLevelStatsText = &Line(panel, {0.5f, 1}, {40, -150}, {620, 60}, 40, SOFT_INK);
 
     // The step bar: the steps of this level already paid.
     engine::GameObject* bar = UiChild(panel, "StepBar", {0.5f, 1}, {0.5f, 1}, {0, -230}, {760, 54});
@@ -84,7 +83,7 @@ void BuildUpgradePopup(BuildingUpgradeView& view) {
     view.stepStatsText = &Line(*bar, {0.5f, 0.5f}, {0, 0}, {760, 54}, 36);
     view.fillbarParent = bar;
 
-    Line(panel, {0.5f, 1}, {0, -310}, {800, 50}, 38, "#8A6A45").SetText("Needs");
+    Line(panel, {0.5f, 1}, {0, -310}, {800, 50}, 38, SOFT_INK).SetText("Needs");
     for (int i = 0; i < COST_CELLS; ++i) {
         engine::GameObject* cell = UiChild(panel, "Cost" + std::to_string(i), {0.5f, 1}, {0.5f, 1},
                                            {float(i - 1) * 290, -420}, {250, 150});
@@ -99,7 +98,7 @@ void BuildUpgradePopup(BuildingUpgradeView& view) {
         cost.rightTick = &tick;
         view.upgradeCostViews.emplace_back(&cost);
     }
-    Line(panel, {0.5f, 1}, {0, -540}, {800, 50}, 38, "#8A6A45").SetText("Rewards");
+    Line(panel, {0.5f, 1}, {0, -540}, {800, 50}, 38, SOFT_INK).SetText("Rewards");
     for (int i = 0; i < REWARD_CELLS; ++i) {
         engine::GameObject* cell = UiChild(panel, "Reward" + std::to_string(i), {0.5f, 1}, {0.5f, 1},
                                            {float(i - 1) * 220, -630}, {190, 110});
@@ -128,7 +127,7 @@ void BuildDonePopup(AllUpgradeDoneView& view) {
     view.storyButton = &StoryButton(panel, {0, 1}, {90, -90}, 120, [self] { if (auto* v = self.Get()) v->OnConversationClick(); });
     Picture(panel, {0.5f, 1}, {0, -110}, {120, 120}, "#FFFFFF", "emoji:🏆");
     view.buildingNameText = &Line(panel, {0.5f, 1}, {0, -230}, {860, 90}, 62);
-    Line(panel, {0.5f, 1}, {0, -320}, {860, 60}, 40, "#8A6A45").SetText("Every upgrade is done!");
+    Line(panel, {0.5f, 1}, {0, -320}, {860, 60}, 40, SOFT_INK).SetText("Every upgrade is done!");
 }
 void BuildHelpPopup(HowToUpgradeView& view) {
     const HowToUpgradeView::Content content = HowToUpgradeView::LoadContent();
