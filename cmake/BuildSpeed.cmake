@@ -68,4 +68,11 @@ function(dunmere_precompile owner)
   foreach(target IN LISTS ARG_SHARED_WITH)
     target_precompile_headers(${target} REUSE_FROM ${owner})
   endforeach()
+  # Clang stamps a precompiled header with the time it was built, which keeps the compiler cache from
+  # reusing the files built on it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    foreach(target IN ITEMS ${owner} ${ARG_SHARED_WITH})
+      target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endforeach()
+  endif()
 endfunction()

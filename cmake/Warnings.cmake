@@ -1,7 +1,11 @@
 # Warnings are on for our own code and kept clean.
 function(dunmere_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
-                                           -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
+                                           -Wno-missing-field-initializers
+                                           $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow>)
+  # Clang reports the standard library's own use of a deprecated helper (GCC 12's std::stable_sort) at
+  # every sort of ours; nothing of ours is deprecated.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
 endfunction()
 
 # A library built from every source below the given folders (new files are picked up on the next build).

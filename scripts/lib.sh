@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev libspdlog-dev libcpp-httplib-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev ccache lld
+  googletest libgtest-dev libgmock-dev libbenchmark-dev ccache lld clang-19 libclang-rt-19-dev
   fonts-dejavu-core fonts-noto-color-emoji
 )
 

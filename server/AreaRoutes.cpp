@@ -6,7 +6,7 @@
 #include <string>
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "Sha256.hpp"
 #include "platform/FileBytes.hpp"

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 #include <spdlog/spdlog.h>
 
 #include "AreaRoutes.hpp"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <mutex>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 namespace dunmere::server {
 

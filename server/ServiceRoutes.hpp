@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 namespace httplib {
 struct Request;

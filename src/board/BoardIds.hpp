@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 namespace dunmere::board {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "board/BoardIds.hpp"
 #include "data/ContentReader.hpp"

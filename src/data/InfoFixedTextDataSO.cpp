@@ -29,7 +29,7 @@ std::optional<InfoFixedTextDataSO> InfoFixedTextDataSO::Parse(const std::string&
             value.Error("is not a text of a known type; left out");
             continue;
         }
-        if (std::string text; value.Read(text)) asset.infoDatas[type->second] = std::move(text);
+        if (std::string shown; value.Read(shown)) asset.infoDatas[type->second] = std::move(shown);
     }
     return asset;
 }

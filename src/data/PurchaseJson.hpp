@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "economy/Purchases.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 #include <spdlog/spdlog.h>
 
 #include "frame/PlayerPrefsHelper.hpp"

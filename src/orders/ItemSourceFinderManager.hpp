@@ -13,7 +13,7 @@ namespace dunmere::board {
 class BaseItem;
 }
 namespace dunmere::data {
-struct CategoryDataSO;
+class CategoryDataSO;
 }
 namespace dunmere::engine {
 class Transform;

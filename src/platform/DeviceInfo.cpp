@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include <spdlog/spdlog.h>
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "platform/FileAside.hpp"
 

@@ -47,7 +47,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "platform/DateTime.hpp"
 

@@ -22,8 +22,8 @@ namespace {
 
 constexpr const char* kStatements[] = {
     "SELECT kind, value FROM prefs WHERE key = ?1",
-    "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+    ("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"),
     "DELETE FROM prefs WHERE key = ?1",
     "DELETE FROM prefs",
 };

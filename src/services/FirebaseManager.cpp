@@ -42,7 +42,7 @@ engine::Routine FirebaseManager::StartComponents() {
     }
     if (auto* app = AnalyticsManager::FirebaseAnalytics()) {
         app->Init();
-        co_await engine::WaitUntil{[this] {
+        co_await engine::WaitUntil{[] {
             auto* live = AnalyticsManager::FirebaseAnalytics();
             return !live || live->isInit;
         }};

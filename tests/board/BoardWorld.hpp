@@ -10,7 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "board/BoardItemHandler.hpp"
 #include "board/BoardManager.hpp"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <set>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "board/BaseItemPlayerData.hpp"
 #include "board/BoardManager.hpp"

@@ -152,7 +152,9 @@ TEST(ContentReader, StartLayoutSidesAreBounded) {
         support::ErrorLines errors;
         const auto grid = data::DefaultGridData::Parse(c.text);
         ASSERT_EQ(grid.has_value(), c.rowsAndColumns.has_value());
-        if (grid) EXPECT_EQ((std::pair{grid->row, grid->column}), *c.rowsAndColumns);
+        if (grid) {
+            EXPECT_EQ((std::pair{grid->row, grid->column}), *c.rowsAndColumns);
+        }
         EXPECT_EQ(errors.Has(data::DEFAULT_GRID_DATA_FILE), c.text != cases[0].text) << errors.Text();
     }
 }

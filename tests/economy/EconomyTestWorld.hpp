@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "economy/currency/CurrencyAssets.hpp"
 #include "frame/DataManager.hpp"

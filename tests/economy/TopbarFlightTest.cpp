@@ -245,7 +245,9 @@ TEST(EconomyPopups, TheChestPopupCentresTheRewardsItShows) {
         ASSERT_EQ(shown, count);
         const float middle = centreX(*popup->rewardViews.views[0]->gameObject().parent());
         EXPECT_NEAR(sum / float(count), middle, 0.01f);
-        if (count > 1) EXPECT_GT(right - left, 0.f);  // side by side, not on top of each other
+        if (count > 1) {
+            EXPECT_GT(right - left, 0.f);  // side by side, not on top of each other
+        }
         popup->OnClaimClick();
         ASSERT_TRUE(game.harness.StepUntil([&] { return !popup->IsActive(); }, 120));
     }

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "board/BaseItemPlayerData.hpp"
 #include "board/BoardItemHandler.hpp"

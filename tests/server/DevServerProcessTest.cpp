@@ -14,7 +14,7 @@
 #include <vector>
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "RawConnection.hpp"
 #include "support/DevServer.hpp"

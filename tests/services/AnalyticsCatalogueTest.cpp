@@ -203,7 +203,7 @@ TEST(BusinessEvent, EveryStoreProductHasARow) {
     std::ifstream in(std::filesystem::path(DUNMERE_CONTENT_DIR) / "economy/store-products.json");
     const auto products = nlohmann::json::parse(in).at("productIds");
     for (const auto& id : products) {
-        const bool found = std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r.productId == id; });
+        const bool found = std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r.productId == id.get<std::string>(); });
         EXPECT_TRUE(found) << id;
     }
 }

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Town, ABuildingsStory,
                                            TellingCase{"BeforeTheLastStep", BAKERY, 1, 2, "1 1 1 2 2"},
                                            TellingCase{"Finished", BAKERY, 2, 0, "1 1 1 2 2 | 3 3 3"},
                                            TellingCase{"WellFinished", WELL, 1, 0, "4 4 | 5 5 5"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StoryChat, APaidStepRevealsItsConversationTapByTapAndItReadsBackAfterARestart) {
     support::TempDir data;

@@ -27,7 +27,9 @@ void ExpectDecorationsUpTo(BaseBuilding& building, int level) {
         for (auto& item : decorations->decorationItems) {
             SCOPED_TRACE(i);
             EXPECT_EQ(item.Get()->gameObject().activeSelf(), i <= level);
-            if (i <= level) EXPECT_FLOAT_EQ(item.Get()->decorationSR.Get()->color.a, 1);
+            if (i <= level) {
+                EXPECT_FLOAT_EQ(item.Get()->decorationSR.Get()->color.a, 1);
+            }
         }
     }
 }

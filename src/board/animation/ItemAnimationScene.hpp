@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "data/ContentReader.hpp"
 #include "engine/Scene.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include <spdlog/spdlog.h>
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "board/BoardItemHandler.hpp"
 #include "board/BoardManager.hpp"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "board/BoardIds.hpp"
 #include "platform/DateTime.hpp"

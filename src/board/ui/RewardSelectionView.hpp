@@ -66,6 +66,7 @@ public:
     std::function<void(ItemId)> spawnSelectedReward;
     int selectedRewardIndex = -1;
 
+    using frame::ui::BaseView::Show;
     void Show(ItemId selectionBoxId, std::vector<ItemId> rewardItemIds,
               std::function<void(ItemId)> spawnSelectedReward);
     void OnRewardSelect(int index);

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 #include <spdlog/spdlog.h>
 
 #include "platform/Platform.hpp"

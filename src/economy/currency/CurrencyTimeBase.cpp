@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 #include <spdlog/spdlog.h>
 
 #include "economy/currency/CurrencyNeighbours.hpp"

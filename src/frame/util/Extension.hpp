@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "engine/Math.hpp"
 #include "frame/util/GameRandom.hpp"

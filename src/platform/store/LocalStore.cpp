@@ -3,7 +3,7 @@
 #include <spdlog/fmt/fmt.h>
 #include <spdlog/spdlog.h>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "platform/Platform.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "platform/Platform.hpp"
 

@@ -4,7 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 #include <stdexcept>
 
 namespace dunmere::platform::store {

@@ -44,7 +44,7 @@ public:
         cut += seconds;
     }
     int GetRemainingTime() const override { return left; }
-    void AddTapCount(int taps) override { this->taps += taps; }
+    void AddTapCount(int count) override { taps += count; }
     bool canSpawn = true;
     int left = 0, cut = 0, taps = 0;
 };

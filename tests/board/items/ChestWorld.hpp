@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "../sources/SourceWorld.hpp"
 #include "board/items/DynamicChestItem.hpp"

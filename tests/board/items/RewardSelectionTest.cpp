@@ -22,7 +22,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const ItemId A{16, 1}, B{17, 1}, C{18, 1}, D{19, 1}, E{21, 1};
+const ItemId A{16, 1}, B{17, 1}, C{18, 1}, D{19, 1};
 
 // A box (501) for each list of candidates: five, two, none, and one that repeats an id.
 const char* BOX_CATALOGUE = R"({"categories": [

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "../BoardWorld.hpp"
 #include "board/sources/SimpleSourceItem.hpp"

@@ -62,7 +62,9 @@ TEST(RewardStackView, TapsPlaceTheTopItemUntilTheStackIsEmpty) {
         EXPECT_EQ(probe::SavedRecord(game, target->cellId),
                   target->baseItem()->baseItemPlayerData()->ToText());
         EXPECT_EQ(SavedStack(game), std::vector<ItemId>(stack.begin(), stack.end() - long(taken)));
-        if (taken < 3) EXPECT_EQ(Shown(*view), SpriteOf(stack[2 - taken]));
+        if (taken < 3) {
+            EXPECT_EQ(Shown(*view), SpriteOf(stack[2 - taken]));
+        }
         game.Step(60);
     }
     EXPECT_FALSE(view->IsShown());

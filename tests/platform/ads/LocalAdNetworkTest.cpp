@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.hpp"
 
 #include "platform/MemoryKeyValueStore.hpp"
 #include "platform/Platform.hpp"
