@@ -52,6 +52,13 @@ configure_and_build() {
        { [ -n "${DUNMERE_PCH:-}" ] && ! grep -q "^DUNMERE_PCH:BOOL=$DUNMERE_PCH\$" "build/$preset/CMakeCache.txt"; }; then
     cmake --preset "$preset" "${launcher[@]}" >/dev/null
   fi
+  # When a preset's compiler changes, CMake deletes the tree's cache and configures again without the
+  # preset's settings (no build type, no sanitizers); every preset sets a build type, so a tree without
+  # one is configured afresh.
+  if ! grep -q '^CMAKE_BUILD_TYPE:STRING=.' "build/$preset/CMakeCache.txt"; then
+    rm -rf "build/$preset/CMakeCache.txt" "build/$preset/CMakeFiles"
+    cmake --preset "$preset" "${launcher[@]}" >/dev/null
+  fi
   # DUNMERE_JOBS caps the build where several builds share one machine.
   cmake --build --preset "$preset" -j "${DUNMERE_JOBS:-$(nproc)}" "$@"
 }
