@@ -6,6 +6,12 @@ function(dunmere_warnings target)
   # Clang reports the standard library's own use of a deprecated helper (GCC 12's std::stable_sort) at
   # every sort of ours; nothing of ours is deprecated.
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
+  # GCC 12's optimiser reports overflows inside the standard library's strings and vectors that its
+  # own inlining made up (copies of 2^63 bytes and more, overlapping a fresh buffer); the sanitizer
+  # build checks the real accesses at run time.
+  set(gcc_optimised "$<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>")
+  target_compile_options(${target} PRIVATE
+    "$<${gcc_optimised}:-Wno-stringop-overflow;-Wno-stringop-overread;-Wno-array-bounds;-Wno-restrict>")
 endfunction()
 
 # A library built from every source below the given folders (new files are picked up on the next build).
