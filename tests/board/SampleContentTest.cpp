@@ -29,6 +29,7 @@
 
 using namespace dunmere;
 using namespace dunmere::board;
+using Json = nlohmann::ordered_json;
 
 namespace {
 
@@ -139,8 +140,6 @@ std::optional<IdRange> RangeOfKind(ItemType kind) {
         default: return std::nullopt;
     }
 }
-
-using Json = nlohmann::ordered_json;
 
 // A JSON text carried inside a string (a saved cell's record, a remote document) is parsed in place, so
 // the ids it names are seen as well.

@@ -14,7 +14,7 @@ using namespace dunmere::engine;
 
 namespace {
 
-class Host : public Component {
+class RoutineHost : public Component {
 protected:
     bool WantsUpdate() const override { return false; }
 };
@@ -22,7 +22,7 @@ protected:
 struct RoutineFixture : ::testing::Test {
     World world;
     GameObject* object = world.PersistentScene().CreateGameObject("host");
-    Host& host = object->AddComponent<Host>();
+    RoutineHost& host = object->AddComponent<RoutineHost>();
     std::vector<std::string> log;
 };
 
@@ -153,15 +153,15 @@ Routine WatchHost(const Component& host, bool& hostInMemory) {
 TEST_F(RoutineFixture, ARoutineFrameGoesBeforeItsDestroyedHostIsFreed) {
     struct Row {
         const char* what;
-        std::function<void(GameObject&, Host&)> destroy;
+        std::function<void(GameObject&, RoutineHost&)> destroy;
     };
     const std::vector<Row> rows = {
-        {"host destroyed", [](GameObject&, Host& h) { h.Destroy(); }},
-        {"host's object destroyed", [](GameObject& g, Host&) { g.Destroy(); }},
+        {"host destroyed", [](GameObject&, RoutineHost& h) { h.Destroy(); }},
+        {"host's object destroyed", [](GameObject& g, RoutineHost&) { g.Destroy(); }},
     };
     for (const Row& row : rows) {
         GameObject* g = world.PersistentScene().CreateGameObject("watched");
-        Host& h = g->AddComponent<Host>();
+        RoutineHost& h = g->AddComponent<RoutineHost>();
         bool hostInMemory = false;
         h.StartRoutine(WatchHost(h, hostInMemory));
         world.Step(0.016);

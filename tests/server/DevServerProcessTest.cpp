@@ -23,7 +23,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using dunmere::server::testing::RawConnection;
-using dunmere::support::DevServer;
+using ServerProgram = dunmere::support::DevServer;
 
 constexpr std::size_t MIB = 1 << 20;
 
@@ -58,16 +58,16 @@ std::chrono::system_clock::time_point ParseHttpDate(const std::string& text) {
 class DevServerProcess : public ::testing::Test {
 protected:
     // One server for the suite keeps it quick; each test counts only the log lines it adds itself.
-    static void SetUpTestSuite() { server_ = std::make_unique<DevServer>(); }
+    static void SetUpTestSuite() { server_ = std::make_unique<ServerProgram>(); }
     static void TearDownTestSuite() { server_.reset(); }
     void SetUp() override { ASSERT_TRUE(server_) << "the server did not start"; }
 
     httplib::Client Client() const { return httplib::Client("127.0.0.1", server_->port()); }
 
-    static std::unique_ptr<DevServer> server_;
+    static std::unique_ptr<ServerProgram> server_;
 };
 
-std::unique_ptr<DevServer> DevServerProcess::server_;
+std::unique_ptr<ServerProgram> DevServerProcess::server_;
 
 TEST_F(DevServerProcess, TimeAnswersHeadAndGetWithTheCurrentDate) {
     for (const bool head : {true, false}) {
@@ -265,7 +265,7 @@ TEST_F(DevServerProcess, HalfSentRequestsDoNotHoldUpTheClock) {
 }
 
 TEST(DevServerProgram, StopsCleanlyOnSigterm) {
-    DevServer server;
+    ServerProgram server;
     ASSERT_TRUE(httplib::Client("127.0.0.1", server.port()).Head("/time"));
     const int status = server.Stop();
     ASSERT_TRUE(WIFEXITED(status)) << status;

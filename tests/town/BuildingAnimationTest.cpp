@@ -18,13 +18,13 @@
 #include "town/animation/AnimationContent.hpp"
 #include "town/animation/BuildingAnimations.hpp"
 #include "town/animation/SideDecorationAnimation.hpp"
+#include "SampleTown.hpp"
+#include "support/CaseNames.hpp"
 
 namespace dunmere::town::testing {
 namespace {
 
 using engine::world2d::SpriteRenderer;
-
-constexpr double FRAME = support::GameHarness::FrameSeconds;
 
 // A house of three parts.
 const char* PARTS = R"([{"sprite": "circle.png", "position": [0, -0.5], "size": [2, 1]},
@@ -83,8 +83,6 @@ struct AnimationCase {
     bool finished;
     double doneAt;  // seconds from the start of the upgrade, to within a few frames
 };
-
-std::string Name(const ::testing::TestParamInfo<AnimationCase>& info) { return info.param.name; }
 
 class AnUpgradeAnimation : public LevelAnimation, public ::testing::WithParamInterface<AnimationCase> {};
 
@@ -167,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       false, 0.6 + 2 * FRAME + 0.25},
         AnimationCase{"NoDecorations", R"({"kind": "Rise", "time": 0.0833, "decorations": {"items": []}})", false,
                       0.6 + 2 * FRAME + 0.25}),
-    Name);
+    support::CaseName{});
 
 TEST_F(LevelAnimation, PartsRiseOneAfterAnotherAndTheSmokeFollowsTheLast) {
     BaseBuildingUpgrade& upgrade =

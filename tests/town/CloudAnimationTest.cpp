@@ -13,14 +13,14 @@
 #include "support/GameHarness.hpp"
 #include "town/animation/AnimationContent.hpp"
 #include "town/animation/Clouds.hpp"
+#include "SampleTown.hpp"
+#include "support/CaseNames.hpp"
 
 namespace dunmere::town::testing {
 namespace {
 
 using animation::CloudAnimation;
 using animation::CloudAnimationHandler;
-
-constexpr double FRAME = support::GameHarness::FrameSeconds;
 
 struct Cloud {
     float delay, time;
@@ -62,8 +62,6 @@ struct HideCase {
     double hideTime;
 };
 
-std::string Name(const ::testing::TestParamInfo<HideCase>& info) { return info.param.name; }
-
 class HidingClouds : public Clouds, public ::testing::WithParamInterface<HideCase> {};
 
 TEST_P(HidingClouds, DriftEveryCloudAwayThenSwitchTheSetOff) {
@@ -104,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HideCase{"AnEntryWithoutACloudCountsForNothing", {{0, 1}, {0.25f, 0.5f}}, true, 1},
                       HideCase{"DriftsOfNoTime", {{0, 0}, {0, 0}}, false, 0},
                       HideCase{"ADelayedDriftOfNoTime", {{0.5f, 0}}, false, 0.5}),
-    Name);
+    support::CaseName{});
 
 TEST_F(Clouds, AHideWhileTheSetIsOffDoesNothing) {
     CloudAnimationHandler& handler = Build({{0, 0.5f}});

@@ -7,11 +7,10 @@
 
 #include "TownGame.hpp"
 #include "support/CaseNames.hpp"
+#include "SampleTown.hpp"
 
 namespace dunmere::town::testing {
 namespace {
-
-constexpr int BRICK = 201, WOOD = 202, WINDOW = 203;
 
 struct LookCase {
     const char* name;

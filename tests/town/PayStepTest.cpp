@@ -7,12 +7,11 @@
 
 #include "TownGame.hpp"
 #include "platform/FrameCommit.hpp"
+#include "SampleTown.hpp"
+#include "support/CaseNames.hpp"
 
 namespace dunmere::town::testing {
 namespace {
-
-constexpr int BAKERY = 1, WELL = 2, MARKET = 3;
-constexpr int BRICK = 201;
 
 struct PayCase {
     const char* name;
@@ -23,8 +22,6 @@ struct PayCase {
     int levelAfter, stepAfter, coinsAfter;
     std::vector<int> runningAfter;
 };
-
-std::string Name(const ::testing::TestParamInfo<PayCase>& info) { return info.param.name; }
 
 class PayingAStep : public ::testing::TestWithParam<PayCase> {};
 
@@ -79,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         PayCase{"LastLevel", WELL, 0, 1, 100, 1, -1, -1, -1, 1, 0, 75, {BAKERY}},
         // A level-up while paying opens the market row, which runs its first building.
         PayCase{"GroupUnlockByLevel", BAKERY, 0, 0, 100, 0, -1, -1, 2, 1, 0, 80, {BAKERY, WELL, MARKET}}),
-    Name);
+    support::CaseName{});
 
 TEST(PayingAStep, ASecondTapOnBuildWhileThePaymentRunsIsIgnored) {
     TownGame game;

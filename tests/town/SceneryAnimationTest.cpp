@@ -15,11 +15,10 @@
 #include "town/animation/AnimationContent.hpp"
 #include "town/animation/Clouds.hpp"
 #include "town/animation/TreeSpineAnimation.hpp"
+#include "SampleTown.hpp"
 
 namespace dunmere::town::testing {
 namespace {
-
-constexpr double FRAME = support::GameHarness::FrameSeconds;
 
 TEST(TownScenery, TreesSwayInTurnAndOneIdleCloudAtATimeDrifts) {
     support::GameHarness game{support::GameHarness::Options{{}, false}};

@@ -17,12 +17,10 @@
 #include "support/ErrorLines.hpp"
 #include "town/story/StoryManager.hpp"
 #include "town/ui/DialogueViews.hpp"
+#include "SampleTown.hpp"
 
 namespace dunmere::town::testing {
 namespace {
-
-constexpr int BAKERY = 1, WELL = 2;
-constexpr int BRICK = 201;
 
 // The chat's bubbles in order: the conversation id of each line ("4" for a line of conversation 4), "|" for
 // a separator, "card" for the next step's card.

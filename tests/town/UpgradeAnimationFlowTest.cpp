@@ -8,11 +8,10 @@
 #include "town/animation/BuildingAnimations.hpp"
 #include "town/animation/Clouds.hpp"
 #include "town/animation/SideDecorationAnimation.hpp"
+#include "SampleTown.hpp"
 
 namespace dunmere::town::testing {
 namespace {
-
-constexpr int BAKERY = 1;
 
 animation::CloudAnimationHandler* CloudsOfGroup(TownGame& game, size_t index) {
     auto* group = dynamic_cast<ParallelBuildingGroup*>(game.Areas().GetArea(1)->buildingGroups.at(index).Get());

@@ -14,11 +14,10 @@
 #include "town/ui/HowToUpgradeView.hpp"
 #include "town/ui/MetaTaskIcon.hpp"
 #include "tutorial/TutorialManager.hpp"
+#include "SampleTown.hpp"
 
 namespace dunmere::town::testing {
 namespace {
-
-constexpr int BAKERY = 1, WELL = 2;
 
 engine::Camera& TownCamera() { return *CameraManager::Instance()->metaCamera.Get(); }
 

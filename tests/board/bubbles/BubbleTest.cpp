@@ -131,7 +131,7 @@ TEST_P(BubbleBurst, AfterItsTime) {
     world.LoadBoard();
     world.SetLevel(4);
     world.MergeInto(row.wrapped, 0, 0);
-    BubbleItem* bubble = world.OnlyBubble();
+    bubbles::BubbleItem* bubble = world.OnlyBubble();
     ASSERT_NE(bubble, nullptr);
     Cell& cell = *bubble->MyCell();
     const size_t index = size_t(cell.cellId.row * 3 + cell.cellId.column);
@@ -170,7 +170,7 @@ TEST(Bubbles, FreedForGemsOrAnAdvertisement) {
         world.LoadBoard();
         world.SetLevel(4);
         world.MergeInto(FLOUR, 0, 0);
-        BubbleItem* bubble = world.OnlyBubble();
+        bubbles::BubbleItem* bubble = world.OnlyBubble();
         ASSERT_NE(bubble, nullptr);
         Cell& cell = *bubble->MyCell();
         const size_t index = size_t(cell.cellId.row * 3 + cell.cellId.column);

@@ -28,7 +28,7 @@ public:
         if (item.itemType() != ItemType::SimpleSource) return false;
         ++boosts;
         SelfDestroy();
-        services::SavePlayerData();
+        board::services::SavePlayerData();
         return true;
     }
 };

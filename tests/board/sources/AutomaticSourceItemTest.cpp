@@ -16,8 +16,6 @@ using platform::TimeSpan;
 namespace {
 
 // Items the source has placed (Bolts and Wrenches on the board).
-int Given(SourceKindsWorld& w) { return w.Count(BOLT) + w.Count(WRENCH); }
-
 // The cells of the ring around (row, column) of a 5 x 5 board.
 std::set<std::pair<int, int>> Ring(int row, int column) {
     std::set<std::pair<int, int>> ring;

@@ -14,8 +14,6 @@ using dunmere::board::fakes::Record;
 
 namespace {
 
-int Given(SourceKindsWorld& w) { return w.Count(BOLT) + w.Count(WRENCH); }
-
 // Taps the source in the cell until it breaks (or the limit); returns the taps.
 int TapUntilBroken(SourceKindsWorld& w, int row, int column, int limit = 10) {
     int taps = 0;

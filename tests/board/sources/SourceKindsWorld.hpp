@@ -53,4 +53,7 @@ public:
     void FillBoardBut(int row, int column);
 };
 
+// The bolts and wrenches on the board: what the tool sources have given.
+inline int Given(SourceKindsWorld& w) { return w.Count(board::fakes::BOLT) + w.Count(board::fakes::WRENCH); }
+
 }  // namespace dunmere::board::sources::testing

@@ -19,6 +19,7 @@
 #include "board/spawners/StaticChestSpawner.hpp"
 #include "data/AutomaticSourceDataSO.hpp"
 #include "data/BreakableSourceDataSO.hpp"
+#include "SpawnedKinds.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board::spawners;
@@ -27,7 +28,8 @@ using board::ItemSpawnData;
 
 namespace {
 
-const ItemId A{16, 1}, B{16, 2};
+using dunmere::board::spawners::testing::A;
+using dunmere::board::spawners::testing::B;
 using Draws = std::vector<std::optional<ItemId>>;
 
 data::AutomaticSourceDataSO AutoBag(std::vector<data::SpawnItemData> spawnItems) {

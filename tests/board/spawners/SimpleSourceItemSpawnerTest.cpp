@@ -5,6 +5,7 @@
 #include "board/sources/SimpleSourcePlayerData.hpp"
 #include "board/spawners/SimpleSourceItemSpawner.hpp"
 #include "data/SimpleSourceDataSO.hpp"
+#include "SpawnedKinds.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -12,7 +13,8 @@ using spawners::SimpleSourceItemSpawner;
 
 namespace {
 
-const ItemId A{16, 1}, B{16, 2};
+using dunmere::board::spawners::testing::A;
+using dunmere::board::spawners::testing::B;
 
 data::SimpleSourceDataSO Bag(int a, int b) {
     data::SimpleSourceDataSO asset;

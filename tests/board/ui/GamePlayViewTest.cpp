@@ -24,7 +24,7 @@ using tutorial::TutorialType;
 
 namespace {
 
-constexpr int FRAMES_PER_SECOND = 60;
+using dunmere::board::probe::FRAMES_PER_SECOND;
 
 GamePlayView* Screen() {
     auto* registry = board::ui::GameplayUIManager::Instance();

@@ -7,6 +7,7 @@
 #include "economy/BasePurchaseButton.hpp"
 #include "engine/GameObject.hpp"
 #include "scenes/gameplay/BuildInfoPanel.hpp"
+#include "board/ui/BoardScreenProbe.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -24,7 +25,7 @@ ChestWorld::Options WithInfoPanel() {
     return o;
 }
 
-bool On(const engine::Ref<engine::GameObject>& g) { return g.Get() && g.Get()->activeInHierarchy(); }
+using dunmere::board::probe::On;
 
 const economy::BasePurchase* Offered(const SpecialChestItemInfoView& view) {
     auto* button = view.buttonController.Get()->GetActiveButton();

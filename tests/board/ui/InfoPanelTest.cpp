@@ -28,6 +28,7 @@
 #include "frame/util/Extension.hpp"
 #include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
+#include "board/ui/BoardScreenProbe.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -35,7 +36,7 @@ using namespace dunmere::board::ui;
 
 namespace {
 
-constexpr int FRAMES_PER_SECOND = 60;
+using dunmere::board::probe::FRAMES_PER_SECOND;
 const CellId WHEAT_CELL{5, 1};     // Bakery 1, sells for 1 coin
 const CellId FLATBREAD_CELL{2, 3};  // Bakery 3, wrapped
 const CellId BOX_CELL{1, 0};
@@ -50,7 +51,7 @@ bool Settled() {
 
 Cell& CellAt(CellId id) { return *BoardManager::Instance()->GetCell(id); }
 
-bool On(const engine::Ref<engine::GameObject>& g) { return g.Get() && g.Get()->activeInHierarchy(); }
+using dunmere::board::probe::On;
 
 // An item of any kind, off the board, with its own asset: enough for the panel to describe it.
 class KindItem : public BaseItem {
