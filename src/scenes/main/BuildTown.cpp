@@ -91,11 +91,7 @@ void BuildUpgradePopup(BuildingUpgradeView& view) {
         auto& cost = cell->AddComponent<town::ui::MetaUpgradeCostView>();
         cost.costImage = &Picture(*cell, {0, 0.5f}, {70, 0}, {100, 100}, "#FFFFFF");
         cost.costText = &Line(*cell, {1, 0.5f}, {-70, 0}, {130, 80}, 48);
-        auto& tick = Picture(*cell, {1, 1}, {-20, -20}, {44, 44}, "#FFFFFF", "emoji:✅");
-        // The tick fills round as the held amount nears the cost.
-        tick.type = engine::ImageType::Filled;
-        tick.fillMethod = engine::FillMethod::Radial360;
-        cost.rightTick = &tick;
+        cost.rightTick = &Picture(*cell, {1, 1}, {-20, -20}, {44, 44}, "#FFFFFF", "emoji:✅");
         view.upgradeCostViews.emplace_back(&cost);
     }
     Line(panel, {0.5f, 1}, {0, -540}, {800, 50}, 38, SOFT_INK).SetText("Rewards");

@@ -103,7 +103,12 @@ void MetaUpgradeCostView::SetView(const BaseMetaUpgradeCost& cost) {
     const int held = cost.GetPlayerValue();
     SetText(costText, cost.Kind() == CostKind::Coin ? fmt::format("{}", cost.Value()) : fmt::format("{}/{}", held, cost.Value()));
     tickFill = cost.Value() != 0 ? std::clamp(float(held) / float(cost.Value()), 0.f, 1.f) : 1.f;
-    if (auto* tick = rightTick.Get()) tick->SetFillAmount(tickFill);
+    if (auto* tick = rightTick.Get()) {
+        // The tick fills round as the held amount nears the cost.
+        tick->type = engine::ImageType::Filled;
+        tick->fillMethod = engine::FillMethod::Radial360;
+        tick->SetFillAmount(tickFill);
+    }
 }
 
 void MetaUpgradeCostView::ShowView() { gameObject().SetActive(true); }
