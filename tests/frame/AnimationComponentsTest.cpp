@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,6 +168,29 @@ TEST_F(AnimationComponents, NoDurationAppliesTheEndPoseAtOnce) {
     EXPECT_FLOAT_EQ(g.transform().localScale.x, 3.f);
     EXPECT_FLOAT_EQ(image.color.a, 0.25f);
     Run(3);
+}
+
+// A curve that overshoots past 1 and dips below 0 is held to 0..1 before it mixes the two alphas: the fade
+// never leaves its range, and reaches both ends.
+TEST_F(AnimationComponents, AnOvershootingFadeStaysWithinItsAlphaRange) {
+    engine::GameObject& g = Object("Fade");
+    auto& image = g.AddComponent<engine::ui::Image>();
+    auto& fade = g.AddComponent<ImageFadeAnimation>();
+    fade.image = &image;
+    fade.fadeSpeed = 1;
+    fade.alphaRange = {0.2f, 0.8f};
+    fade.curve = AnimationCurve(std::vector<engine::motion::Keyframe>{{0, -0.5f, 0, 0}, {0.5f, 1.6f, 0, 0}, {1, 1, 0, 0}});
+    g.SetActive(true);
+    fade.AnimateIn();
+    float lowest = 1, highest = 0;
+    for (int i = 0; i < 25; ++i) {
+        Run(1);
+        lowest = std::min(lowest, image.color.a);
+        highest = std::max(highest, image.color.a);
+    }
+    EXPECT_FLOAT_EQ(lowest, 0.2f);
+    EXPECT_FLOAT_EQ(highest, 0.8f);
+    EXPECT_FLOAT_EQ(image.color.a, 0.8f);
 }
 
 TEST_F(AnimationComponents, IdleBobbingFollowsItsConfigAndRestartsWhenLooping) {

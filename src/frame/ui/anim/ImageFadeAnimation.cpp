@@ -17,7 +17,8 @@ void ImageFadeAnimation::Animate(float start, float end) {
 
 engine::Routine ImageFadeAnimation::Fade(float start, float end) {
     auto setAlpha = [this, start, end](float t) {
-        if (auto* i = image.Get()) i->color.a = engine::Clamp01(engine::Lerp(start, end, curve.Evaluate(t)));
+        // The curve's value is held to 0..1, so an overshooting curve keeps the alpha between start and end.
+        if (auto* i = image.Get()) i->color.a = engine::Lerp(start, end, engine::Clamp01(curve.Evaluate(t)));
     };
     std::function<void(float)> pose = setAlpha;
     co_await CurveRoutine(fadeSpeed, Clock::Scaled, std::move(pose));
