@@ -131,10 +131,9 @@ TEST(FlightEffects, AnItemFlyingIntoTheHiddenStackPopsTheButtonInFirstAndShakesI
     EXPECT_FLOAT_EQ(button.localScale.y, 1);
 }
 
-// The split-value flight lands like the top bar's: each icon sparkles on the counter, which bounces with
-// its sound and comes back to rest.
-TEST(FlightEffects, TheSplitValueFlightSparklesAndBouncesItsCounterWithItsSound) {
-    Game game;
+// A split-value flight placed beside the effects view's animators, with the coin flight's icons and
+// sparkles, landing on a counter of its own.
+economy::ui::CurrencyAnimation& SplitValueFlight(Game& game, float interval = 0.06f) {
     engine::GameObject* g = engine::ui::CreateUIObject(&game.vfx->gameObject(), "SplitValueFlight");
     g->SetActive(false);
     engine::GameObject* counter = engine::ui::CreateUIObject(g, "Counter");
@@ -147,7 +146,17 @@ TEST(FlightEffects, TheSplitValueFlightSparklesAndBouncesItsCounterWithItsSound)
     flight.endPos = &counter->transform();
     flight.sfxType = frame::SFXType::CollectCoins;
     flight.positionCurveOnPlace = engine::motion::AnimationCurve::Linear(0, 0, 1, 1);  // rises, then back to rest
+    flight.interval = interval;
     g->SetActive(true);
+    return flight;
+}
+
+// The split-value flight lands like the top bar's: each icon sparkles on the counter, which bounces with
+// its sound and comes back to rest.
+TEST(FlightEffects, TheSplitValueFlightSparklesAndBouncesItsCounterWithItsSound) {
+    Game game;
+    auto& flight = SplitValueFlight(game);
+    engine::GameObject* counter = &flight.endPos->gameObject();
 
     const size_t soundsBefore = game.harness.audio().played.size();
     flight.PlayUIAnimation(game.vfx->transform().position(), 3, true);
@@ -169,6 +178,36 @@ TEST(FlightEffects, TheSplitValueFlightSparklesAndBouncesItsCounterWithItsSound)
     EXPECT_GE(sparkled, 1u);
     EXPECT_FLOAT_EQ(counter->transform().localScale.x, 1);
     EXPECT_FLOAT_EQ(counter->transform().localPosition.y, 900);
+}
+
+// Every icon of a split-value flight shows from its launch until it lands: the first at once, the others
+// an interval apart, all together when there is no interval.
+TEST(FlightEffects, TheSplitValueFlightShowsEachIconFromItsLaunch) {
+    for (const float interval : {0.f, 0.1f}) {
+        SCOPED_TRACE(interval);
+        Game game;
+        auto& flight = SplitValueFlight(game, interval);
+        auto shown = [&] {
+            int n = 0;
+            for (const auto* image : flight.gameObject().GetComponentsInChildren<engine::ui::Image>())
+                if (image->gameObject().name() == "Flyer" && image->gameObject().activeInHierarchy()) ++n;
+            return n;
+        };
+        flight.PlayUIAnimation(game.vfx->transform().position(), 4, true);
+        EXPECT_EQ(shown(), interval > 0 ? 1 : 4);
+        int most = 0;
+        double firstAllShown = -1, t = 0;
+        ASSERT_TRUE(game.harness.StepUntil([&] {
+            t += support::GameHarness::FrameSeconds;
+            const int now = shown();
+            if (now == 4 && firstAllShown < 0) firstAllShown = t;
+            most = std::max(most, now);
+            return !flight.IsAnimationInProgress();
+        }));
+        EXPECT_EQ(most, 4);
+        EXPECT_NEAR(firstAllShown, interval > 0 ? 3 * interval : support::GameHarness::FrameSeconds, 0.04);
+        EXPECT_EQ(shown(), 0);  // landed icons went back to the pool
+    }
 }
 
 // The copies of a material's picture that are shown (flying), with their positions.

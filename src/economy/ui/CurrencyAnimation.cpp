@@ -54,13 +54,15 @@ void CurrencyAnimation::Animate(int amount, bool setClamp) {
     for (int i = 0; i < n; ++i) {
         Flyer f;
         f.object = pool->Spawn(objectToAnimate, &gameObject(), {});
+        f.delay = interval * float(i);
+        // The launch of the first icon (of every one, without an interval) is now.
+        f.launched = f.delay <= 0;
         if (auto* g = f.object.Get()) {
             g->transform().SetPosition(start);
-            g->SetActive(false);
+            g->SetActive(f.launched);
         }
         f.from = start;
         f.to = PunchTarget(start, isLeftDirection, punchOffset);
-        f.delay = interval * float(i);
         flyers_.push_back(f);
     }
 }
@@ -68,9 +70,10 @@ void CurrencyAnimation::Animate(int amount, bool setClamp) {
 bool CurrencyAnimation::Step(Flyer& f, float dt) {
     engine::GameObject* g = f.object.Get();
     if (!g) return true;
-    if (f.delay > 0) {
+    if (!f.launched) {
         f.delay -= dt;
         if (f.delay > 0) return false;
+        f.launched = true;
         g->SetActive(true);
     }
     engine::Transform& t = g->transform();

@@ -66,7 +66,7 @@ private:
     struct Flyer {
         engine::Ref<engine::GameObject> object;
         float delay = 0, t = 0, duration = 0;
-        bool punching = true;
+        bool launched = false, punching = true;
         engine::Vec3 from{}, to{}, m1{}, m2{};
     };
     void Animate(int amount, bool setClamp);
