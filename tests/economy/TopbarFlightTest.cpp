@@ -8,6 +8,7 @@
 #include <string>
 
 #include "economy/RewardKinds.hpp"
+#include "economy/RewardResources.hpp"
 #include "economy/chests/ChestManager.hpp"
 #include "economy/ui/CurrencyAnimationRevamp.hpp"
 #include "economy/ui/EconomyPopups.hpp"
@@ -18,6 +19,7 @@
 #include "economy/ui/VFXViewRevamp.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -43,6 +45,14 @@ struct Game : support::EconomyGame {
         frame::DataManager::Instance()->AddCurrency(currencyId, amount);
         economy::CurrencyRewardData(currencyId, amount).PlayAnimation(&vfx->transform(), true);
     }
+    // Once every icon has landed and the rolls have ended, each counter shows its stored value.
+    void ExpectCountersSettleAtTheStoredValues() {
+        ASSERT_TRUE(StepUntilLanded());
+        harness.Step(60);
+        EXPECT_EQ(Shown(bar->coinCountText), frame::DataManager::Coin()->Value());
+        EXPECT_EQ(Shown(bar->gemsText), frame::DataManager::Gems()->Value());
+        EXPECT_EQ(Shown(bar->energyCountText), frame::DataManager::Energy()->Value());
+    }
     bool StepUntilLanded(int maxFrames = 600) {
         return harness.StepUntil([&] {
             for (int id = 2; id <= 5; ++id)
@@ -51,6 +61,12 @@ struct Game : support::EconomyGame {
         }, maxFrames);
     }
 };
+
+size_t InTheAir(VFXViewRevamp& vfx) {
+    size_t n = 0;
+    for (int id = 2; id <= 5; ++id) n += vfx.AnimationOf(id)->FlyersInFlight();
+    return n;
+}
 
 TEST(TopbarFlights, CoinsShowWhenTheirIconsLandAndEndExactlyAtTheStoredValue) {
     Game game;
@@ -122,6 +138,54 @@ TEST(TopbarFlights, FlightsSettleWhenTheirViewGoesAway) {
     game.vfx->gameObject().SetActive(true);
 }
 
+// A level's gains are paid when the level is stored and fly when its popup is claimed; meanwhile the bar
+// may already show them (shown again on the walk to the town, or set by a spend). The claim's landings
+// then add only what the counters do not show: no counter ever shows more than is stored.
+TEST(TopbarFlights, AGainTheBarAlreadyShowsIsNotCountedAgainByItsFlight) {
+    struct Row {
+        const char* name;
+        std::function<void(Game&)> meanwhile;
+    };
+    const Row rows[] = {
+        {"the bar shown again in the town", [](Game& g) { EXPECT_TRUE(g.harness.WalkToTown()); }},
+        {"a spend on the board", [](Game& g) {
+             frame::DataManager::Instance()->Subtract(4, 5);
+             frame::DataManager::Instance()->Subtract(5, 1);
+             frame::DataManager::Instance()->Subtract(3, 1);
+             g.harness.Step(60);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Game game;
+        frame::DataManager::XP()->Add(frame::DataManager::XP()->TergetXp());
+        row.meanwhile(game);
+        auto* popup = frame::ui::MainUIManager::Instance()->GetView<economy::ui::LevelUpView>();
+        game.bar->CheckLevelUp();
+        ASSERT_TRUE(game.harness.StepUntil([&] { return popup->canHide; }));
+        struct Counter {
+            const char* name;
+            economy::Currency* currency;
+            engine::Ref<engine::ui::Text>& text;
+            int most = 0;
+        };
+        Counter counters[] = {{"coins", frame::DataManager::Coin(), game.bar->coinCountText},
+                              {"gems", frame::DataManager::Gems(), game.bar->gemsText},
+                              {"energy", frame::DataManager::Energy(), game.bar->energyCountText}};
+        game.harness.Tap(popup->wellDoneButton->gameObject());
+        ASSERT_TRUE(game.harness.StepUntil([&] {
+            for (auto& c : counters) c.most = std::max(c.most, Game::Shown(c.text));
+            return !popup->IsActive() && InTheAir(*game.vfx) == 0;
+        }));
+        game.harness.Step(60);
+        for (auto& c : counters) {
+            SCOPED_TRACE(c.name);
+            EXPECT_LE(c.most, c.currency->Value());
+            EXPECT_EQ(Game::Shown(c.text), c.currency->Value());
+        }
+    }
+}
+
 TEST(TopbarFlights, OverlappingFlightsReportEachStartAndOneEnd) {
     Game game;
     int starts = 0, ends = 0;
@@ -134,12 +198,6 @@ TEST(TopbarFlights, OverlappingFlightsReportEachStartAndOneEnd) {
     ASSERT_TRUE(game.StepUntilLanded());
     EXPECT_EQ(starts, 2);
     EXPECT_EQ(ends, 1);
-}
-
-size_t InTheAir(VFXViewRevamp& vfx) {
-    size_t n = 0;
-    for (int id = 2; id <= 5; ++id) n += vfx.AnimationOf(id)->FlyersInFlight();
-    return n;
 }
 
 // The town opens the level-up popup after a level was reached: it shows the level reached and its
@@ -201,6 +259,139 @@ TEST(EconomyPopups, OpenedChestsAreShownOneAfterAnother) {
     EXPECT_FALSE(popup->IsActive());
     EXPECT_EQ(Game::Shown(game.bar->coinCountText), frame::DataManager::Coin()->Value());
     EXPECT_EQ(Game::Shown(game.bar->gemsText), frame::DataManager::Gems()->Value());
+}
+
+size_t ChestSounds(Game& game) {
+    const auto& played = game.harness.audio().played;
+    return size_t(std::count_if(played.begin(), played.end(), [](const auto& p) { return p.eventName == "event:/SFX/ChestOpen"; }));
+}
+
+// A chest asked for while the claim popup shows (or waits to show) another waits its turn: each chest is
+// shown once, in order, bursts open with its sound, and is claimed with the popup's button.
+TEST(EconomyPopups, AChestAskedForWhileAnotherShowsWaitsItsTurn) {
+    for (const bool behindAnotherView : {false, true}) {
+        SCOPED_TRACE(behindAnotherView ? "the popup waits for another view" : "the popup is open");
+        Game game;
+        auto* registry = frame::ui::MainUIManager::Instance();
+        auto* popup = registry->GetView<economy::ui::ChestRewardClaimView>();
+        auto* other = registry->GetView<economy::ui::PlayerLevelView>();
+        auto* chests = economy::chests::ChestManager::Instance();
+        const size_t soundsBefore = ChestSounds(game);
+        if (behindAnotherView) {
+            registry->ShowView<economy::ui::PlayerLevelView>();
+            ASSERT_TRUE(game.harness.StepUntil([&] { return other->canHide; }));
+        }
+        economy::CurrencyChestRewardData(1, {110, 1}).GiveReward();
+        const economy::RewardList first = chests->pendingChestsClaim.back().rewards;
+        chests->PlayChestClaimAnimation();
+        if (!behindAnotherView) ASSERT_TRUE(game.harness.StepUntil([&] { return popup->canHide; }));
+        economy::CurrencyChestRewardData(1, {110, 2}).GiveReward();
+        const economy::RewardList second = chests->pendingChestsClaim.back().rewards;
+        chests->PlayChestClaimAnimation();  // another giver, done with its own feedback
+        game.harness.Step(30);
+        if (behindAnotherView) {
+            EXPECT_FALSE(popup->IsActive());
+            other->Hide();
+        }
+        const economy::RewardList* expected[] = {&first, &second};
+        for (size_t shown = 0; shown < 2; ++shown) {
+            SCOPED_TRACE(shown);
+            ASSERT_TRUE(game.harness.StepUntil([&] { return popup->canHide && popup->claimButton->interactable; }));
+            EXPECT_EQ(popup->rewards, *expected[shown]);
+            EXPECT_EQ(ChestSounds(game) - soundsBefore, shown + 1);
+            game.harness.Step(30);  // nothing else asks for it meanwhile
+            EXPECT_EQ(popup->rewards, *expected[shown]);
+            game.harness.Tap(popup->claimButton->gameObject());
+            ASSERT_TRUE(game.harness.StepUntil([&] { return !popup->IsActive() || popup->rewards != *expected[shown]; }));
+        }
+        ASSERT_TRUE(game.harness.StepUntil([&] { return !popup->IsActive(); }));
+        EXPECT_TRUE(chests->pendingChestsClaim.empty());
+        EXPECT_EQ(ChestSounds(game) - soundsBefore, 2u);
+        game.ExpectCountersSettleAtTheStoredValues();
+    }
+}
+
+// The level-up popup has a widget for every reward of the largest set, all inside its panel.
+TEST(EconomyPopups, TheLevelUpPopupShowsEveryRewardOfItsLevel) {
+    Game game;
+    auto* popup = frame::ui::MainUIManager::Instance()->GetView<economy::ui::LevelUpView>();
+    int largest = 0;
+    size_t most = 0;
+    for (const auto& [level, set] : economy::RewardResources::LevelUpRewards().levelUpRewards)
+        if (set.rewards.size() > most) {
+            most = set.rewards.size();
+            largest = level;
+        }
+    ASSERT_GE(most, 5u);
+    popup->Show(largest);
+    ASSERT_TRUE(game.harness.StepUntil([&] { return popup->canHide; }));
+    game.harness.Step(60);  // the row's pop has settled
+    engine::ui::LayoutRebuilder::RebuildPending();
+    const auto& rewards = popup->xpLevelReward.rewards;
+    const auto panel = engine::ui::RectTransform::Of(*popup->rewardViews.views[0]->gameObject().parent()->parent())->GetWorldCorners();
+    size_t shown = 0;
+    for (size_t i = 0; i < popup->rewardViews.views.size(); ++i) {
+        const auto& view = popup->rewardViews.views[i];
+        if (!view->gameObject().activeSelf()) continue;
+        ++shown;
+        ASSERT_LT(i, rewards.size());
+        EXPECT_EQ(view->_rewardText->text(), std::to_string(rewards[i]->Quantity()));
+        const auto corners = engine::ui::RectTransform::Of(view->gameObject())->GetWorldCorners();
+        EXPECT_GE(corners[0].x, panel[0].x);
+        EXPECT_LE(corners[2].x, panel[2].x);
+    }
+    EXPECT_EQ(shown, rewards.size());
+    game.harness.Tap(popup->wellDoneButton->gameObject());
+    ASSERT_TRUE(game.harness.StepUntil([&] { return !popup->IsActive(); }));
+}
+
+// The designers' chests are handed out by the game: reaching the first level that gives one shows the
+// chest among the level's rewards, and when its popup is done the chest bursts open in its claim popup.
+TEST(EconomyPopups, ALevelsChestOpensAfterItsLevelUpPopup) {
+    const auto& table = economy::RewardResources::LevelUpRewards().levelUpRewards;
+    int chestLevel = -1;
+    for (const auto& [level, set] : table)
+        for (const auto& reward : set.rewards)
+            if (reward->RewardType() == economy::RewardType::CurrencyChest && chestLevel < 0) chestLevel = level;
+    ASSERT_GT(chestLevel, 0);
+    // Every chest the designers made is given somewhere.
+    for (const auto& category : economy::chests::ChestCatalogue::Game().categoryChestDatas)
+        for (const auto& chest : category.baseChestRewardDatas) {
+            bool given = false;
+            for (const auto& [level, set] : table)
+                for (const auto& reward : set.rewards)
+                    if (const auto* c = dynamic_cast<const economy::CurrencyChestRewardData*>(reward.get()))
+                        given = given || c->chestId == chest->chestId;
+            EXPECT_TRUE(given) << chest->analyticsChestName;
+        }
+
+    Game game;
+    while (frame::DataManager::Level()->Value() < chestLevel) frame::DataManager::XP()->Add(frame::DataManager::XP()->TergetXp());
+    ASSERT_EQ(frame::DataManager::Level()->Value(), chestLevel);
+    ASSERT_TRUE(game.harness.WalkToTown());
+    auto* registry = frame::ui::MainUIManager::Instance();
+    auto* levelUp = registry->GetView<economy::ui::LevelUpView>();
+    auto* claim = registry->GetView<economy::ui::ChestRewardClaimView>();
+    game.bar->CheckLevelUp();
+    ASSERT_TRUE(game.harness.StepUntil([&] { return levelUp->canHide; }));
+    std::string chestSprite;
+    for (size_t i = 0; i < levelUp->xpLevelReward.rewards.size(); ++i)
+        if (levelUp->xpLevelReward.rewards[i]->RewardType() == economy::RewardType::CurrencyChest) {
+            chestSprite = levelUp->xpLevelReward.rewards[i]->Sprite();
+            EXPECT_TRUE(levelUp->rewardViews.views[i]->gameObject().activeSelf());
+            EXPECT_EQ(levelUp->rewardViews.views[i]->_rewardImage->sprite(), chestSprite);
+        }
+    ASSERT_FALSE(chestSprite.empty());
+    EXPECT_FALSE(claim->IsActive());
+    game.harness.Tap(levelUp->wellDoneButton->gameObject());
+    ASSERT_TRUE(game.harness.StepUntil([&] { return claim->canHide && claim->claimButton->interactable; }));
+    EXPECT_FALSE(levelUp->IsActive());
+    EXPECT_EQ(claim->chestSprite->sprite(), chestSprite);
+    EXPECT_FALSE(claim->rewards.empty());
+    EXPECT_EQ(ChestSounds(game), 1u);
+    game.harness.Tap(claim->claimButton->gameObject());
+    ASSERT_TRUE(game.harness.StepUntil([&] { return !claim->IsActive(); }));
+    game.ExpectCountersSettleAtTheStoredValues();
 }
 
 // The collection screen is one that a chest's popup opens over instead of waiting for it to close.

@@ -1,5 +1,7 @@
 #include "economy/chests/ChestManager.hpp"
 
+#include <algorithm>
+
 #include "economy/EconomyNeighbours.hpp"
 #include "economy/RewardKinds.hpp"
 #include "economy/ui/EconomyPopups.hpp"
@@ -40,6 +42,12 @@ void ChestManager::GiveChestReward(board::ChestId chestId, int quantity) {
     }
 }
 
+bool ChestManager::IsBusy(const frame::ui::BaseView& popup) {
+    if (popup.IsActive() || !popup.canShow) return true;
+    const auto& queued = frame::ui::BaseView::queueView();
+    return std::any_of(queued.begin(), queued.end(), [&](const auto& entry) { return entry.view.IsSame(&popup); });
+}
+
 void ChestManager::PlayChestClaimAnimation() {
     auto* registry = frame::ui::MainUIManager::Instance();
     auto* popup = registry ? registry->GetView<ui::ChestRewardClaimView>() : nullptr;
@@ -47,6 +55,9 @@ void ChestManager::PlayChestClaimAnimation() {
         if (popup) popup->manageQueue = true;
         return;
     }
+    // One chest at a time: a popup that is open, opening, closing or waiting in the view queue keeps its
+    // chest, and the rest wait here until it has hidden and asks for the next.
+    if (popup && IsBusy(*popup)) return;
     PendingChest chest = std::move(pendingChestsClaim.front());
     pendingChestsClaim.pop_front();
     if (!popup) return;

@@ -9,6 +9,10 @@
 #include "economy/chests/ChestRewardData.hpp"
 #include "frame/Manager.hpp"
 
+namespace dunmere::frame::ui {
+class BaseView;
+}
+
 namespace dunmere::economy::chests {
 
 struct PendingChest {
@@ -33,10 +37,14 @@ public:
     // One opening without a queue: rolls, gives and reports; false for an unknown chest.
     static bool OpenChest(board::ChestId chestId, PendingChest* opened = nullptr);
     // Shows the claim popup of the oldest queued chest; with none, the popup waits in the view queue again.
+    // While the popup shows (or waits to show) a chest, the request waits in the queue.
     void PlayChestClaimAnimation();
 
 protected:
     bool WantsUpdate() const override { return false; }
+
+private:
+    static bool IsBusy(const frame::ui::BaseView& popup);
 };
 
 }  // namespace dunmere::economy::chests

@@ -74,6 +74,11 @@ void LevelUpView::Show(int level) {
 
 void LevelUpView::OnViewShowDone() { SetInteractable(wellDoneButton, true); }
 
+void LevelUpView::OnViewHideDone() {
+    BaseView::OnViewHideDone();
+    if (auto* chests = chests::ChestManager::Instance()) chests->PlayChestClaimAnimation();
+}
+
 void LevelUpView::OnWellDoneClick() {
     if (!Interactable(wellDoneButton)) return;
     SetInteractable(wellDoneButton, false);
@@ -136,6 +141,8 @@ void ChestRewardClaimView::Show(const chests::PendingChest& pendingChest, std::f
 }
 
 void ChestRewardClaimView::PlayChestBlastSFX() { PlaySound(frame::SFXType::ChestOpen); }
+
+void ChestRewardClaimView::OnShowStart() { PlayChestBlastSFX(); }
 
 void PurchaseSuccessView::Show(const RewardList& rewardDatas, std::function<void()> onHide) {
     ShowRewards(rewardDatas, std::move(onHide));

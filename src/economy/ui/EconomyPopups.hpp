@@ -54,6 +54,8 @@ public:
 
 protected:
     void OnViewShowDone() override;
+    // A chest among the level's rewards was opened when the level was paid; its claim popup follows.
+    void OnViewHideDone() override;
 };
 
 class PlayerLevelView : public frame::ui::BaseView {
@@ -94,6 +96,10 @@ public:
     using BaseView::Show;
     void Show(const chests::PendingChest& pendingChest, std::function<void()> onHide);
     void PlayChestBlastSFX();
+
+protected:
+    // The chest bursts open as its popup opens (also when it had waited in the view queue).
+    void OnShowStart() override;
 };
 
 class PurchaseSuccessView : public RewardClaimPopup {

@@ -164,6 +164,23 @@ void TopbarView::SetText(engine::Ref<engine::ui::Text>& text, int value) {
     if (auto* t = text.Get()) t->SetText(std::to_string(value));
 }
 
+int TopbarView::StoredOf(Counter counter) {
+    switch (counter) {
+        case Counter::Energy: return StoredEnergy();
+        case Counter::Coins: return StoredCoins();
+        case Counter::Gems: break;
+    }
+    return StoredGems();
+}
+
+int TopbarView::ShownTarget(Counter counter) {
+    // A gain may reach the counter by another way before its icons land (the bar shown again and a spend
+    // both set it to the stored value), so a landing adds only what is not shown yet. Read every frame, so
+    // a credit made after the first landing still rolls in.
+    CounterRefs refs = RefsOf(counter);
+    return std::min(refs.base + refs.pending, StoredOf(counter));
+}
+
 engine::Routine TopbarView::ChangeAnimation(engine::Ref<TopbarView> self, Counter counter, double time) {
     TopbarView* bar = self.Get();
     if (!bar) co_return;
@@ -174,7 +191,7 @@ engine::Routine TopbarView::ChangeAnimation(engine::Ref<TopbarView> self, Counte
     while (i < 1) {
         if (!(bar = self.Get())) co_return;
         CounterRefs refs = bar->RefsOf(counter);
-        target = refs.base + refs.pending;
+        target = bar->ShownTarget(counter);
         i += engine::Time::deltaTime * rate;
         current = double(int(current + (target - current) * std::clamp(i, 0.0, 1.0)));
         SetText(refs.text, int(current));
@@ -189,8 +206,7 @@ engine::Routine TopbarView::ChangeAnimation(engine::Ref<TopbarView> self, Counte
 engine::RoutineHandle TopbarView::StartRoll(Counter counter) {
     auto* runner = frame::CoroutineRunner::Instance();
     if (!runner) {
-        CounterRefs refs = RefsOf(counter);
-        SetText(refs.text, refs.base + refs.pending);
+        SetText(RefsOf(counter).text, ShownTarget(counter));
         return {};
     }
     return runner->CoroutineStart(ChangeAnimation(engine::Ref<TopbarView>(this), counter, ROLL_SECONDS));
@@ -215,11 +231,11 @@ void TopbarView::EarnEnd(Counter counter, int stored) {
 }
 
 void TopbarView::OnEnergyAnimationStart(int amount) { EarnStart(Counter::Energy, amount); }
-void TopbarView::OnEnergyAnimationEnd() { EarnEnd(Counter::Energy, StoredEnergy()); }
+void TopbarView::OnEnergyAnimationEnd() { EarnEnd(Counter::Energy, StoredOf(Counter::Energy)); }
 void TopbarView::OnCoinAnimationStart(int amount) { EarnStart(Counter::Coins, amount); }
-void TopbarView::OnCoinAnimationEnd() { EarnEnd(Counter::Coins, StoredCoins()); }
+void TopbarView::OnCoinAnimationEnd() { EarnEnd(Counter::Coins, StoredOf(Counter::Coins)); }
 void TopbarView::OnGemsAnimationStart(int amount) { EarnStart(Counter::Gems, amount); }
-void TopbarView::OnGemsAnimationEnd() { EarnEnd(Counter::Gems, StoredGems()); }
+void TopbarView::OnGemsAnimationEnd() { EarnEnd(Counter::Gems, StoredOf(Counter::Gems)); }
 
 // --- XP bar ---------------------------------------------------------------------------------------------
 

@@ -121,6 +121,9 @@ private:
         engine::RoutineHandle& kept;
     };
     CounterRefs RefsOf(Counter counter);
+    static int StoredOf(Counter counter);
+    // What a roll heads for: the shown value with what has landed, never past the stored value.
+    int ShownTarget(Counter counter);
     static engine::Routine ChangeAnimation(engine::Ref<TopbarView> self, Counter counter, double time);
     static engine::Routine XpbarFillAnimation(engine::Ref<TopbarView> self, double time, float endValue, bool levelUpEnd);
     engine::RoutineHandle StartRoll(Counter counter);

@@ -8,6 +8,7 @@
 
 #include "data/ContentReader.hpp"
 #include "data/CurveContent.hpp"
+#include "economy/RewardResources.hpp"
 #include "economy/chests/ChestManager.hpp"
 #include "economy/ui/CurrencyAnimationRevamp.hpp"
 #include "economy/ui/EconomyPopups.hpp"
@@ -256,14 +257,28 @@ engine::GameObject& PopupPanel(frame::ui::BaseView& view, Vec2 size, const std::
     return panel;
 }
 
+// The level popups show a whole set of a level's rewards: as many widgets as the largest set of the table,
+// made narrower when the row would not fit the panel.
+constexpr float ROW_SPACING = 24;
+constexpr float LEVEL_PANEL_WIDTH = 900, LEVEL_ROW_MARGIN = 40;
+int LevelRewardWidgets() {
+    size_t most = 4;
+    for (const auto& entry : economy::RewardResources::LevelUpRewards().levelUpRewards)
+        most = std::max(most, entry.second.rewards.size());
+    return int(most);
+}
+float LevelRewardSide(int count, float side) {
+    const float fits = (LEVEL_PANEL_WIDTH - LEVEL_ROW_MARGIN) / float(count) - ROW_SPACING;
+    return std::min(side, fits);
+}
+
 // The reward widgets sit in a row of their own, so that a popup's opening pops the row as one part and
 // leaves the widgets it does not use hidden; the row centres the ones shown.
 void RowOfViews(engine::GameObject& parent, RewardViews& views, int count, float y, float side, const std::string& prefix) {
-    constexpr float SPACING = 24;
     engine::GameObject* row = UiChild(parent, prefix + "s", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y},
-                                      {(side + SPACING) * float(count), side + 50});
+                                      {(side + ROW_SPACING) * float(count), side + 50});
     auto& layout = row->AddComponent<engine::ui::HorizontalLayoutGroup>();
-    layout.spacing = SPACING;
+    layout.spacing = ROW_SPACING;
     layout.childAlignment = engine::ui::TextAnchor::MiddleCenter;
     layout.childControlWidth = layout.childControlHeight = false;
     layout.childForceExpandWidth = layout.childForceExpandHeight = false;
@@ -277,11 +292,12 @@ void RaiseCounters(frame::ui::BaseView& view) {
 }
 
 void BuildLevelUp(LevelUpView& view) {
-    engine::GameObject& panel = PopupPanel(view, {900, 900}, "LEVEL UP!");
+    engine::GameObject& panel = PopupPanel(view, {LEVEL_PANEL_WIDTH, 900}, "LEVEL UP!");
     engine::GameObject* star = Icon(panel, "Star", "emoji:⭐", {0.5f, 1}, {0, -270}, 260);
     view.levelText = &Label(*star, "Level", {0, 0}, {1, 1}, {0, -6}, {0, 0}, 90, INK);
     view.levelAchievedText = &Label(panel, "Achieved", {0, 1}, {1, 1}, {0, -430}, {0, 70}, 52, INK);
-    RowOfViews(panel, view.rewardViews, 4, -140, 170, "Reward");
+    const int widgets = LevelRewardWidgets();
+    RowOfViews(panel, view.rewardViews, widgets, -140, LevelRewardSide(widgets, 170), "Reward");
     auto& button = AddButton(panel, "WellDone", "Well done!", {0.5f, 0}, {0, 110}, {480, 140}, GREEN,
                              Call(view, &LevelUpView::OnWellDoneClick));
     view.wellDoneButton = &button;
@@ -289,7 +305,7 @@ void BuildLevelUp(LevelUpView& view) {
 }
 
 void BuildPlayerLevel(PlayerLevelView& view) {
-    engine::GameObject& panel = PopupPanel(view, {900, 940}, "Your level");
+    engine::GameObject& panel = PopupPanel(view, {LEVEL_PANEL_WIDTH, 940}, "Your level");
     engine::GameObject* star = Icon(panel, "Star", "emoji:⭐", {0.5f, 1}, {0, -240}, 200);
     view.levelText = &Label(*star, "Level", {0, 0}, {1, 1}, {0, -4}, {0, 0}, 72, INK);
     engine::GameObject* bar = UiChild(panel, "Bar", {0.5f, 1}, {0.5f, 1}, {0, -400}, {640, 60});
@@ -302,7 +318,8 @@ void BuildPlayerLevel(PlayerLevelView& view) {
     view.perfectFill = &perfect;
     view.xpStatsText = &Label(*bar, "Xp", {0, 0}, {1, 1}, {0, 0}, {0, 0}, 40, INK);
     Label(panel, "Next", {0, 1}, {1, 1}, {0, -490}, {0, 60}, 42, INK).SetText("Next level rewards");
-    RowOfViews(panel, view.rewardViews, 4, -150, 150, "Reward");
+    const int widgets = LevelRewardWidgets();
+    RowOfViews(panel, view.rewardViews, widgets, -150, LevelRewardSide(widgets, 150), "Reward");
     AddButton(panel, "Close", "OK", {0.5f, 0}, {0, 90}, {360, 120}, GREEN, Call<frame::ui::BaseView>(view, &frame::ui::BaseView::Hide));
 }
 
