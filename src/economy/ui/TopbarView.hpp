@@ -2,8 +2,8 @@
 // gems, the player level and the XP bar, with the buttons to the shop and the player-level popup.
 //
 // Earnings are shown when their flight reaches the counter (the first icon's landing rolls the number up
-// in 0.65 s, the last landing fixes it at the stored value); spendings and the energy refill are shown at
-// once from the currency listeners. A rise of the player level is kept as a pending level-up that the
+// in 0.65 s, never past the stored value, and the last landing fixes it there); spendings and the energy
+// refill are shown at once from the currency listeners. A rise of the player level is kept as a pending level-up that the
 // town turns into the level-up popup (CheckLevelUp); the level's rewards themselves were granted when the
 // XP was stored. Each counter also keeps a stack of drawing layers that popups push and pop so the counters
 // they need stay visible and clickable above them.
