@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/SoundSynth.hpp"
+
 namespace dunmere::engine {
 
 inline constexpr const char* MusicBus = "bus:/Music";
@@ -25,6 +27,9 @@ public:
     virtual void Stop(AudioEventInstance instance) = 0;
     virtual void SetBusMuted(const std::string& bus, bool muted) = 0;
     virtual bool IsBusMuted(const std::string& bus) const = 0;
+    // Gives an event its designed sound, rendered when it first plays (a sound file of the event's own
+    // still comes first). A later design of the same event replaces an earlier one not yet played.
+    virtual void Define(const std::string& eventName, SoundDesign design) = 0;
 };
 
 // What the headless back end and tests use: remembers every call.
@@ -38,7 +43,10 @@ public:
     std::vector<Played> played;
     std::vector<int> stopped;
     AudioEventInstance Play(const std::string& eventName, const std::string& bus, bool loop) override;
+    // The events given a design, in order.
+    std::vector<std::string> defined;
     void Stop(AudioEventInstance instance) override { stopped.push_back(instance.id); }
+    void Define(const std::string& eventName, SoundDesign) override { defined.push_back(eventName); }
     void SetBusMuted(const std::string& bus, bool muted) override;
     bool IsBusMuted(const std::string& bus) const override;
 

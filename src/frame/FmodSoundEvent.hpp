@@ -2,6 +2,7 @@
 // one instance of it that every play reuses (playing again restarts it, so a kind never overlaps itself).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Audio.hpp"
@@ -17,6 +18,8 @@ public:
     // Which bus the event plays on and whether it loops belong to the event, as the sound designer set it.
     std::string bus = engine::SfxBus;
     bool loop = false;
+    // The designers' synthesised sound for the event, when it has one (see SoundDesignFile).
+    std::optional<engine::SoundDesign> design;
 
     SFXType SfxType() const { return sfxType; }
     // Starts the event, restarting its one instance if it is playing.

@@ -4,6 +4,7 @@
 
 #include "data/ContentReader.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
+#include "frame/SoundDesignFile.hpp"
 #include "frame/SwitchDefaults.hpp"
 
 namespace dunmere::frame {
@@ -16,6 +17,8 @@ void SoundManager::SetIsMusicOn(bool on) { PlayerPrefsHelper::SetInt(MUSIC_KEY, 
 void SoundManager::OnManagerAwake() {
     SetDictionaryData();
     auto& audio = engine::Audio::Backend();
+    for (const FmodSoundEvent& e : listFmodSoundEvents)
+        if (e.design) audio.Define(e.eventName, *e.design);
     // Writing the switches back makes the keys exist from the first start on (behind the save gate).
     const bool sound = IsSoundOn();
     audio.SetBusMuted(engine::SfxBus, !sound);
@@ -77,6 +80,7 @@ std::vector<FmodSoundEvent> SoundManager::LoadSoundTable(const std::filesystem::
         e.ReadMember("bus", s.bus);
         e.ReadMember("loop", s.loop);
         e.ReadMember("fadeOutOnStop", s.fadeOutOnStop);
+        s.design = LoadSoundDesign(s.eventName);
         table.push_back(std::move(s));
     }
     return table;

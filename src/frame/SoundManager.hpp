@@ -39,8 +39,9 @@ public:
 
     FmodSoundEvent* Find(SFXType sfxType);
 
-    // Reads the sound table: [{"eventName", "sfxType", "bus", "loop", "fadeOutOnStop"}, ...]; a file that
-    // is missing or does not parse is logged and gives an empty table (the game plays silent).
+    // Reads the sound table: [{"eventName", "sfxType", "bus", "loop", "fadeOutOnStop"}, ...], with each
+    // event's design file; a table that is missing or does not parse is logged and gives an empty table
+    // (the game plays silent).
     static std::vector<FmodSoundEvent> LoadSoundTable(const std::filesystem::path& file);
 
 protected:

@@ -62,6 +62,13 @@ TEST_F(SoundAndHaptics, KindsPlayTheirFirstEventAndOneInstanceRestarts) {
     EXPECT_EQ(game->audio().stopped.size(), 1u);
 }
 
+TEST_F(SoundAndHaptics, EachDesignedEventIsGivenItsDesignWhenTheManagerWakes) {
+    auto designed = Event("designed", SFXType::ButtonClick);
+    designed.design = engine::SfxrParams{};
+    StartSound({Event("plain", SFXType::ChestOpen), designed});
+    EXPECT_EQ(game->audio().defined, (std::vector<std::string>{"designed"}));
+}
+
 TEST_F(SoundAndHaptics, MergeSoundFollowsTheTierAndFallsBackToTheTopOne) {
     std::vector<frame::FmodSoundEvent> table;
     for (int k = int(SFXType::MergeTier_1); k <= int(SFXType::MergeTier_8); ++k)

@@ -9,7 +9,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/sdl/ContentPath.hpp"
+#include "engine/ContentPath.hpp"
 
 namespace dunmere::engine::sdl {
 namespace {
@@ -18,10 +18,6 @@ constexpr int Channels = 16;
 constexpr int ToneRate = 22050;
 
 bool IsMusicBus(const std::string& bus) { return bus == MusicBus; }
-
-void PutLe(std::vector<uint8_t>& out, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(v >> (8 * i)));
-}
 
 uint32_t NameHash(const std::string& s) {
     uint32_t h = 2166136261u;  // FNV-1a
@@ -41,31 +37,14 @@ std::vector<uint8_t> MixerAudio::PlaceholderWav(const std::string& eventName, bo
     const int toneSamples = int(toneSeconds * ToneRate);
     const double volume = music ? 0.12 : 0.3;
 
-    std::vector<uint8_t> wav;
-    const uint32_t dataBytes = uint32_t(samples) * 2;
-    wav.insert(wav.end(), {'R', 'I', 'F', 'F'});
-    PutLe(wav, 36 + dataBytes, 4);
-    wav.insert(wav.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    PutLe(wav, 16, 4);
-    PutLe(wav, 1, 2);  // PCM
-    PutLe(wav, 1, 2);  // mono
-    PutLe(wav, ToneRate, 4);
-    PutLe(wav, ToneRate * 2, 4);
-    PutLe(wav, 2, 2);
-    PutLe(wav, 16, 2);
-    wav.insert(wav.end(), {'d', 'a', 't', 'a'});
-    PutLe(wav, dataBytes, 4);
-    for (int i = 0; i < samples; ++i) {
-        double v = 0;
-        if (i < toneSamples) {
-            const double t = double(i) / ToneRate;
-            const double attack = std::min(1.0, double(i) / 200.0);
-            const double decay = 1.0 - double(i) / double(toneSamples);
-            v = std::sin(2 * 3.14159265358979 * freq * t) * attack * decay * volume;
-        }
-        PutLe(wav, uint32_t(uint16_t(int16_t(std::lround(v * 32767)))), 2);
+    std::vector<int16_t> pcm(size_t(samples), 0);
+    for (int i = 0; i < toneSamples; ++i) {
+        const double t = double(i) / ToneRate;
+        const double attack = std::min(1.0, double(i) / 200.0);
+        const double decay = 1.0 - double(i) / double(toneSamples);
+        pcm[size_t(i)] = int16_t(std::lround(std::sin(2 * 3.14159265358979 * freq * t) * attack * decay * volume * 32767));
     }
-    return wav;
+    return EncodeWav(pcm, ToneRate);
 }
 
 MixerAudio::MixerAudio(std::string contentDir) : libraries_(SDL_INIT_AUDIO), contentDir_(std::move(contentDir)) {
@@ -113,8 +92,15 @@ MixerAudio::Sound& MixerAudio::Load(const std::string& eventName, bool music) {
         if (!s.music && !s.chunk) spdlog::warn("sound {} could not be read: {}", file, Mix_GetError());
     }
     if (!s.music && !s.chunk) {
-        if (file.empty()) spdlog::warn("sound event '{}' has no file under {}/sounds; a tone plays instead", eventName, contentDir_);
-        s.bytes = PlaceholderWav(eventName, music);
+        const auto design = designs_.find(eventName);
+        if (design != designs_.end()) {
+            s.bytes = EncodeWav(RenderDesign(design->second), SynthRate);
+        } else {
+            if (file.empty())
+                spdlog::warn("sound event '{}' has no file under {}/sounds and no design; a tone plays instead", eventName,
+                             contentDir_);
+            s.bytes = PlaceholderWav(eventName, music);
+        }
         SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), int(s.bytes.size()));
         if (music)
             s.music = Mix_LoadMUS_RW(rw, 1);
@@ -168,6 +154,10 @@ void MixerAudio::SetBusMuted(const std::string& bus, bool muted) {
         Mix_VolumeMusic(muted ? 0 : MIX_MAX_VOLUME);
     else
         Mix_Volume(-1, muted ? 0 : MIX_MAX_VOLUME);
+}
+
+void MixerAudio::Define(const std::string& eventName, SoundDesign design) {
+    designs_.insert_or_assign(eventName, std::move(design));
 }
 
 bool MixerAudio::IsBusMuted(const std::string& bus) const { return muted_.count(bus) > 0; }

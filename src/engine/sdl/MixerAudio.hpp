@@ -1,7 +1,8 @@
 // MixerAudio plays the game's sound events through SDL_mixer. An event name maps to a file
-// <content>/sounds/<name>.wav or .ogg (see SoundEventPath); "bus:/Music" plays on the music stream (one at a
-// time, looping when asked), every other bus plays one-shots on the mixer's channels. A missing file is
-// logged once and replaced by a short tone made for that name, so that every event is audible in play.
+// <content>/sounds/<name>.wav or .ogg (see SoundEventPath), or else to the design the game gave it
+// (rendered by the synthesiser when it first plays); "bus:/Music" plays on the music stream (one at a
+// time, looping when asked), every other bus plays one-shots on the mixer's channels. An event with
+// neither is logged once and plays a short tone made for its name, so that every event is audible.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,7 @@ public:
     void Stop(AudioEventInstance instance) override;
     void SetBusMuted(const std::string& bus, bool muted) override;
     bool IsBusMuted(const std::string& bus) const override;
+    void Define(const std::string& eventName, SoundDesign design) override;
     // Pauses everything that plays while the game is suspended.
     void SetSuspended(bool suspended);
 
@@ -52,6 +54,7 @@ private:
     std::string contentDir_;
     bool open_ = false;
     std::unordered_map<std::string, Sound> chunks_, music_;
+    std::unordered_map<std::string, SoundDesign> designs_;
     std::unordered_set<std::string> muted_;
     std::vector<int> channelInstance_;
     int musicInstance_ = 0;

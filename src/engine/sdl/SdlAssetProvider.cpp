@@ -5,7 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/sdl/ContentPath.hpp"
+#include "engine/ContentPath.hpp"
 
 namespace dunmere::engine::sdl {
 

@@ -53,6 +53,8 @@ TEST_F(MixerAudioTest, PlaysAndMutesBusesOnWhateverDeviceOpens) {
     audio.SetBusMuted(SfxBus, false);
     const auto click = audio.Play("event:/UI/Click", SfxBus, false);
     const auto music = audio.Play("event:/Music/Theme", MusicBus, true);
+    audio.Define("event:/UI/Designed", SfxrParams{});  // no file: its design is rendered and played
+    EXPECT_EQ(bool(audio.Play("event:/UI/Designed", SfxBus, false)), audio.ok());
     EXPECT_EQ(bool(click), audio.ok());
     EXPECT_EQ(bool(music), audio.ok());
     audio.SetSuspended(true);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace dunmere::engine::sdl {
+namespace dunmere::engine {
 
 // "tiles/red" -> "tiles/red"; characters other than letters, digits, '.', '-', '_' and ' ' become '_'
 // (so "sfx:merge" -> "sfx_merge"). Refused (nullopt): empty names, absolute names, empty, "." and ".."
@@ -17,4 +17,4 @@ std::optional<std::string> ContentRelativePath(std::string_view name);
 // as above ("event:/UI/Click" -> "UI/Click").
 std::optional<std::string> SoundEventPath(std::string_view eventName);
 
-}  // namespace dunmere::engine::sdl
+}  // namespace dunmere::engine

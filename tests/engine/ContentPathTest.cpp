@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/sdl/ContentPath.hpp"
+#include "engine/ContentPath.hpp"
 
-using namespace dunmere::engine::sdl;
+using namespace dunmere::engine;
 
 TEST(ContentPath, NamesStayInsideTheContentFolder) {
     struct Row {

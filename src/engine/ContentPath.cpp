@@ -1,6 +1,6 @@
-#include "engine/sdl/ContentPath.hpp"
+#include "engine/ContentPath.hpp"
 
-namespace dunmere::engine::sdl {
+namespace dunmere::engine {
 namespace {
 bool Plain(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
@@ -31,4 +31,4 @@ std::optional<std::string> SoundEventPath(std::string_view eventName) {
     return ContentRelativePath(eventName);
 }
 
-}  // namespace dunmere::engine::sdl
+}  // namespace dunmere::engine
