@@ -58,6 +58,8 @@ TEST_F(PurchaseReport, EachPurchasePostsItsOwnReportAndTheLogKeepsSecretsMasked)
     EXPECT_EQ(inner, (std::vector<std::string>{"s2s", "event_token", "app_token", "gps_adid", "created_at", "currency",
                                                "revenue", "environment"}));
     EXPECT_EQ(posted[0].body.find(' '), std::string::npos) << "compact";
+    EXPECT_TRUE(posted[0].carriesSecrets && posted[1].carriesSecrets) << "never redirected to plain http";
+    EXPECT_EQ(posted[0].headers.Get("Content-Type"), "application/json");
     EXPECT_EQ(first["productId"], "com.dunmere.gempack1");
     EXPECT_EQ(Json::parse(posted[1].body)["token"], "purchase-token-com.dunmere.gempack2-0123456789");
     EXPECT_EQ(first["adjustParameters"]["revenue"], "0.99");
