@@ -37,8 +37,6 @@ std::string Shown(Json report) {
         parameters[secret] = Masked(parameters.value(secret, ""));
     return report.dump();
 }
-
-std::string Price(double price) { return fmt::format("{:.2f}", price); }
 }  // namespace
 
 std::map<int, std::string> AdjustAnalytics::LoadLevelTokens() {
@@ -139,7 +137,7 @@ Json AdjustAnalytics::BuildReport(const platform::store::Product& purchase, cons
     parameters["gps_adid"] = advertisingId;
     parameters["created_at"] = CreatedAt(utcNow);
     parameters["currency"] = purchase.metadata.isoCurrencyCode;
-    parameters["revenue"] = Price(purchase.metadata.localizedPrice);
+    parameters["revenue"] = platform::store::PriceText(purchase.metadata.localizedPrice);
     parameters["environment"] = "production";
     Json report;
     report["packageName"] = PACKAGE_NAME;

@@ -72,6 +72,19 @@ TEST_F(PurchaseReport, EachPurchasePostsItsOwnReportAndTheLogKeepsSecretsMasked)
     EXPECT_EQ(w.Events(platform::analytics::GAME_ANALYTICS, "business").size(), 2u);
 }
 
+// The revenue keeps every digit of the store's price: a price of three decimals is not rounded to cents, and
+// large prices of some currencies are not written in exponent form.
+TEST(PurchaseReportForm, RevenueIsThePriceWithTheStoresPrecision) {
+    for (const auto& [price, text] : std::vector<std::pair<double, std::string>>{
+             {0.99, "0.99"}, {1.499, "1.499"}, {4.5, "4.5"}, {2, "2"}, {0.005, "0.005"}, {100000, "100000"},
+             {12345.678, "12345.678"}})
+    {
+        const Json report = AdjustAnalytics::BuildReport(Bought("com.dunmere.gempack1", price), "id",
+                                                         platform::DateTime(2026, 1, 1));
+        EXPECT_EQ(report["adjustParameters"]["revenue"], text) << price;
+    }
+}
+
 TEST(PurchaseReportForm, CreatedAtIsTheUtcTimeWithoutColons) {
     EXPECT_EQ(AdjustAnalytics::CreatedAt(platform::DateTime(2026, 12, 29, 15, 4, 5)), "2026-12-29T150405.000+0000");
 }
