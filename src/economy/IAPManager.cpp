@@ -1,7 +1,5 @@
 #include "economy/IAPManager.hpp"
 
-#include <charconv>
-
 #include <spdlog/fmt/fmt.h>
 #include <spdlog/spdlog.h>
 
@@ -22,13 +20,6 @@ using platform::store::Store;
 using store::StoreNeighbours;
 
 namespace {
-
-// "4.99" for 4.99: the shortest text that reads back as the same price.
-std::string PriceText(double price) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, price);
-    return ec == std::errc() ? std::string(buf, end) : std::to_string(price);
-}
 
 std::string ReportSuffix(platform::DateTime local) {
     return fmt::format("___{}_{}_{}_{}_{}_{}_{}", local.Day(), local.Month(), local.Year(), local.Hour(), local.Minute(),
@@ -112,7 +103,7 @@ void IAPManager::OnInitializeFailed(platform::store::InitializationFailureReason
 std::pair<std::string, std::string> IAPManager::GetLocalPrice(const std::string& productId) const {
     const Product* product = IsInitialized() ? Store::Get().FindProduct(productId) : nullptr;
     if (!product || !product->availableToPurchase) return {"USD", "0.01"};
-    return {product->metadata.isoCurrencyCode, PriceText(product->metadata.localizedPrice)};
+    return {product->metadata.isoCurrencyCode, platform::store::PriceText(product->metadata.localizedPrice)};
 }
 
 // --- Purchases -------------------------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include <spdlog/spdlog.h>
 
@@ -77,7 +79,7 @@ struct CurlHttpClient::Transfer {
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.carriesSecrets ? "https" : "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals are no way to time out on a worker thread
@@ -121,6 +123,19 @@ struct CurlHttpClient::Transfer {
         return true;
     }
 
+    // Where a redirect refused for the request's secrets pointed; none for any other failure. A protocol
+    // refused after a redirect is such a refusal (the first address was allowed, or nothing would have
+    // been sent).
+    std::optional<std::string> RefusedRedirect(CURLcode code) const {
+        if (code != CURLE_UNSUPPORTED_PROTOCOL || !request.carriesSecrets) return std::nullopt;
+        long redirects = 0;
+        curl_easy_getinfo(easy, CURLINFO_REDIRECT_COUNT, &redirects);
+        const char* target = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &target);
+        if (redirects == 0 || !target) return std::nullopt;
+        return std::string(target);
+    }
+
     void Finish(CURLcode code) {
         response.error = tooLarge ? HttpError::Other : ErrorOf(code);
         if (response.error == HttpError::None) {
@@ -129,8 +144,15 @@ struct CurlHttpClient::Transfer {
             response.status = static_cast<int>(status);
             return;
         }
-        response.errorText =
-            tooLarge ? "response body too large" : (*errorText ? errorText : curl_easy_strerror(code));
+        if (const auto target = RefusedRedirect(code)) {
+            spdlog::warn("http: {} {} was redirected to {}; not followed, the request carries secrets and "
+                         "goes to https only",
+                         HttpMethodName(request.method), request.url, *target);
+            response.errorText = "redirect to " + *target + " refused: not https";
+        } else {
+            response.errorText =
+                tooLarge ? "response body too large" : (*errorText ? errorText : curl_easy_strerror(code));
+        }
         response.status = 0;
         response.headers.Clear();
         response.body.clear();

@@ -10,7 +10,8 @@
 
 namespace dunmere::platform {
 
-// Only http and https addresses are fetched (also when following up to five redirects). A time-out of zero
+// Only http and https addresses are fetched (also when following up to five redirects; a request that carries
+// secrets is redirected to https addresses only). A time-out of zero
 // means no limit. Destroying the client aborts the transfers in flight, drops their completions and joins the
 // worker.
 class CurlHttpClient : public HttpClient {

@@ -45,6 +45,9 @@ struct HttpRequest {
     HttpHeaders headers;
     std::string body;                           // sent with POST
     std::chrono::milliseconds timeout{10'000};  // for the whole exchange, connecting included
+    // The request holds secrets (a purchase token, the advertising id): it follows redirects to https only,
+    // so a peer cannot have it sent again in the clear. A refused redirect fails the request and is logged.
+    bool carriesSecrets = false;
 };
 
 struct HttpResponse {

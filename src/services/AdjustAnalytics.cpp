@@ -37,8 +37,6 @@ std::string Shown(Json report) {
         parameters[secret] = Masked(parameters.value(secret, ""));
     return report.dump();
 }
-
-std::string Price(double price) { return fmt::format("{:.2f}", price); }
 }  // namespace
 
 std::map<int, std::string> AdjustAnalytics::LoadLevelTokens() {
@@ -139,7 +137,7 @@ Json AdjustAnalytics::BuildReport(const platform::store::Product& purchase, cons
     parameters["gps_adid"] = advertisingId;
     parameters["created_at"] = CreatedAt(utcNow);
     parameters["currency"] = purchase.metadata.isoCurrencyCode;
-    parameters["revenue"] = Price(purchase.metadata.localizedPrice);
+    parameters["revenue"] = platform::store::PriceText(purchase.metadata.localizedPrice);
     parameters["environment"] = "production";
     Json report;
     report["packageName"] = PACKAGE_NAME;
@@ -179,9 +177,14 @@ void AdjustAnalytics::Send(const platform::store::Product& purchase, const std::
     const std::string url = data::RemoteAsset<data::AdjustEventConfigData>().s2sURL;
     reports_.remove_if([](const platform::HttpTicket& done) { return !done.Pending(); });
     auto ticket = reports_.emplace(reports_.end());
-    *ticket = platform::Platform::Http().Post(
-        url, report.dump(), "application/json", std::chrono::seconds(15),
-        [purchase](const platform::HttpResponse& response) {
+    platform::HttpRequest request{.method = platform::HttpMethod::Post,
+                                  .url = url,
+                                  .headers = {{"Content-Type", "application/json"}},
+                                  .body = report.dump(),
+                                  .timeout = std::chrono::seconds(15),
+                                  .carriesSecrets = true};
+    *ticket = platform::Platform::Http().Send(
+        std::move(request), [purchase](const platform::HttpResponse& response) {
             if (!response.Arrived() || response.status < 200 || response.status >= 300) {
                 spdlog::error("Adjust: the purchase report failed: {}",
                               response.Arrived() ? "status " + std::to_string(response.status) : response.errorText);

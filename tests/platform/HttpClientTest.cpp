@@ -7,9 +7,13 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "economy/store/LogCapture.hpp"
 #include "engine/World.hpp"
 #include "platform/CurlHttpClient.hpp"
 #include "platform/DateTime.hpp"
@@ -231,6 +235,78 @@ TEST_F(CurlHttp, AShutdownLetsGoOfDroppedCallbacksOnTheOwningThread) {
         ASSERT_TRUE(PumpUntil([&] { return answered; }));
     }
     EXPECT_EQ(releasedOn, std::this_thread::get_id());
+}
+
+// A peer that sends every POST to /report on to its own /plain with the given status, and keeps what
+// reaches /plain.
+class RedirectingPeer {
+public:
+    explicit RedirectingPeer(int status) {
+        server_.Post("/report", [this, status](const httplib::Request&, httplib::Response& res) {
+            res.status = status;
+            res.set_header("Location", Url("/plain"));
+        });
+        auto keep = [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            reached_.push_back(req.method + " " + req.body);
+            res.set_content("{}", "application/json");
+        };
+        server_.Post("/plain", keep);
+        server_.Get("/plain", keep);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+    }
+    ~RedirectingPeer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    std::vector<std::string> Reached() {
+        std::lock_guard lock(mutex_);
+        return reached_;
+    }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::vector<std::string> reached_;
+    int port_ = 0;
+};
+
+// A request with secrets in it is not sent on to a plain http address, whichever redirect asks (307 and 308
+// would repeat the body); the refusal fails the request and is logged. Other requests follow as before.
+TEST(CurlHttpRedirects, ARequestCarryingSecretsFollowsNoRedirectToPlainHttp) {
+    for (const int status : {301, 302, 303, 307, 308}) {
+        for (const bool secret : {true, false}) {
+            SCOPED_TRACE(std::to_string(status) + (secret ? " with secrets" : " without secrets"));
+            RedirectingPeer peer(status);
+            CurlHttpClient http;
+            dunmere::support::LogCapture log;
+            std::optional<HttpResponse> answer;
+            HttpRequest request{.method = HttpMethod::Post,
+                                .url = peer.Url("/report"),
+                                .headers = {{"Content-Type", "application/json"}},
+                                .body = R"({"token":"purchase-token-1"})",
+                                .timeout = 2s,
+                                .carriesSecrets = secret};
+            auto ticket = http.Send(std::move(request), [&](const HttpResponse& r) { answer = r; });
+            ASSERT_TRUE(PumpUntil([&] { return answer.has_value(); }));
+            if (!secret) {
+                EXPECT_EQ(answer->status, 200) << answer->errorText;
+                EXPECT_EQ(peer.Reached().size(), 1u);
+                continue;
+            }
+            EXPECT_EQ(peer.Reached(), std::vector<std::string>{});
+            EXPECT_FALSE(answer->Arrived());
+            EXPECT_EQ(answer->error, HttpError::Other);
+            EXPECT_EQ(answer->errorText, "redirect to " + peer.Url("/plain") + " refused: not https");
+            EXPECT_TRUE(log.Has("was redirected to " + peer.Url("/plain") + "; not followed")) << log.Text();
+        }
+    }
 }
 
 TEST(DevelopmentBackEnd, HeadGivesTheServerClockAndPostIsAccepted) {

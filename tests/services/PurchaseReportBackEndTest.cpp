@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ContentFile.hpp"
+#include "data/RemoteTuning.hpp"
 #include "economy/IAPManager.hpp"
 #include "economy/store/LogCapture.hpp"
 #include "platform/store/LocalStore.hpp"
@@ -45,6 +46,31 @@ TEST(PurchaseReportBackEnd, ACompletedPurchaseIsReportedToTheBackEnd) {
     const std::string token = report.at("token");
     ASSERT_FALSE(token.empty());
     EXPECT_FALSE(log.Has(token)) << "the purchase token stays out of the game's log";
+    platform::store::Store::Reset();
+}
+
+// A build whose remote configuration does not arrive keeps the shipped default: the report stays off, so a
+// purchase posts its token nowhere (not even to a local port that something else may listen on).
+TEST(PurchaseReportBackEnd, WithoutTheRemoteDocumentNoReportIsSent) {
+    data::ResetRemoteAssets();
+    platform::store::StoreSettings settings;
+    settings.answerWithoutScreen = platform::store::PurchaseAnswer::Approve;
+    platform::store::Store::Set(std::make_shared<platform::store::LocalStore>(
+        settings, platform::store::ProductCatalogue::FromFile(data::ContentPath("store/products.json"))));
+    support::GameHarness game;  // nothing answers the fetch
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil([] {
+        auto* firebase = services::FirebaseManager::Instance();
+        auto* store = economy::IAPManager::Instance();
+        return firebase && firebase->IsLoaded() && store && store->IsInitialized();
+    }));
+    EXPECT_FALSE(data::RemoteAsset<data::AdjustEventConfigData>().iss2sOn);
+    bool bought = false;
+    economy::IAPManager::Instance()->PurchaseProduct("com.dunmere.gempack2", [&] { bought = true; }, [] {});
+    game.Step(300);
+    EXPECT_TRUE(bought);
+    for (const auto& request : game.http().Requests())
+        EXPECT_NE(request.method, platform::HttpMethod::Post) << request.url;
     platform::store::Store::Reset();
 }
 

@@ -58,6 +58,8 @@ TEST_F(PurchaseReport, EachPurchasePostsItsOwnReportAndTheLogKeepsSecretsMasked)
     EXPECT_EQ(inner, (std::vector<std::string>{"s2s", "event_token", "app_token", "gps_adid", "created_at", "currency",
                                                "revenue", "environment"}));
     EXPECT_EQ(posted[0].body.find(' '), std::string::npos) << "compact";
+    EXPECT_TRUE(posted[0].carriesSecrets && posted[1].carriesSecrets) << "never redirected to plain http";
+    EXPECT_EQ(posted[0].headers.Get("Content-Type"), "application/json");
     EXPECT_EQ(first["productId"], "com.dunmere.gempack1");
     EXPECT_EQ(Json::parse(posted[1].body)["token"], "purchase-token-com.dunmere.gempack2-0123456789");
     EXPECT_EQ(first["adjustParameters"]["revenue"], "0.99");
@@ -68,6 +70,19 @@ TEST_F(PurchaseReport, EachPurchasePostsItsOwnReportAndTheLogKeepsSecretsMasked)
     EXPECT_FALSE(log.Has("purchase-token-")) << log.Text();
     EXPECT_FALSE(log.Has("q7m2x9k4w1bz")) << log.Text();
     EXPECT_EQ(w.Events(platform::analytics::GAME_ANALYTICS, "business").size(), 2u);
+}
+
+// The revenue keeps every digit of the store's price: a price of three decimals is not rounded to cents, and
+// large prices of some currencies are not written in exponent form.
+TEST(PurchaseReportForm, RevenueIsThePriceWithTheStoresPrecision) {
+    for (const auto& [price, text] : std::vector<std::pair<double, std::string>>{
+             {0.99, "0.99"}, {1.499, "1.499"}, {4.5, "4.5"}, {2, "2"}, {0.005, "0.005"}, {100000, "100000"},
+             {12345.678, "12345.678"}})
+    {
+        const Json report = AdjustAnalytics::BuildReport(Bought("com.dunmere.gempack1", price), "id",
+                                                         platform::DateTime(2026, 1, 1));
+        EXPECT_EQ(report["adjustParameters"]["revenue"], text) << price;
+    }
 }
 
 TEST(PurchaseReportForm, CreatedAtIsTheUtcTimeWithoutColons) {

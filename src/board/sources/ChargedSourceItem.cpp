@@ -326,7 +326,7 @@ void ChargedSourceItem::RechargeByAd(bool success) {
     services::RechargeEvent("GridItemByAdPurchase", 0, itemId(), RemainingSeconds());
     services::OnAdWatched(economy::AdPlacement::SourceRecharge);
     services::ItemEvent("Source_Cooldown_Over_Ad", itemId());
-    services::ItemEvent("RewardAd_Claimed", itemId());
+    services::RewardClaimed(economy::AdPlacement::SourceRecharge);
     FinishCoolDown();
 }
 

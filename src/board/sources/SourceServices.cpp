@@ -9,6 +9,7 @@
 #include "board/items/ItemKindServices.hpp"
 #include "board/ui/InfoViews.hpp"
 #include "economy/ads/AdLimitManager.hpp"
+#include "economy/ads/PlacementName.hpp"
 #include "economy/currency/CurrencyTimeBaseEnergy.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/ui/StyleType.hpp"
@@ -100,6 +101,10 @@ void ResourceSink(int currencyId, int amount, const std::string& itemType, const
 void RechargeEvent(const std::string& eventName, int gems, ItemId itemId, int64_t secondsLeft) {
     spdlog::debug("{}: source_recharge {} gems, {}_{}, {} s left", eventName, gems, itemId.categoryId, itemId.tier,
                   secondsLeft);
+}
+
+void RewardClaimed(economy::AdPlacement placement) {
+    ::dunmere::services::AdAnalytics::RewardClaimed(economy::ads::PlacementName(placement));
 }
 
 }  // namespace dunmere::board::sources::services

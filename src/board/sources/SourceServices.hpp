@@ -65,5 +65,7 @@ void ItemEvent(const std::string& eventName, ItemId itemId, int value = 0);
 void ResourceSink(int currencyId, int amount, const std::string& itemType, const std::string& itemName);
 // The recharge offer was seen or bought ("source_recharge"): gems (0 for an advertisement), id, seconds left.
 void RechargeEvent(const std::string& eventName, int gems, ItemId itemId, int64_t secondsLeft);
+// A rewarded advertisement's reward claimed, reported with its placement (as every feature paid by one does).
+void RewardClaimed(economy::AdPlacement placement);
 
 }  // namespace dunmere::board::sources::services

@@ -6,6 +6,7 @@
 
 #include "economy/currency/CurrencyNeighbours.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
+#include "platform/Platform.hpp"
 
 namespace dunmere::economy {
 
@@ -22,9 +23,16 @@ void Currency::SetValue(int value) { WriteValue(value); }
 
 void Currency::WriteValue(int value) { PlayerPrefsHelper::SetInt(prefsKey, value); }
 
+bool Currency::RecordFirstLaunch() const {
+    if (PlayerPrefsHelper::HasKey(prefsKey)) return false;
+    // Straight to the store: the save gate is still closed while the currencies start, and a launch that
+    // never changes the value would otherwise count as the first one again. The value read stays the same.
+    platform::Platform::KeyValues().SetInt(prefsKey, defaultValue);
+    return true;
+}
+
 void Currency::ReportFirstLaunch() {
-    if (!PlayerPrefsHelper::HasKey(prefsKey))
-        CurrencyNeighbours::ResourceSource(currencyId, defaultValue, "Core", "Initial");
+    if (RecordFirstLaunch()) CurrencyNeighbours::ResourceSource(currencyId, defaultValue, "Core", "Initial");
 }
 
 void Currency::Init() {

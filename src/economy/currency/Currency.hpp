@@ -101,6 +101,9 @@ protected:
                       void (*beforeToast)());
     // A first launch (key absent) is reported to analytics as the currency's initial source.
     virtual void ReportFirstLaunch();
+    // True on the first launch (the key absent), which it marks by storing the starting amount under the key,
+    // so that only this launch reports it.
+    bool RecordFirstLaunch() const;
     void OnPrefsValueChanged();
 
     ChangeEvent onCurrencyChange;

@@ -4,7 +4,6 @@
 
 #include "economy/LevelUpRewardGrant.hpp"
 #include "economy/currency/CurrencyNeighbours.hpp"
-#include "frame/PlayerPrefsHelper.hpp"
 #include "frame/util/Constants.hpp"
 
 namespace dunmere::economy {
@@ -22,7 +21,7 @@ void PlayerLevel::Init() {
 }
 
 void PlayerLevel::ReportFirstLaunch() {
-    if (!frame::PlayerPrefsHelper::HasKey(prefsKey)) CurrencyNeighbours::LevelProgressionStart(defaultValue + 1);
+    if (RecordFirstLaunch()) CurrencyNeighbours::LevelProgressionStart(defaultValue + 1);
 }
 
 void PlayerLevel::Add(int value, Action /*successAction*/, Action failAction) {

@@ -1,6 +1,17 @@
 #include "platform/store/StoreTypes.hpp"
 
+#include <charconv>
+
+#include <spdlog/fmt/fmt.h>
+
 namespace dunmere::platform::store {
+
+std::string PriceText(double price) {
+    // Fixed notation of the largest double takes 309 digits.
+    char text[400];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, price, std::chars_format::fixed);
+    return error == std::errc() ? std::string(text, end) : fmt::format("{}", price);
+}
 
 std::string_view PurchaseFailureReasonName(PurchaseFailureReason reason) {
     switch (reason) {

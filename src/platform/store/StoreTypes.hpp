@@ -65,6 +65,10 @@ struct StoreCallbacks {
     std::function<void(const PurchaseFailure&)> onPurchaseFailed;
 };
 
+// A price as decimal text with the digits the store gave, no more and no fewer: "4.99", "1.499", "15000"
+// (never rounded to cents, never in exponent form).
+std::string PriceText(double price);
+
 // "UserCancelled", "NoProductsAvailable", ...: the names the game writes into its logs.
 std::string_view PurchaseFailureReasonName(PurchaseFailureReason reason);
 std::string_view InitializationFailureReasonName(InitializationFailureReason reason);
