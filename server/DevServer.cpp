@@ -95,7 +95,7 @@ std::string DevServer::baseUrl() const { return "http://" + std::string(HOST) + 
 
 bool DevServer::Start(int port) {
     if (http_) return false;
-    log_ = std::make_unique<JsonLineLog>(options_.logFile);
+    log_ = std::make_unique<JsonLineLog>(options_.logFile, options_.logMaxBytes);
     if (!log_->IsOpen()) {
         spdlog::error("cannot open the server log {}", options_.logFile.string());
         return false;

@@ -22,9 +22,12 @@
 // The log file holds one JSON object per line, flushed as written:
 //   {"at":"2026-12-29T06:00:00Z","kind":"request","method":"GET","path":"/time","status":200}
 //   {"at":"2026-12-29T06:00:00Z","kind":"purchase-report","report":{...the report as posted...}}
+// A line that would take it past Options::logMaxBytes first moves it aside ("server.log" becomes
+// "server.1.log", replacing the one before), so a server left running keeps at most about twice that.
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -45,6 +48,7 @@ public:
     struct Options {
         std::filesystem::path contentDir = "content/server";
         std::filesystem::path logFile = "dunmere-server.log";
+        std::uintmax_t logMaxBytes = 1 << 20;
     };
 
     explicit DevServer(Options options);
