@@ -31,11 +31,12 @@ using Json = nlohmann::ordered_json;
 constexpr const char* HOST = "127.0.0.1";
 constexpr std::size_t MAX_BODY_BYTES = 1 << 20;
 constexpr int LISTEN_BACKLOG = 1024;
-// A connection waits for its request without a worker (see RequestGate), so workers are taken only by
-// requests whose head has come whole; the game's internet check gives up after five seconds.
+// A connection waits for its request head without a worker (see RequestGate). A body trickled in still
+// holds one, so a whole request is held to a deadline well inside the five seconds that the game's
+// internet check waits for /time behind such clients.
 constexpr RequestGate::Limits GATE_LIMITS{
     .gap = std::chrono::seconds(1),
-    .whole = std::chrono::seconds(4),
+    .whole = std::chrono::seconds(3),
     .write = std::chrono::seconds(5),
     .maxHeadBytes = 64 * 1024,
     .maxHeaderFields = 100,

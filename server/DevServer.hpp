@@ -20,7 +20,7 @@
 // 100 header fields is answered 431 and its connection closed.
 // Slow clients cannot keep the workers from answering others: a connection takes a worker only once its
 // request line and headers have all arrived; a request whose next bytes take more than a second to come,
-// or that is not read whole (body too) within four seconds of its first byte, is dropped; and one client
+// or that is not read whole (body too) within three seconds of its first byte, is dropped; and one client
 // address holds at most MAX_CONNECTIONS_PER_CLIENT connections at once, further ones answered 503 at once.
 //
 // The log file holds one JSON object per line, flushed as written:

@@ -56,16 +56,18 @@ std::chrono::system_clock::time_point ParseHttpDate(const std::string& text) {
     return std::chrono::system_clock::from_time_t(timegm(&utc));
 }
 
-// Keeps many connections sending a request head a byte at a time, each byte well within the second of
-// silence the server allows, so that only a deadline on the whole request can end them.
+// Keeps many connections sending a request a byte at a time after its `opening`, each byte well within
+// the second of silence the server allows, so that only a deadline on the whole request can end them.
 class Trickle {
 public:
-    Trickle(int port, int count, const char* from) {
-        for (int i = 0; i < count; ++i) connections_.push_back(std::make_unique<RawConnection>(port, from));
+    Trickle(int port, int count, const char* from, const std::string& opening) {
+        for (int i = 0; i < count; ++i) {
+            connections_.push_back(std::make_unique<RawConnection>(port, from));
+            connections_.back()->Send(opening);
+        }
         thread_ = std::thread([this] {
-            const std::string head = "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(4096, 's');
-            for (std::size_t at = 0; !done_; at = (at + 1) % head.size()) {
-                for (const auto& connection : connections_) connection->Send(head.substr(at, 1));
+            while (!done_) {
+                for (const auto& connection : connections_) connection->Send("s");
                 std::this_thread::sleep_for(std::chrono::milliseconds(200));
             }
         });
@@ -294,24 +296,29 @@ TEST_F(DevServerProcess, HalfSentRequestsDoNotHoldUpTheClock) {
 }
 
 TEST_F(DevServerProcess, TrickledRequestsDoNotHoldUpTheClock) {
-    // More trickling clients than the server has workers.
-    const Trickle trickle(server_->port(), 200, "127.0.0.1");
-    for (const auto& connection : trickle.connections()) ASSERT_TRUE(connection->IsOpen());
+    // More clients trickling their headers than the server has workers, and some trickling a body.
+    const Trickle heads(server_->port(), 200, "127.0.0.1", "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+    const Trickle bodies(server_->port(), 20, "127.0.0.1",
+                         "POST /purchase-report HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                         "Content-Length: 100000\r\n\r\n{\"pad\":\"");
 
     const httplib::Result time = CheckTime(server_->port());
     ASSERT_TRUE(time) << httplib::to_string(time.error());
     EXPECT_EQ(time->status, 200);
 
     // However steadily they send, requests that do not arrive whole in time are given up.
-    for (const auto& connection : trickle.connections()) {
-        EXPECT_TRUE(connection->ClosedByPeer(std::chrono::seconds(30)));
+    for (const Trickle* trickle : {&heads, &bodies}) {
+        for (const auto& connection : trickle->connections()) {
+            ASSERT_TRUE(connection->IsOpen());
+            EXPECT_TRUE(connection->ClosedByPeer(std::chrono::seconds(30)));
+        }
     }
 }
 
 TEST_F(DevServerProcess, OneClientCannotTakeEveryConnection) {
     constexpr std::size_t CAP = dunmere::server::DevServer::MAX_CONNECTIONS_PER_CLIENT;
     constexpr std::size_t EXTRA = 40;
-    const Trickle trickle(server_->port(), CAP + EXTRA, "127.0.0.2");
+    const Trickle trickle(server_->port(), CAP + EXTRA, "127.0.0.2", "GET /time HTTP/1.1\r\nX-Slow: ");
 
     // Another client is served while the first one holds all it may.
     const httplib::Result time = CheckTime(server_->port());
