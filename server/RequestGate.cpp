@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <utility>
+
+#include <spdlog/spdlog.h>
 
 #include "BufferedSocketStream.hpp"
 #include "HttpDate.hpp"
@@ -101,7 +104,10 @@ void RequestGate::Watch() {
             const int leftMs = static_cast<int>(std::max<decltype(left)>(left, 0));
             timeoutMs = timeoutMs < 0 ? leftMs : std::min(timeoutMs, leftMs);
         }
-        if (::poll(polled.data(), polled.size(), timeoutMs) < 0 && errno != EINTR) break;
+        if (::poll(polled.data(), polled.size(), timeoutMs) < 0 && errno != EINTR) {
+            spdlog::error("the request gate cannot watch its connections: {}", std::strerror(errno));
+            break;
+        }
         if (polled[0].revents & POLLIN) {
             std::uint64_t wakes = 0;
             [[maybe_unused]] const ssize_t ignored = ::read(wakeFd_, &wakes, sizeof wakes);
