@@ -19,6 +19,7 @@
 #include "AreaRoutes.hpp"
 #include "HttpDate.hpp"
 #include "JsonLineLog.hpp"
+#include "RequestGate.hpp"
 #include "ServiceRoutes.hpp"
 #include "Sha256.hpp"
 
@@ -29,17 +30,51 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* HOST = "127.0.0.1";
 constexpr std::size_t MAX_BODY_BYTES = 1 << 20;
-// Each stalled client holds a worker until its read times out, and the game's internet check gives up
-// after five seconds: many workers and a short read timeout keep /time answering behind slow clients.
-constexpr std::size_t WORKER_THREADS = 128;
-constexpr time_t READ_TIMEOUT_SECONDS = 1;
 constexpr int LISTEN_BACKLOG = 1024;
+// A connection waits for its request head without a worker (see RequestGate). A body trickled in still
+// holds one, so a whole request is held to a deadline well inside the five seconds that the game's
+// internet check waits for /time behind such clients.
+constexpr RequestGate::Limits GATE_LIMITS{
+    .gap = std::chrono::seconds(1),
+    .whole = std::chrono::seconds(3),
+    .write = std::chrono::seconds(5),
+    .maxHeadBytes = 64 * 1024,
+    .maxHeaderFields = 100,
+    .maxConnectionsPerClient = DevServer::MAX_CONNECTIONS_PER_CLIENT,
+    .requestsPerConnection = 5,
+    .workers = 128,
+};
 
-// The packaged library listens with a queue of 5, which drops connections from a few hundred clients
-// arriving at once; a listening socket takes a new queue length when told to listen again.
+// The library gives every accepted connection a worker of its own from the moment it is accepted; here
+// each is handed to the request gate instead, which lets the library read a request only once its head
+// has arrived. The packaged library also listens with a queue of 5, which drops connections from a few
+// hundred clients arriving at once; a listening socket takes a new queue length when told to listen again.
 class Listener : public httplib::Server {
 public:
+    Listener()
+        : gate_(GATE_LIMITS, [this](httplib::Stream& stream, bool last, bool& closed) {
+              return process_request(stream, last, closed, nullptr);
+          }) {
+        // The accept loop hands each socket straight to the gate, on its own thread.
+        new_task_queue = [] { return new HandOver; };
+    }
+    ~Listener() override { gate_.Stop(); }
+
     bool WidenQueue(int backlog) { return ::listen(svr_sock_, backlog) == 0; }
+
+private:
+    class HandOver : public httplib::TaskQueue {
+    public:
+        void enqueue(std::function<void()> task) override { task(); }
+        void shutdown() override {}
+    };
+
+    bool process_and_close_socket(socket_t socket) override {
+        gate_.Admit(socket);
+        return true;
+    }
+
+    RequestGate gate_;
 };
 
 enum class BodyRead { Complete, TooLarge, Broken };
@@ -95,7 +130,7 @@ std::string DevServer::baseUrl() const { return "http://" + std::string(HOST) + 
 
 bool DevServer::Start(int port) {
     if (http_) return false;
-    log_ = std::make_unique<JsonLineLog>(options_.logFile);
+    log_ = std::make_unique<JsonLineLog>(options_.logFile, options_.logMaxBytes);
     if (!log_->IsOpen()) {
         spdlog::error("cannot open the server log {}", options_.logFile.string());
         return false;
@@ -104,14 +139,13 @@ bool DevServer::Start(int port) {
     auto listener = std::make_unique<Listener>();
     Listener& http = *listener;
     http_ = std::move(listener);
-    // Short keep-alive so that Stop does not wait long on a client that keeps its connection open.
-    http.set_keep_alive_timeout(1);
     // The library writes a response's head and body apart; without this a kept-alive client waits out the
     // delayed acknowledgement (about 40 ms) on every answer with a body.
     http.set_tcp_nodelay(true);
-    http.set_read_timeout(READ_TIMEOUT_SECONDS, 0);
+    // The gate keeps connections alive; the library only tells clients for how long and for how many requests.
+    http.set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(GATE_LIMITS.gap).count());
+    http.set_keep_alive_max_count(GATE_LIMITS.requestsPerConnection);
     http.set_payload_max_length(MAX_BODY_BYTES);
-    http.new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
     // The library would read the body of a method it has no handler for, without bound, before refusing it.
     http.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
         static constexpr std::string_view SERVED[] = {"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE",

@@ -16,15 +16,23 @@
 //                              it is appended to the log and answered 200 {"accepted":true}.
 // Unknown paths get 404, a known path with another method 405 (with `Allow`), a method the server has no
 // use for (CONNECT, TRACE, PRI) 501 before any body is read, and bodies over 1 MiB 413 whatever their
-// transfer encoding, read no further than the limit. A request whose next bytes take more than a second
-// to arrive is dropped, so stalled clients cannot keep the workers from answering others.
+// transfer encoding, read no further than the limit. A request line with its headers over 64 KiB or over
+// 100 header fields is answered 431 and its connection closed.
+// Slow clients cannot keep the workers from answering others: a connection takes a worker only once its
+// request line and headers have all arrived; a request whose next bytes take more than a second to come,
+// or that is not read whole (body too) within three seconds of its first byte, is dropped; and one client
+// address holds at most MAX_CONNECTIONS_PER_CLIENT connections at once, further ones answered 503 at once.
 //
 // The log file holds one JSON object per line, flushed as written:
 //   {"at":"2026-12-29T06:00:00Z","kind":"request","method":"GET","path":"/time","status":200}
 //   {"at":"2026-12-29T06:00:00Z","kind":"purchase-report","report":{...the report as posted...}}
+// A line that would take it past Options::logMaxBytes first moves it aside ("server.log" becomes
+// "server.1.log", replacing the one before), so a server left running keeps at most about twice that.
 #pragma once
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,9 +50,12 @@ class JsonLineLog;
 
 class DevServer {
 public:
+    static constexpr std::size_t MAX_CONNECTIONS_PER_CLIENT = 256;
+
     struct Options {
         std::filesystem::path contentDir = "content/server";
         std::filesystem::path logFile = "dunmere-server.log";
+        std::uintmax_t logMaxBytes = 1 << 20;
     };
 
     explicit DevServer(Options options);

@@ -1,6 +1,8 @@
-// An append-only file of JSON lines shared by the server's request threads; every line is flushed at once.
+// An append-only file of JSON lines shared by the server's request threads; every line is flushed at once,
+// and a full file is moved aside as its ".1" sibling so that a server left running keeps a bounded log.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -11,8 +13,11 @@ namespace dunmere::server {
 
 class JsonLineLog {
 public:
-    // Opens (creating folders and the file as needed) for appending; check IsOpen().
-    explicit JsonLineLog(const std::filesystem::path& path);
+    static constexpr std::uintmax_t DEFAULT_MAX_BYTES = 1 << 20;
+
+    // Opens (creating folders and the file as needed) for appending; check IsOpen(). A line that would
+    // take the file past maxBytes first moves it to the ".1" name ("server.log" -> "server.1.log").
+    explicit JsonLineLog(std::filesystem::path path, std::uintmax_t maxBytes = DEFAULT_MAX_BYTES);
 
     bool IsOpen() const { return out_.is_open(); }
 
@@ -20,6 +25,8 @@ public:
     bool Append(const nlohmann::ordered_json& line);
 
 private:
+    const std::filesystem::path path_;
+    const std::uintmax_t maxBytes_;
     std::mutex mutex_;
     std::ofstream out_;
 };

@@ -2,10 +2,12 @@
 // names that try to leave the areas folder, and a missing or broken remote configuration document.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <httplib.h>
 
@@ -101,6 +103,32 @@ TEST_F(DevServerContent, ConfigDocumentMissingOrBroken) {
         ASSERT_TRUE(res) << (c.text ? c.text : "no file");
         EXPECT_EQ(res->status, c.status) << (c.text ? c.text : "no file");
     }
+}
+
+TEST_F(DevServerContent, RequestLogIsMovedAsideWhenFull) {
+    constexpr std::uintmax_t LIMIT = 4096;
+    const fs::path log = root_ / "server.log";
+    const fs::path older = root_ / "server.1.log";
+    server_ = std::make_unique<DevServer>(DevServer::Options{root_ / "server", log, LIMIT});
+    ASSERT_TRUE(server_->Start(0));
+    auto client = Client();
+    // About a hundred bytes a line: several times the limit in all.
+    for (int i = 0; i < 200; ++i) ASSERT_TRUE(client.Get("/missing-" + std::to_string(i)));
+    // The server logs a request after it has answered it, so the last line may trail the response.
+    const auto lastLine = [&] {
+        std::ifstream in(log);
+        std::string line, last;
+        while (std::getline(in, line)) last = line;
+        return last;
+    };
+    for (int i = 0; i < 200 && lastLine().find("/missing-199") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_NE(lastLine().find("\"/missing-199\""), std::string::npos) << lastLine();
+    EXPECT_LE(fs::file_size(log), LIMIT);
+    ASSERT_TRUE(fs::exists(older));
+    EXPECT_GT(fs::file_size(older), LIMIT / 2);
+    EXPECT_LE(fs::file_size(older), LIMIT);
 }
 
 TEST_F(DevServerContent, StartFailsWhenTheLogCannotBeWritten) {

@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -53,6 +54,42 @@ std::chrono::system_clock::time_point ParseHttpDate(const std::string& text) {
     std::tm utc{};
     strptime(text.c_str(), "%a, %d %b %Y %H:%M:%S GMT", &utc);
     return std::chrono::system_clock::from_time_t(timegm(&utc));
+}
+
+// Keeps many connections sending a request a byte at a time after its `opening`, each byte well within
+// the second of silence the server allows, so that only a deadline on the whole request can end them.
+class Trickle {
+public:
+    Trickle(int port, int count, const char* from, const std::string& opening) {
+        for (int i = 0; i < count; ++i) {
+            connections_.push_back(std::make_unique<RawConnection>(port, from));
+            connections_.back()->Send(opening);
+        }
+        thread_ = std::thread([this] {
+            while (!done_) {
+                for (const auto& connection : connections_) connection->Send("s");
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+        });
+    }
+    ~Trickle() {
+        done_ = true;
+        thread_.join();
+    }
+    const std::vector<std::unique_ptr<RawConnection>>& connections() const { return connections_; }
+
+private:
+    std::vector<std::unique_ptr<RawConnection>> connections_;
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+// The game's internet check: a HEAD /time that gives up after five seconds.
+httplib::Result CheckTime(int port) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_connection_timeout(std::chrono::seconds(5));
+    client.set_read_timeout(std::chrono::seconds(5));
+    return client.Head("/time");
 }
 
 class DevServerProcess : public ::testing::Test {
@@ -220,10 +257,8 @@ TEST_F(DevServerProcess, BodiesAreBoundedWhateverTheTransferEncoding) {
 
         RawConnection connection(server_->port());
         ASSERT_TRUE(connection.IsOpen());
-        // The server may answer before it has read everything, so the request goes out on its own thread.
-        std::thread sender([&] { connection.Send(request); });
-        const std::string answer = connection.ReceiveUntilClosed();
-        sender.join();
+        // The server may answer before it has read everything.
+        const std::string answer = connection.Exchange(request);
         EXPECT_EQ(RawConnection::Status(answer), c.status) << answer.substr(0, 200);
 
         const bool accepted = c.status == 200;
@@ -250,17 +285,88 @@ TEST_F(DevServerProcess, HalfSentRequestsDoNotHoldUpTheClock) {
         stalled.push_back(std::move(connection));
     }
 
-    // The game gives its internet check five seconds.
-    auto client = Client();
-    client.set_connection_timeout(std::chrono::seconds(5));
-    client.set_read_timeout(std::chrono::seconds(5));
-    const httplib::Result time = client.Head("/time");
+    const httplib::Result time = CheckTime(server_->port());
     ASSERT_TRUE(time) << httplib::to_string(time.error());
     EXPECT_EQ(time->status, 200);
 
     // The stalled requests are given up by the server, not left waiting for the client to go away.
     for (const auto& connection : stalled) {
         EXPECT_TRUE(connection->ClosedByPeer(std::chrono::seconds(30)));
+    }
+}
+
+TEST_F(DevServerProcess, TrickledRequestsDoNotHoldUpTheClock) {
+    // More clients trickling their headers than the server has workers, and some trickling a body.
+    const Trickle heads(server_->port(), 200, "127.0.0.1", "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+    const Trickle bodies(server_->port(), 20, "127.0.0.1",
+                         "POST /purchase-report HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                         "Content-Length: 100000\r\n\r\n{\"pad\":\"");
+
+    const httplib::Result time = CheckTime(server_->port());
+    ASSERT_TRUE(time) << httplib::to_string(time.error());
+    EXPECT_EQ(time->status, 200);
+
+    // However steadily they send, requests that do not arrive whole in time are given up.
+    for (const Trickle* trickle : {&heads, &bodies}) {
+        for (const auto& connection : trickle->connections()) {
+            ASSERT_TRUE(connection->IsOpen());
+            EXPECT_TRUE(connection->ClosedByPeer(std::chrono::seconds(30)));
+        }
+    }
+}
+
+TEST_F(DevServerProcess, OneClientCannotTakeEveryConnection) {
+    constexpr std::size_t CAP = dunmere::server::DevServer::MAX_CONNECTIONS_PER_CLIENT;
+    constexpr std::size_t EXTRA = 40;
+    const Trickle trickle(server_->port(), CAP + EXTRA, "127.0.0.2", "GET /time HTTP/1.1\r\nX-Slow: ");
+
+    // Another client is served while the first one holds all it may.
+    const httplib::Result time = CheckTime(server_->port());
+    ASSERT_TRUE(time) << httplib::to_string(time.error());
+    EXPECT_EQ(time->status, 200);
+
+    // The connections past the cap are told so at once; the others wait out their deadline unanswered.
+    std::size_t refused = 0;
+    for (const auto& connection : trickle.connections()) {
+        const int status = RawConnection::Status(connection->ReceiveUntilClosed());
+        EXPECT_TRUE(status == 0 || status == 503) << status;
+        refused += status == 503 ? 1 : 0;
+    }
+    EXPECT_EQ(refused, EXTRA);
+}
+
+TEST_F(DevServerProcess, RequestHeadsAreBounded) {
+    struct Case {
+        const char* name;
+        std::size_t fields;  // besides Host and Connection
+        std::size_t fieldBytes;
+        int status;
+    };
+    const Case cases[] = {
+        {"many fields within the limits", 90, 20, 200},
+        {"large fields within the limits", 40, 1000, 200},
+        {"too many fields", 150, 20, 431},
+        {"too many bytes", 80, 1000, 431},
+        // Lines each short enough for the library, ten megabytes in all.
+        {"ten megabytes of fields", 1280, 8000, 431},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string request = "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+        for (std::size_t i = 0; i < c.fields; ++i) {
+            request += "X-Pad-" + std::to_string(i) + ": " + std::string(c.fieldBytes, 'p') + "\r\n";
+        }
+        request += "\r\n";
+
+        RawConnection connection(server_->port());
+        ASSERT_TRUE(connection.IsOpen());
+        // The server answers before it has read a head over the limits.
+        const std::string answer = connection.Exchange(request);
+        EXPECT_EQ(RawConnection::Status(answer), c.status) << answer.substr(0, 200);
+
+        const httplib::Result time = Client().Head("/time");
+        ASSERT_TRUE(time) << "the server no longer answers";
+        EXPECT_EQ(time->status, 200);
     }
 }
 

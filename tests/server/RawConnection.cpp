@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <thread>
 
 namespace dunmere::server::testing {
 namespace {
@@ -19,17 +20,21 @@ void SetReceiveTimeout(int fd, std::chrono::seconds limit) {
 
 }  // namespace
 
-RawConnection::RawConnection(int port) {
+RawConnection::RawConnection(int port, const char* from) {
     fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd_ < 0) return;
     SetReceiveTimeout(fd_, std::chrono::seconds(30));
     timeval tv{30, 0};
     setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &source.sin_addr);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (bind(fd_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+        connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         close(fd_);
         fd_ = -1;
     }
@@ -57,6 +62,13 @@ std::string RawConnection::ReceiveUntilClosed() {
         if (got <= 0) return received;
         received.append(buffer, static_cast<std::size_t>(got));
     }
+}
+
+std::string RawConnection::Exchange(const std::string& bytes) {
+    std::thread sender([&] { Send(bytes); });
+    std::string received = ReceiveUntilClosed();
+    sender.join();
+    return received;
 }
 
 bool RawConnection::ClosedByPeer(std::chrono::seconds patience) {

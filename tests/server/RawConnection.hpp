@@ -10,8 +10,9 @@ namespace dunmere::server::testing {
 
 class RawConnection {
 public:
-    // Connects to 127.0.0.1:port; check IsOpen(). Sends and receives give up after 30 seconds of silence.
-    explicit RawConnection(int port);
+    // Connects to 127.0.0.1:port from the loopback address `from` (any of 127.0.0.0/8, so a test can play
+    // several clients); check IsOpen(). Sends and receives give up after 30 seconds of silence.
+    explicit RawConnection(int port, const char* from = "127.0.0.1");
     ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
@@ -22,6 +23,9 @@ public:
     void Send(std::string_view bytes);
     // Everything the peer sends until it closes (or resets) the connection or stays silent too long.
     std::string ReceiveUntilClosed();
+    // Sends `bytes` from a thread of its own, since the peer may answer and close before it has read them
+    // all, and returns everything received until the peer closed the connection.
+    std::string Exchange(const std::string& bytes);
     // True when the peer closes or resets the connection within `patience`, whatever it sent first.
     bool ClosedByPeer(std::chrono::seconds patience);
 

@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/FileRotation.hpp"
 #include "platform/Platform.hpp"
 
 namespace dunmere::platform::analytics {
@@ -32,11 +33,7 @@ void FileEventSink::Write(std::string_view service, const Json& event) {
     std::filesystem::create_directories(folder, error);
     const std::string text = Stamped(event).dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
     const std::filesystem::path file = folder / (std::string(service) + ".jsonl");
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (!error && size > 0 && size + text.size() > maxBytes_) {
-        std::filesystem::rename(file, folder / (std::string(service) + ".1.jsonl"), error);
-        if (error) spdlog::warn("analytics: {} could not be rotated: {}", file.string(), error.message());
-    }
+    RotateBeforeAppend(file, text.size(), maxBytes_);
     std::ofstream out(file, std::ios::app | std::ios::binary);
     if (!out || !(out << text)) spdlog::warn("analytics: cannot write to {}", file.string());
 }
