@@ -29,7 +29,8 @@ void StorageManager::RemoveItem(int slotIndex, engine::Vec3 slotPosition) {
     auto* board = BoardManager::Instance();
     auto* factory = ItemFactory::Instance();
     if (!board || !factory) {
-        spdlog::info("storage: an item can be taken out only onto the board");
+        // The storage screen opens over the town too, where there is no board to take the item out to.
+        services::PlayTextAnimation(TAKE_OUT_ON_BOARD_TEXT, slotPosition);
         return;
     }
     Cell* cell = board->TryToGetEmptyCell();

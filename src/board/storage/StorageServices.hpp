@@ -30,7 +30,7 @@ bool HasMaterialEntry(int materialId);
 int MaterialAmount(int materialId);
 
 void MarkStorageTutorialComplete();
-// A short floating text at a world position ("Can't Store!", "Storage Full!").
+// A short floating text at a world position ("Can't Store!", "Storage Full!"), on the board or off it.
 void PlayTextAnimation(const std::string& message, engine::Vec3 position);
 std::string ItemSprite(ItemId itemId);
 std::string MaterialSprite(int materialId);
