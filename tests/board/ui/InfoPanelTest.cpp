@@ -339,14 +339,15 @@ struct BubblePanelCase {
 class InfoPanelBubble : public InfoPanel, public ::testing::WithParamInterface<BubblePanelCase> {
 protected:
     // A bubbled Flour Bowl in an empty cell, selected with a tap.
-    BubbleInfoView& SelectBubble() {
+    // The panel's view after the tap, when it is the bubble's.
+    BubbleInfoView* SelectBubble() {
         BaseItem* bubble = ItemFactory::Instance()->GenerateItem(BAKERY_2, ItemType::Bubble);
-        EXPECT_NE(bubble, nullptr);
+        if (!bubble) return nullptr;
         CellAt(EMPTY_CELL).SetItem(*bubble, true);
         game.Step(5);
         TapCell(EMPTY_CELL);
         EXPECT_EQ(input::ItemSelectionHandler::Instance()->SelectedItem(), bubble);
-        return static_cast<BubbleInfoView&>(current());
+        return dynamic_cast<BubbleInfoView*>(&current());
     }
 };
 
@@ -356,8 +357,9 @@ TEST_P(InfoPanelBubble, SaysWhatABubbleIsWithItsTimerAndOffersOrTheFreePopWhileI
     if (!c.popLearnt) tutorials.incomplete.insert(tutorial::TutorialType::FreeBubblePop);
     ASSERT_TRUE(game.StepUntil([] { return economy::AdManager::Instance()->IsRewardVideoAvailable(); }));
 
-    BubbleInfoView& view = SelectBubble();
-    ASSERT_EQ(view.gameObject().name(), "BubbleInfoView");
+    BubbleInfoView* shown = SelectBubble();
+    ASSERT_NE(shown, nullptr) << current().gameObject().name();
+    BubbleInfoView& view = *shown;
     EXPECT_EQ(Title(), "Bubble Item");
     EXPECT_EQ(Description(), "Instantly claim your item with a pop, or let it open over time.");
     // The info button leads to the wrapped item's chain.
