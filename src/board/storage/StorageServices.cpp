@@ -78,6 +78,13 @@ void PlayTextAnimation(const std::string& message, engine::Vec3 position) {
     board::services::ShowToast(message, static_cast<int>(frame::ui::StyleType::BrownBorder), position, TEXT_SECONDS);
 }
 
+engine::Vec3 AcrossStorageScreen(engine::Vec3 at) {
+    auto* views = frame::ui::MainUIManager::Instance();
+    const auto* screen = views ? views->GetView<ui::StorageView>() : nullptr;
+    if (!screen) return at;
+    return {screen->transform().position().x, at.y, at.z};
+}
+
 std::string ItemSprite(ItemId itemId) {
     auto* sprites = SpriteManager::Instance();
     return sprites ? sprites->GetItemSprite(itemId) : std::string();

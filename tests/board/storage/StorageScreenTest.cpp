@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "frame/DataManager.hpp"
 #include "frame/ui/HomeView.hpp"
 #include "frame/ui/MainUIManager.hpp"
+#include "frame/ui/ToastMessageView.hpp"
 #include "support/CaseNames.hpp"
 #include "support/ErrorLines.hpp"
 #include "town/TownGame.hpp"
@@ -22,6 +24,17 @@ using namespace dunmere::board::storage::testing;
 namespace {
 
 const std::string SHELL_RECORD = R"({"itemId":{"categoryId":18,"tier":1},"itemtype":14})";
+
+// The toast on show floats over the middle of the storage screen, so one from a slot at the screen's edge
+// is not pushed off it.
+bool ToastOverTheMiddle() {
+    const auto* toasts = frame::ui::MainUIManager::Instance()->GetView<frame::ui::ToastMessageView>();
+    const float middle = support::GameHarness::ScreenPointOf(StorageScreen().gameObject()).x;
+    for (const auto& toast : toasts->Pool(frame::ui::StyleType::BrownBorder))
+        if (toast.Get() && toast.Get()->activeSelf())
+            return std::abs(support::GameHarness::ScreenPointOf(*toast.Get()).x - middle) < 2.f;
+    return false;
+}
 
 // What a slot shows after a refresh.
 enum class Look { Item, Empty, ForSale, Scene };
@@ -112,6 +125,7 @@ TEST(StorageScreen, TakingOutOntoAFullBoardKeepsTheItemStoredAndSaysSo) {
     game.Step(2);
 
     EXPECT_TRUE(ToastShown("Board Full!"));
+    EXPECT_TRUE(ToastOverTheMiddle());
     EXPECT_EQ(Storage().storageDataHandler.storagePlayerData().storageItemsData, std::vector<std::string>{SHELL_RECORD});
     EXPECT_EQ(LookOf(*StorageScreen()._storageSlotViews[0].Get()), Look::Item);
     EXPECT_EQ(BadgeText(), "1");
@@ -138,6 +152,7 @@ TEST(StorageScreen, InTheTownATappedItemStaysStoredAndThePlayerIsToldWhereItemsC
     game.Step(2);
 
     EXPECT_TRUE(ToastShown(storage::StorageManager::TAKE_OUT_ON_BOARD_TEXT));
+    EXPECT_TRUE(ToastOverTheMiddle());
     EXPECT_EQ(Storage().storageDataHandler.storagePlayerData().storageItemsData, std::vector<std::string>{SHELL_RECORD});
     EXPECT_EQ(LookOf(slot), Look::Item);
     EXPECT_TRUE(StorageScreen().IsActive());
