@@ -24,7 +24,7 @@ namespace dunmere::board::storage {
 
 class StorageManager : public frame::Manager<StorageManager> {
 public:
-    // Said at the slot when a stored item is tapped away from the board (the storage screen over the town).
+    // Said over the storage screen when a stored item is tapped away from the board (over the town).
     inline static const std::string TAKE_OUT_ON_BOARD_TEXT = "Take out on the board!";
 
     StorageDataHandler storageDataHandler;
