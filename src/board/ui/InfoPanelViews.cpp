@@ -1,5 +1,7 @@
 #include "board/ui/InfoPanelViews.hpp"
 
+#include <utility>
+
 #include "board/BoardItemHandler.hpp"
 #include "board/GridItemCostManager.hpp"
 #include "board/SpriteManager.hpp"
@@ -76,7 +78,11 @@ void BaseInfoView::SetInfo(BaseItem* item, bool isLevelTextRequired) {
     Rebuild(titleGO.Get());
 }
 
-void BaseInfoView::Hide() { gameObject().SetActive(false); }
+void BaseInfoView::Hide() {
+    // A view off the panel describes nothing, so none of its buttons can act on a former item.
+    baseItem_ = {};
+    gameObject().SetActive(false);
+}
 
 void BaseInfoView::SetTitle(const std::string& text) { SetText(titleText, text); }
 
@@ -161,15 +167,10 @@ void SimpleItemInfoView::HideButtons() {
     SetOn(undoSellButton, false);
 }
 
-BaseItem* SimpleItemInfoView::SelectedItem() const {
-    auto* selection = input::ItemSelectionHandler::Instance();
-    BaseItem* selected = selection ? selection->SelectedItem() : nullptr;
-    return selected ? selected : baseItem();
-}
-
 BaseItem* SimpleItemInfoView::StartTakingOff(const engine::Ref<engine::GameObject>& button,
                                               const engine::Ref<engine::GameObject>& undoButton, data::InfoType hint) {
-    BaseItem* item = SelectedItem();
+    // Only the item described here is taken off, whatever else was selected since.
+    BaseItem* item = baseItem();
     // A second press, or a press after the item went, has nothing left to take off.
     if (!item || !BoardItemHandler::Instance() || !input::ItemSelectionHandler::IsOnBoard(item)) return nullptr;
     PlayUndoSellDeleteSound();
@@ -240,6 +241,35 @@ void SourceInfoView::RefreshPrice(economy::PurchasePtr gems, std::function<void(
     auto* controller = buttonController.Get();
     if (!gems || !controller || !controller->GetActiveButton() || AlreadyShown(buttonController, *gems)) return;
     SetButton(std::move(gems), std::move(action));
+}
+
+// --- Bubbles --------------------------------------------------------------------------------------------
+
+void BubbleInfoView::SetInfo(BaseItem* item, bool isLevelTextRequired) {
+    SetOn(freeButton, false);
+    onFreeClickAction = nullptr;
+    SourceInfoView::SetInfo(item, isLevelTextRequired);
+    // The wrapped item cannot merge while it is bubbled: its own description would say it can.
+    SetText(titleText, TITLE);
+    SetDescription(DESCRIPTION);
+    Rebuild(titleGO.Get());
+}
+
+void BubbleInfoView::Hide() {
+    SourceInfoView::Hide();
+    SetOn(freeButton, false);
+    onFreeClickAction = nullptr;
+}
+
+void BubbleInfoView::SetFreeAction(std::function<void()> action) {
+    onFreeClickAction = std::move(action);
+    SetOn(freeButton, true);
+}
+
+void BubbleInfoView::OnFreeClick() {
+    SetOn(freeButton, false);
+    // The action may free the bubble and so clear this view: it runs from a copy.
+    if (auto action = std::exchange(onFreeClickAction, nullptr)) action();
 }
 
 // --- Timed chests ---------------------------------------------------------------------------------------
