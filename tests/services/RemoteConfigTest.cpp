@@ -127,6 +127,15 @@ TEST_F(RemoteConfigTest, NoAnswerOrFailedServicesStillBootOnTheDefaults) {
     }
 }
 
+// A JSON text `levels` deep, a few bytes a level.
+std::string Nested(int levels, const std::string& open = "[", const std::string& close = "]") {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += open;
+    text += "1";
+    for (int i = 0; i < levels; ++i) text += close;
+    return text;
+}
+
 struct BadDocument {
     const char* name;
     const char* key;
@@ -177,7 +186,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "over the limit of 1 MiB"},
         BadDocument{"UnknownKey", "rewardRoadConfig", R"({"themeId":3,"colour":"blue"})", "the unknown key \"colour\""},
         BadDocument{"ZeroPeriod", "balloonRiseConfig", R"({"isEnable":false,"unlockLevel":9,"duration":0})",
-                    "balloonRiseConfig: duration is not a period; the editor value is kept"}),
+                    "balloonRiseConfig: duration is not a period; the editor value is kept"},
+        BadDocument{"NestedTooDeep", "treasureHuntConfig", R"({"isEnable":true,"dayOfWeeks":)" + Nested(30000) + "}",
+                    "treasureHuntConfig: the document is nested more than 64 levels deep; the document is not applied"},
+        BadDocument{"ObjectsNestedTooDeep", "treasureHuntConfig",
+                    R"({"unlockAt":7,"isEnable":)" + Nested(30000, "{\"a\":", "}") + "}",
+                    "treasureHuntConfig: the document is nested more than 64 levels deep"}),
     support::CaseName{});
 
 // Populating keeps what the document leaves out; keyed entries replace that key's whole record.
@@ -240,6 +254,22 @@ TEST_F(RemoteConfigTest, FreshDocumentsReplaceAndASingleMemberChangesAlone) {
     services::remote::TreasureHuntConfig treasure;
     treasure.Init(R"({"isEnable":true})");
     EXPECT_TRUE(hunt.dayOfWeeks.empty()) << "a document without days leaves no event day";
+}
+
+// An answer holding a value nested tens of thousands of levels deep is refused whole before anything walks
+// it: the fetch counts as failed, with a line saying why, and start-up goes on with the default documents.
+TEST_F(RemoteConfigTest, AnAnswerNestedTooDeepIsRefusedAndTheDefaultsApply) {
+    for (const std::string& deep : {Nested(60000), Nested(30000, "{\"a\":", "}")}) {
+        data::ResetRemoteAssets();
+        support::GameHarness game;
+        game.http().Respond(services::FirebaseRemoteConfig::remoteConfigURL, 200, {},
+                            R"({"treasureHuntConfig":"{\"unlockAt\":7}","adLimitsConfig":)" + deep + "}");
+        support::LogCapture log;
+        ASSERT_TRUE(game.BootToBoard());
+        EXPECT_TRUE(log.Has("remote config: the answer is nested more than 64 levels deep; it is not applied"))
+            << log.Text();
+        EXPECT_EQ(data::RemoteAsset<data::TreasureHuntConfigData>().unlockAt, 5) << "the default document";
+    }
 }
 
 }  // namespace

@@ -27,14 +27,15 @@ std::optional<Json> BaseRemoteConfig::Document(const std::string& text, Json::va
         Refuse("the document is " + std::to_string(text.size()) + " bytes, over the limit of 1 MiB");
         return std::nullopt;
     }
-    Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
+    std::string error;
+    std::optional<Json> document = platform::ParseJson(text, &error);
+    if (!document) {
         if (text.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
-        Refuse("the document is not JSON");
+        Refuse("the document is " + error);
         return std::nullopt;
     }
-    if (document.is_null()) return std::nullopt;
-    if (document.type() != shape) {
+    if (document->is_null()) return std::nullopt;
+    if (document->type() != shape) {
         Refuse(std::string("the document is not ") + ShapeName(shape));
         return std::nullopt;
     }
