@@ -272,5 +272,44 @@ TEST_F(RemoteConfigTest, AnAnswerNestedTooDeepIsRefusedAndTheDefaultsApply) {
     }
 }
 
+// In a populated document a null member, keyed entry or entry field counts as absent: the asset keeps its
+// value and the key is named in the log. (A fresh record would give 0 rewarded videos everywhere and bubbles
+// that burst at once.)
+TEST_F(RemoteConfigTest, ANullMemberOfAPopulatedDocumentKeepsTheAssetsValue) {
+    support::GameHarness game;
+    Json documents = Json::object();
+    documents["adLimitsConfig"] = R"({"adLimitConfigDatas":null,"adShowTime":null,"grandCondition":2})";
+    documents["bubbleSpawnConfig"] = R"({"bubbleBurstTime":null,"unlockAtLevel":3})";
+    game.http().Respond(services::FirebaseRemoteConfig::remoteConfigURL, 200, {}, documents.dump());
+    support::LogCapture log;
+    ASSERT_TRUE(game.BootToBoard());
+    const auto& ads = *data::AdLimitConfigsData::Asset();
+    EXPECT_EQ(ads.grandCondition, 2);
+    EXPECT_EQ(ads.adShowTime, 15) << "the editor's value";
+    data::AdLimitConfigData recharge;
+    ASSERT_TRUE(ads.TryToGetAdLimitConfigData(economy::AdPlacement::SourceRecharge, recharge));
+    EXPECT_EQ(recharge, (data::AdLimitConfigData{8, 360})) << "every placement keeps its caps";
+    EXPECT_EQ(ads.adLimitConfigDatas.size(), 7u);
+    const auto& bubbles = data::RemoteAsset<data::BubbleSpawnConfigData>();
+    EXPECT_EQ(bubbles.bubbleBurstTime, 60) << "the board's content value";
+    EXPECT_EQ(bubbles.unlockAtLevel, 3);
+    for (const char* line : {"remote config adLimitsConfig: \"adLimitConfigDatas\" is null and counts as absent",
+                             "remote config adLimitsConfig: \"adShowTime\" is null",
+                             "remote config bubbleSpawnConfig: \"bubbleBurstTime\" is null"})
+        EXPECT_TRUE(log.Has(line)) << line << " is not in the log:\n" << log.Text();
+
+    // Inside a keyed object: a null entry keeps that key's record; a null field is as absent as a missing one.
+    services::remote::AdsLimitConfig limits;
+    limits.liveRemoteId = "adLimitsConfig";
+    limits.Init(R"({"adLimitConfigDatas":{"HotSaleRefresh":null,"ChestTimerSkip":{"maxAdCount":4,"limitRefreshTime":null}}})");
+    data::AdLimitConfigData hotSale, chest;
+    ASSERT_TRUE(ads.TryToGetAdLimitConfigData(economy::AdPlacement::HotSaleRefresh, hotSale));
+    ASSERT_TRUE(ads.TryToGetAdLimitConfigData(economy::AdPlacement::ChestTimerSkip, chest));
+    EXPECT_EQ(hotSale, (data::AdLimitConfigData{3, 720}));
+    EXPECT_EQ(chest, (data::AdLimitConfigData{4, 360})) << "no period given: the editor's stays";
+    EXPECT_TRUE(log.Has("\"adLimitConfigDatas.HotSaleRefresh\" is null")) << log.Text();
+    EXPECT_TRUE(log.Has("\"adLimitConfigDatas.ChestTimerSkip.limitRefreshTime\" is null")) << log.Text();
+}
+
 }  // namespace
 }  // namespace dunmere

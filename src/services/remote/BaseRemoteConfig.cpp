@@ -42,9 +42,13 @@ std::optional<Json> BaseRemoteConfig::Document(const std::string& text, Json::va
     return document;
 }
 
-Json BaseRemoteConfig::MergedOver(const Json& document, Json base) {
+Json BaseRemoteConfig::MergedOver(const Json& document, Json base) const {
     for (auto it = document.begin(); it != document.end(); ++it) {
         if (!base.contains(it.key())) continue;
+        if (it.value().is_null()) {
+            SkipNull(it.key());
+            continue;
+        }
         Json& target = base[it.key()];
         const bool keyed = target.is_object() && it.value().is_object() && !target.empty() &&
                            target.begin().value().is_object();
@@ -54,10 +58,18 @@ Json BaseRemoteConfig::MergedOver(const Json& document, Json base) {
         }
         const Json zero = Zeroed(target.begin().value());
         for (auto entry = it.value().begin(); entry != it.value().end(); ++entry) {
+            if (entry.value().is_null()) {
+                SkipNull(it.key() + "." + entry.key());
+                continue;
+            }
             Json record = zero;
             if (entry.value().is_object()) {
-                for (auto field = entry.value().begin(); field != entry.value().end(); ++field)
-                    record[field.key()] = field.value();
+                for (auto field = entry.value().begin(); field != entry.value().end(); ++field) {
+                    if (field.value().is_null())
+                        SkipNull(it.key() + "." + entry.key() + "." + field.key());
+                    else
+                        record[field.key()] = field.value();
+                }
             } else {
                 record = entry.value();  // a wrong type is refused by the reader
             }
@@ -72,6 +84,10 @@ void BaseRemoteConfig::LogUnknownKeys(const Json& document, const Json& known) c
     for (auto it = document.begin(); it != document.end(); ++it)
         if (!known.contains(it.key()))
             spdlog::warn("remote config {}: the unknown key \"{}\" is left out", liveRemoteId, it.key());
+}
+
+void BaseRemoteConfig::SkipNull(const std::string& key) const {
+    spdlog::warn("remote config {}: \"{}\" is null and counts as absent; the asset keeps its value", liveRemoteId, key);
 }
 
 void BaseRemoteConfig::KeepInvalid(const std::string& field, const std::string& why) const {
