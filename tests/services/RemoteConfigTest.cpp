@@ -166,7 +166,7 @@ TEST_P(BadDocuments, AreLoggedAndTheOthersStillApply) {
         EXPECT_FALSE(balloon.isEnable);
     } else {
         EXPECT_EQ(balloon.unlockLevel, 9) << "the rest of the document is applied";
-        EXPECT_EQ(balloon.duration, data::BalloonRiseConfigData{}.duration) << "the period keeps the editor's value";
+        EXPECT_EQ(balloon.duration, 72) << "the period keeps the designers' value";
     }
     if (std::string(bad.key) != "treasureHuntConfig") {
         EXPECT_EQ(hunt.unlockAt, 7);
@@ -309,6 +309,28 @@ TEST_F(RemoteConfigTest, ANullMemberOfAPopulatedDocumentKeepsTheAssetsValue) {
     EXPECT_EQ(chest, (data::AdLimitConfigData{4, 360})) << "no period given: the editor's stays";
     EXPECT_TRUE(log.Has("\"adLimitConfigDatas.HotSaleRefresh\" is null")) << log.Text();
     EXPECT_TRUE(log.Has("\"adLimitConfigDatas.ChestTimerSkip.limitRefreshTime\" is null")) << log.Text();
+}
+
+// A live event's document without a usable period falls back on the designers' values in content, never 0.
+TEST_F(RemoteConfigTest, ALiveEventWithoutAUsablePeriodKeepsTheDesignersPeriod) {
+    support::GameHarness game;
+    Json documents = Json::object();
+    documents["balloonRiseConfig"] = R"({"isEnable":true,"duration":0,"eventInterval":-5})";
+    documents["rewardRoadConfig"] = R"({"themeId":2})";
+    game.http().Respond(services::FirebaseRemoteConfig::remoteConfigURL, 200, {}, documents.dump());
+    support::LogCapture log;
+    ASSERT_TRUE(game.BootToBoard());
+    const auto& balloon = data::RemoteAsset<data::BalloonRiseConfigData>();
+    EXPECT_TRUE(balloon.isEnable);
+    EXPECT_EQ(balloon.unlockLevel, 6) << "the content's value";
+    EXPECT_EQ(balloon.duration, 72);
+    EXPECT_EQ(balloon.eventInterval, 168);
+    EXPECT_TRUE(log.Has("balloonRiseConfig: eventInterval is not an interval; the editor value is kept")) << log.Text();
+    const auto& road = data::RemoteAsset<data::RewardRoadConfigData>();
+    EXPECT_EQ(road.themeId, 2);
+    EXPECT_EQ(road.duration, 96);
+    EXPECT_EQ(road.eventInterval, 168);
+    EXPECT_EQ(road.referenceDate, "2026-01-08T00:00:00");
 }
 
 }  // namespace
