@@ -14,6 +14,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "frame/PlayerData.hpp"
+#include "platform/JsonParse.hpp"
 #include "board/IBoxItem.hpp"
 
 namespace dunmere::board {
@@ -77,7 +78,7 @@ void BoardManager::CreateNewPlayerData() {
     if (defaultGridData) services::AddRewardsToRewardStack(defaultGridData->DefaultRewardStackData());
     frame::BoardPlayerData start;
     const std::string& layout = defaultGridData ? defaultGridData->GridData() : std::string();
-    auto j = nlohmann::ordered_json::parse(layout, nullptr, false);
+    auto j = platform::ParseJson(layout).value_or(platform::Json());
     if (j.is_object()) {
         try {
             j.get_to(start);

@@ -47,13 +47,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Json.hpp"
-
 #include "platform/DateTime.hpp"
+#include "platform/JsonParse.hpp"
 
 namespace dunmere::platform {
-
-using Json = nlohmann::ordered_json;
 
 // A map that keeps its entries in insertion order (a vector of pairs; lookups are linear, fine for the few
 // dozen entries of a saved record).
@@ -404,9 +401,10 @@ void Read(const Json& in, T& value, JsonReadReport* report) {
         }
         const auto& text = in.get_ref<const std::string&>();
         if (text.empty()) return;
-        const Json inner = Json::parse(text, nullptr, false);
-        if (inner.is_discarded()) Fail("the text inside the string is not JSON");
-        Read(inner, value.value, report);
+        std::string error;
+        const std::optional<Json> inner = ParseJson(text, &error);
+        if (!inner) Fail("the text inside the string is " + error);
+        Read(*inner, value.value, report);
     } else if constexpr (kIsMap<T> || kIs<T, OrderedMapKeepingUnknown>) {
         if (!in.is_object()) Fail("expected an object");
         T result;
@@ -675,14 +673,8 @@ bool ReadJson(const Json& doc, T& value, std::string* error = nullptr) {
 
 template <typename T>
 bool ReadJsonText(std::string_view text, T& value, std::string* error = nullptr) {
-    Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        if (error) *error = std::string("not JSON: ") + e.what();
-        return false;
-    }
-    return ReadJson(doc, value, error);
+    const std::optional<Json> doc = ParseJson(text, error);
+    return doc && ReadJson(*doc, value, error);
 }
 
 // Fills the record member by member (see the file's head): what does not read keeps its value and is listed in
@@ -697,13 +689,10 @@ bool ReadJsonTolerant(const Json& doc, T& value, JsonReadReport& report, std::st
 // the record's form.
 template <typename T>
 std::optional<T> FromJsonTextTolerant(std::string_view text, JsonReadReport& report, std::string* error = nullptr) {
-    const Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        if (error) *error = "not JSON";
-        return std::nullopt;
-    }
+    const std::optional<Json> doc = ParseJson(text, error);
+    if (!doc) return std::nullopt;
     T value{};
-    if (!ReadJsonTolerant(doc, value, report, error)) return std::nullopt;
+    if (!ReadJsonTolerant(*doc, value, report, error)) return std::nullopt;
     return value;
 }
 

@@ -8,6 +8,7 @@
 #include "data/ContentFile.hpp"
 #include "data/RemoteTuning.hpp"
 #include "engine/Routine.hpp"
+#include "platform/JsonParse.hpp"
 #include "platform/Platform.hpp"
 #include "platform/analytics/EventSink.hpp"
 #include "platform/store/StoreTypes.hpp"
@@ -43,7 +44,7 @@ std::map<int, std::string> AdjustAnalytics::LoadLevelTokens() {
     std::map<int, std::string> tokens;
     const auto text = data::ReadContentFile(LEVEL_TOKENS_FILE, "the attribution level tokens");
     if (!text) return tokens;
-    const Json content = Json::parse(*text, nullptr, false);
+    const Json content = platform::ParseJson(*text).value_or(Json());
     const Json& table = content.is_object() ? content.value("xpLevelTokens", Json::object()) : Json();
     if (!table.is_object()) {
         spdlog::error("{}: expected the object \"xpLevelTokens\"; no level is reported", LEVEL_TOKENS_FILE);
@@ -188,7 +189,7 @@ void AdjustAnalytics::Send(const platform::store::Product& purchase, const std::
             if (!response.Arrived() || response.status < 200 || response.status >= 300) {
                 spdlog::error("Adjust: the purchase report failed: {}",
                               response.Arrived() ? "status " + std::to_string(response.status) : response.errorText);
-            } else if (Json::parse(response.body, nullptr, false).is_discarded()) {
+            } else if (!platform::ParseJson(response.body)) {
                 spdlog::warn("Adjust: the purchase report's answer is not JSON");
             } else if (auto* game = AnalyticsManager::GameAnalytics()) {
                 game->GooglePlayBusinessEvent(purchase);

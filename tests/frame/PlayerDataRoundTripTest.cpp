@@ -9,6 +9,8 @@
 #include "frame/FrameTestWorld.hpp"
 #include "frame/PlayerData.hpp"
 #include "frame/TimeManager.hpp"
+#include "frame/util/Constants.hpp"
+#include "support/GameHarness.hpp"
 
 using namespace dunmere;
 using frame::DataManager;
@@ -110,6 +112,22 @@ TEST_F(PlayerDataSave, TextThatDoesNotParseIsKeptAsABackupAndAFreshRecordIsUsed)
 
     // A root that is not an object is as unreadable as broken JSON.
     EXPECT_FALSE(PlayerData::FromJson(R"(["Ilse"])"));
+}
+
+// A saved order list nested tens of thousands of levels deep (a little over 100 KB) is refused while it is
+// parsed, before anything walks it: the game starts on a fresh record and keeps the text aside.
+TEST_F(PlayerDataSave, ARecordNestedTooDeepIsKeptAsABackupAndTheGameStarts) {
+    const std::string text = R"({"userName":"Ilse","gameplayData":{"poolOrdersPlayerData":{"4":{"activeOrders":)" +
+                             std::string(60000, '[') + std::string(60000, ']') + "}}}}";
+    support::GameHarness game;
+    game.store().SetString(frame::PrefsConstant::PlayerData, text);
+    support::LogCapture log;
+    ASSERT_TRUE(game.BootToBoard());
+    const DataManager& dm = *DataManager::Instance();
+    EXPECT_EQ(DataManager::PlayerData().userName, "Zadar");
+    ASSERT_FALSE(dm.CorruptBackupKey().empty());
+    EXPECT_EQ(game.store().GetString(dm.CorruptBackupKey()), text);
+    EXPECT_TRUE(log.Has("The saved player data does not parse (nested more than 64 levels deep)")) << log.Text();
 }
 
 TEST_F(PlayerDataSave, AMemberOfTheWrongTypeKeepsItsDefaultAndTheRestIsKept) {

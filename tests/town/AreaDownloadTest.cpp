@@ -15,6 +15,7 @@
 #include "platform/Platform.hpp"
 #include "platform/Sha256.hpp"
 #include "support/DevServer.hpp"
+#include "support/ErrorLines.hpp"
 #include "support/GameHarness.hpp"
 #include "support/TempDir.hpp"
 #include "town/AreaAssetStateManager.hpp"
@@ -205,8 +206,7 @@ TEST(AreaDownload, WithTheBackEndDownStartUpWaitsOnTheRetryView) {
 
 // A catalogue whose one bundle is whole and true to its checksum but holds no area.
 // Areas 1 to `areas`, each with one bundle that is whole and true to its checksum but holds no area.
-void ServeNotAnArea(support::GameHarness& game, int areas = 1) {
-    const std::string notAnArea = R"({"groups": "none"})";
+void ServeNotAnArea(support::GameHarness& game, int areas = 1, const std::string& notAnArea = R"({"groups": "none"})") {
     std::map<std::string, std::vector<std::string>> catalogue;
     for (int n = 1; n <= areas; ++n) {
         catalogue[assets::GetAreaAssetAddress(n)] = {notAnArea};
@@ -224,6 +224,20 @@ TEST(AreaDownload, ContentThatIsNoAreaHoldsStartUpOnTheRetryView) {
     EXPECT_TRUE(frame::InternetManager::Instance()->IsNoInternetViewShown());
     EXPECT_FALSE(AreaManager::Instance()->IsLoaded());
     EXPECT_FALSE(OnTheBoard());
+}
+
+// A bundle true to its checksum whose groups are nested 60000 levels deep (120 KB) is refused as it is read,
+// before its members are copied into the area: start-up holds on the retry view with a line saying why.
+TEST(AreaDownload, ABundleNestedTooDeepHoldsStartUpOnTheRetryView) {
+    support::GameHarness game;
+    ContentAddress address(FAKE);
+    ServeNotAnArea(game, 1, R"({"groups": )" + std::string(60000, '[') + std::string(60000, ']') + "}");
+    support::ErrorLines errors;
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil([] { return AreaManager::Instance() && AreaManager::Instance()->failedAreas == 1; }, 900));
+    EXPECT_TRUE(RetryViewShown());
+    EXPECT_FALSE(OnTheBoard());
+    EXPECT_TRUE(errors.Has("1.json is nested more than 64 levels deep; Area1 is not loaded")) << errors.Text();
 }
 
 TEST(AreaDownload, TheRetryAfterAnAreaThatWouldNotLoadFetchesOnlyWhatTheBackEndNowServesDifferently) {

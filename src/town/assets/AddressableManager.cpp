@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/FileBytes.hpp"
+#include "platform/JsonParse.hpp"
 #include "platform/Platform.hpp"
 #include "platform/Sha256.hpp"
 
@@ -44,8 +45,8 @@ bool IsHex64(const std::string& text) {
 }
 
 std::optional<std::map<std::string, std::vector<BundleEntry>>> ParseCatalogue(const std::string& body) {
-    const platform::Json json = platform::Json::parse(body, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("areas") || !json["areas"].is_object())
+    const platform::Json json = platform::ParseJson(body).value_or(platform::Json());
+    if (!json.is_object() || !json.contains("areas") || !json["areas"].is_object())
         return std::nullopt;
     std::map<std::string, std::vector<BundleEntry>> out;
     for (const auto& [key, area] : json["areas"].items()) {
@@ -284,9 +285,10 @@ std::shared_ptr<LoadOperation> AssetLoader::LoadAsset(const std::string& address
     auto content = std::make_shared<platform::Json>(platform::Json::object());
     for (const auto& file : files) {
         const std::optional<std::string> text = platform::ReadFileBytes(file);
-        const platform::Json bundle = text ? platform::Json::parse(*text, nullptr, false) : platform::Json();
+        std::string error = "not a JSON object";
+        const platform::Json bundle = text ? platform::ParseJson(*text, &error).value_or(platform::Json()) : platform::Json();
         if (!bundle.is_object()) {
-            spdlog::error("area load: {} is not a JSON object; {} is not loaded", file.string(), address);
+            spdlog::error("area load: {} is {}; {} is not loaded", file.string(), error, address);
             return op;
         }
         for (const auto& [key, value] : bundle.items()) (*content)[key] = value;
