@@ -93,10 +93,7 @@ void AdjustAnalytics::TrackIAPTotalEventS2S(const platform::store::Product& purc
     if (!self || AnalyticsManager::IsDeveloperDevice()) return;
     const auto& config = data::RemoteAsset<data::AdjustEventConfigData>();
     if (!config.iss2sOn) return;
-    if (!IsReportAddress(config.s2sURL)) {
-        spdlog::warn("Adjust: the purchase report address is not https (or loopback http); no report is sent");
-        return;
-    }
+    if (!UsableReportAddress(config.s2sURL)) return;
     self->StartRoutine(self->ReportRoutine(purchase));
 }
 
@@ -121,6 +118,12 @@ std::string AdjustAnalytics::CreatedAt(platform::DateTime utcNow) {
                                    utcNow.Day(), utcNow.Hour(), utcNow.Minute(), utcNow.Second());
     std::erase(text, ':');
     return text;
+}
+
+bool AdjustAnalytics::UsableReportAddress(const std::string& url) {
+    if (IsReportAddress(url)) return true;
+    spdlog::warn("Adjust: the purchase report address is not https (or loopback http); no report is sent");
+    return false;
 }
 
 bool AdjustAnalytics::IsReportAddress(const std::string& url) {
@@ -175,7 +178,9 @@ engine::Routine AdjustAnalytics::ReportRoutine(platform::store::Product purchase
 void AdjustAnalytics::Send(const platform::store::Product& purchase, const std::string& advertisingId) {
     const Json report = BuildReport(purchase, advertisingId, platform::Platform::Clock().UtcNow());
     spdlog::info("Adjust: purchase report {}", Shown(report));
+    // Checked again: a remote document may have changed the address while the advertising id was awaited.
     const std::string url = data::RemoteAsset<data::AdjustEventConfigData>().s2sURL;
+    if (!UsableReportAddress(url)) return;
     reports_.remove_if([](const platform::HttpTicket& done) { return !done.Pending(); });
     auto ticket = reports_.emplace(reports_.end());
     platform::HttpRequest request{.method = platform::HttpMethod::Post,
