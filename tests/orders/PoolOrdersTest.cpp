@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "platform/Platform.hpp"
 #include "support/FakeClock.hpp"
 #include "orders/OrdersWorld.hpp"
+#include "orders/OrderRewardMultiplierManager.hpp"
 #include "orders/generators/PoolOrderGenerator.hpp"
 
 using namespace dunmere;
@@ -107,6 +109,26 @@ TEST(PoolOrders, CoinsDoubleWithEachTierTimesTheCategoryMultiplierRoundedHalfToE
                                            {{Item(18, 2)}, 2},                // 2.5 goes to 2
                                            {{Item(16, 2), Item(16, 1)}, 4}})  // 3 + 1.5 = 4.5 goes to 4
         EXPECT_EQ(generator.CoinReward(row.items), row.coins) << row.items.size() << " items, first tier " << row.items[0].tier;
+}
+
+// A tier far up its chain prices beyond an integer: the coins and the XP stop at the reward's range.
+TEST(PoolOrders, CoinsAndXpOfAVeryHighTierStopAtTheRewardsRange) {
+    constexpr int top = std::numeric_limits<int>::max();
+    PoolOrderGenerator generator;
+    struct Row {
+        std::vector<board::ItemId> items;
+        int coins, xp;
+    };
+    for (const Row& row : std::vector<Row>{{{Item(16, 31)}, 1 << 30, 31},
+                                           {{Item(16, 32)}, top, 32},
+                                           {{Item(16, 40)}, top, 40},
+                                           {{Item(16, top), Item(17, top)}, top, top}}) {
+        SCOPED_TRACE(row.items.back().tier);
+        EXPECT_EQ(generator.CoinReward(row.items), row.coins);
+        const auto xp = OrderRewardMultiplierManager::OrderXpReward(row.items);
+        ASSERT_NE(xp, nullptr);
+        EXPECT_EQ(xp->Quantity(), row.xp);
+    }
 }
 
 TEST(PoolOrders, AFirstStartShowsItsOrdersAndOnlyOneShownOrderAtATimePaysAMaterialChest) {
