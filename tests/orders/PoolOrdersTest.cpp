@@ -12,6 +12,7 @@
 #include "orders/OrdersWorld.hpp"
 #include "orders/OrderRewardMultiplierManager.hpp"
 #include "orders/generators/PoolOrderGenerator.hpp"
+#include "orders/generators/StackOrdersGenerator.hpp"
 
 using namespace dunmere;
 using namespace dunmere::orders;
@@ -221,4 +222,27 @@ TEST(PoolOrders, ASavedPatternNamingDefinitionsThatAreGoneIsSkipped) {
     w.Start();
     ASSERT_EQ(w.manager->Orders().size(), 2u);
     EXPECT_EQ(w.At(0)->OrderData().orderItems, std::vector<board::ItemId>{Item(21, 2)});
+}
+
+// A definition's own customer who has an order showing elsewhere waits in the backlog; the next order is
+// shown in its place, and the waiting one follows when that customer's other order is served.
+TEST(PoolOrders, AnOrderWhoseOwnCustomerHasAnOrderShowingWaitsInTheBacklog) {
+    PoolOrdersDataSO data = Pools(1, 3, 0);
+    data.poolOrders[1] = {{0, CharacterId::Tom, {Item(16, 2)}}};
+    PoolWorld w(std::move(data));
+    PoolOrdersPlayerData saved;
+    saved.stackedOrders = {OrderPlayerData(CharacterId::Tom, {Item(16, 2)}, {}), OrderPlayerData(CharacterId::None, {Item(17, 2)}, {})};
+    w.Gameplay().poolOrdersPlayerData[1] = std::move(saved);
+    auto& stacks = w.Add(std::make_unique<OrderStacksOrderGenerator>());
+    stacks.stackOrdersDataSOs = {{1, 1, 0, 1000, {{0, CharacterId::Tom, {Item(21, 1)}, {}}}}};
+    // The stack starts first, so Tom has a stack order before the pool shows its backlog.
+    std::swap(w.manager->orderGenerators[0], w.manager->orderGenerators[1]);
+    w.Start();
+    ASSERT_EQ(w.manager->Orders().size(), 2u);
+    ASSERT_NE(w.Wanting({Item(17, 2)}), nullptr);
+    EXPECT_EQ(w.Wanting({Item(16, 2)}), nullptr);
+    ASSERT_TRUE(w.Wanting({Item(21, 1)})->OrderServe());
+    ASSERT_TRUE(w.Wanting({Item(17, 2)})->OrderServe());
+    ASSERT_NE(w.Wanting({Item(16, 2)}), nullptr);
+    EXPECT_EQ(w.Wanting({Item(16, 2)})->OrderData().characterId, CharacterId::Tom);
 }
