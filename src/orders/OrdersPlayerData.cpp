@@ -31,7 +31,7 @@ bool AssignOrderKeys(const std::vector<std::vector<OrderPlayerData>*>& lists, co
         for (OrderPlayerData& record : *list) {
             if (record.orderKey > 0 && seen.insert(record.orderKey).second) continue;
             if (record.orderKey > 0)
-                spdlog::error("orders: {} holds two orders of key {}; the later one is given the key {}", owner,
+                spdlog::error("orders: two orders of {} have the key {}; the later one is given the key {}", owner,
                               record.orderKey, next);
             record.orderKey = next++;
             seen.insert(record.orderKey);

@@ -106,7 +106,7 @@ TEST(AutoOrders, ARepeatedKeyAcrossCategoriesIsGivenANewOneAtLoad) {
     saved[22].push_back(OrderPlayerData(CharacterId::Mia, {Item(22, 8)}, {}));
     saved[18].back().orderKey = saved[22].back().orderKey = 4;
     w.Start();
-    EXPECT_TRUE(log.Has("the automatic orders holds two orders of key 4")) << log.Text();
+    EXPECT_TRUE(log.Has("two orders of the automatic orders have the key 4")) << log.Text();
     EXPECT_NE(saved[18].back().orderKey, saved[22].back().orderKey);
     ASSERT_EQ(w.manager->Orders().size(), 2u);
     ASSERT_TRUE(w.At(1)->OrderServe());

@@ -195,7 +195,7 @@ TEST(StackOrders, KeysAreOneSeriesOverAllTheGeneratorsStacks) {
     auto& stacks = w.Add(std::make_unique<OrderStacksOrderGenerator>());
     stacks.stackOrdersDataSOs = {Stack(1, 2, FiveFree()), Stack(2, 2, FiveFree())};
     w.Start();
-    EXPECT_TRUE(log.Has("the stacks holds two orders of key 3")) << log.Text();
+    EXPECT_TRUE(log.Has("two orders of the stacks have the key 3")) << log.Text();
     std::vector<int> keys;
     for (const auto& [id, stack] : open)
         for (const auto& record : stack.orderDatas) keys.push_back(record.orderKey);
