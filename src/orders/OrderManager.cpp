@@ -1,6 +1,7 @@
 #include "orders/OrderManager.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "frame/PlayerData.hpp"
 #include "orders/OrderServices.hpp"
@@ -130,7 +131,9 @@ int OrderManager::NextStripOrder() {
         });
         for (const OrderPtr& order : orders) lastStripOrder_ = std::max(lastStripOrder_, order->stripOrder);
     }
-    return ++lastStripOrder_;
+    // A damaged save may hold the highest rank there is: later cards then share it, in the order shown.
+    if (lastStripOrder_ < std::numeric_limits<int>::max()) ++lastStripOrder_;
+    return lastStripOrder_;
 }
 
 void OrderManager::OnOrderServed() {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -200,4 +201,35 @@ TEST(StackOrders, KeysAreOneSeriesOverAllTheGeneratorsStacks) {
     for (const auto& [id, stack] : open)
         for (const auto& record : stack.orderDatas) keys.push_back(record.orderKey);
     EXPECT_EQ(keys, (std::vector<int>{3, 4, 5, 6}));
+}
+
+// A damaged save whose key is the highest there is still leaves room: new keys take the first free ones.
+TEST(StackOrders, AKeyAtTheTopOfTheRangeLeavesRoomForNewOnes) {
+    OrdersWorld w;
+    w.Customers({CharacterId::Alex});
+    auto& open = w.Gameplay().ordersPlayerData.stackOrdersPlayerData.stackOrdersData;
+    open[1] = StackOrderPlayerData{1, 2, {OrderPlayerData(CharacterId::Tom, {Item(16, 1)}, {}), OrderPlayerData(CharacterId::Mia, {Item(17, 1)}, {})}};
+    open[1].orderDatas[0].orderKey = std::numeric_limits<int>::max();
+    auto& stacks = w.Add(std::make_unique<OrderStacksOrderGenerator>());
+    stacks.stackOrdersDataSOs = {Stack(1, 2, FiveFree())};
+    w.Start();
+    EXPECT_EQ(open.at(1).orderDatas[1].orderKey, 1);
+    ASSERT_TRUE(w.Wanting({Item(17, 1)})->OrderServe());
+    ASSERT_EQ(open.at(1).orderDatas.size(), 2u);
+    EXPECT_EQ(open.at(1).orderDatas[1].orderKey, 1);
+    EXPECT_EQ(open.at(1).orderDatas[1].orderItems, std::vector<board::ItemId>{Item(18, 1)});
+}
+
+// A damaged count of owed orders opens what the stack still has and gives up the rest.
+TEST(StackOrders, ADamagedCountOfOwedOrdersOpensWhatTheStackStillHas) {
+    OrdersWorld w;
+    w.Customers({CharacterId::Alex, CharacterId::Mia, CharacterId::Eli});
+    auto& open = w.Gameplay().ordersPlayerData.stackOrdersPlayerData.stackOrdersData;
+    open[1] = StackOrderPlayerData{1, 3, {}, 2000000000};
+    auto& stacks = w.Add(std::make_unique<OrderStacksOrderGenerator>());
+    stacks.stackOrdersDataSOs = {Stack(1, 2, FiveFree())};
+    w.Start();
+    EXPECT_EQ(w.manager->Orders().size(), 2u);
+    EXPECT_EQ(open.at(1).waitingOrders, 0);
+    EXPECT_EQ(open.at(1).nextOrderIndex, 5);
 }

@@ -180,9 +180,14 @@ void StackOrdersGenerator::RetryWaitingOrders() {
         while (stack.waitingOrders > 0) {
             const Made made = asset && asset->IsActive() ? TryMakeNextRecord(stack, *asset, false) : Made::NoDefinition;
             if (made == Made::CustomerBusy) break;
-            // An owed order that cannot be made is given up, as a serve's replacement would be.
+            if (made != Made::Order) {
+                // What is owed cannot be made (the definitions ran out, the window closed or no customer is
+                // free): it is given up, as a serve's replacement would be.
+                stack.waitingOrders = 0;
+                break;
+            }
             --stack.waitingOrders;
-            if (made == Made::Order) AddOrderToView(stackId, stack.orderDatas.back());
+            AddOrderToView(stackId, stack.orderDatas.back());
         }
         CompleteWhenEmpty(stackId);
     }
