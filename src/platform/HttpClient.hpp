@@ -37,7 +37,7 @@ private:
 };
 
 enum class HttpMethod { Head, Get, Post };
-enum class HttpError { None, Timeout, CouldNotConnect, Other };
+enum class HttpError { None, Timeout, CouldNotConnect, Other, TooLarge };
 
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
@@ -45,6 +45,9 @@ struct HttpRequest {
     HttpHeaders headers;
     std::string body;                           // sent with POST
     std::chrono::milliseconds timeout{10'000};  // for the whole exchange, connecting included
+    // A body that grows past this many bytes ends the transfer there with HttpError::TooLarge, for a caller
+    // that knows what size to expect; 0 leaves only the client's own bound.
+    size_t maxBodyBytes = 0;
 };
 
 struct HttpResponse {
