@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <regex>
-#include <set>
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -20,15 +19,10 @@ constexpr int MAX_BUNDLE_ID = 999'999;
 constexpr int64_t MAX_BUNDLE_BYTES = 16 << 20;
 constexpr size_t MAX_BUNDLES = 64;
 
-// What the back end lists: the bundles of each usable area, and the areas it lists that are unusable
-// (they exist, so the count of areas goes on past them, but they cannot be had until the back end mends them).
-struct Catalogue {
-    std::map<std::string, std::vector<BundleEntry>> areas;
-    std::set<std::string> unusable;
-};
-
 struct Shared {
-    std::optional<Catalogue> catalogue;
+    // The bundles of every area the back end lists; an area whose entry is unusable is kept without any, as
+    // it exists all the same (the count of areas goes on past it) but cannot be had until the back end mends it.
+    std::optional<std::map<std::string, std::vector<BundleEntry>>> catalogue;
     std::vector<platform::HttpTicket> tickets;
     AssetStateValidator validator;
     AssetDownloader downloader;
@@ -52,11 +46,11 @@ bool IsHex64(const std::string& text) {
     return std::regex_match(text, HEX);
 }
 
-std::optional<Catalogue> ParseCatalogue(const std::string& body) {
+std::optional<std::map<std::string, std::vector<BundleEntry>>> ParseCatalogue(const std::string& body) {
     const platform::Json json = platform::Json::parse(body, nullptr, false);
     if (json.is_discarded() || !json.is_object() || !json.contains("areas") || !json["areas"].is_object())
         return std::nullopt;
-    Catalogue out;
+    std::map<std::string, std::vector<BundleEntry>> out;
     for (const auto& [key, area] : json["areas"].items()) {
         if (!AreaNumberOf(key)) {
             spdlog::error("area catalogue: {} names no area; left out", key);
@@ -64,7 +58,7 @@ std::optional<Catalogue> ParseCatalogue(const std::string& body) {
         }
         if (!area.is_object() || !area.contains("bundles") || !area["bundles"].is_array()) {
             spdlog::error("area catalogue: {} is not an area with bundles; it cannot be had", key);
-            out.unusable.insert(key);
+            out[key] = {};
             continue;
         }
         std::vector<BundleEntry> bundles;
@@ -81,12 +75,8 @@ std::optional<Catalogue> ParseCatalogue(const std::string& body) {
             }
             bundles.push_back(std::move(entry));
         }
-        if (bundles.empty()) {
-            if (area["bundles"].empty()) spdlog::error("area catalogue: {} has no bundles; it cannot be had", key);
-            out.unusable.insert(key);
-            continue;
-        }
-        out.areas[key] = std::move(bundles);
+        if (bundles.empty() && area["bundles"].empty()) spdlog::error("area catalogue: {} has no bundles; it cannot be had", key);
+        out[key] = std::move(bundles);
     }
     return out;
 }
@@ -133,13 +123,13 @@ void AddressableManager::Keep(platform::HttpTicket ticket) {
 const std::vector<BundleEntry>* AddressableManager::Bundles(const std::string& address) {
     const auto& catalogue = State().catalogue;
     if (!catalogue) return nullptr;
-    auto found = catalogue->areas.find(address);
-    return found == catalogue->areas.end() ? nullptr : &found->second;
+    auto found = catalogue->find(address);
+    return found == catalogue->end() || found->second.empty() ? nullptr : &found->second;
 }
 
 bool AddressableManager::IsListed(const std::string& address) {
     const auto& catalogue = State().catalogue;
-    return catalogue && (catalogue->areas.contains(address) || catalogue->unusable.contains(address));
+    return catalogue && catalogue->contains(address);
 }
 
 void AddressableManager::WithCatalogue(std::function<void(bool)> done) {
