@@ -239,14 +239,17 @@ void BaseBuilding::FitRecordToContent() {
     }
     if (record->level == last) record->stepIndex = 0;
     if (*record == saved) return;
-    spdlog::error("town record: building {} of area {} was saved at level {} step {}, outside its {} levels; it now "
-                  "stands at level {} step {}",
+    spdlog::error("town record: building {} of area {} was saved at level {} step {}, which its {} levels do not "
+                  "hold; it now stands at level {} step {}",
                   buildingId, AreaId(), saved.level, saved.stepIndex, MaxUpgradeLevel(), record->level, record->stepIndex);
+    auto* areas = AreaManager::Instance();
+    if (!areas) return;
+    // The corrected record is what the town goes on from, also after a restart.
+    areas->SaveData();
     // Finished by the correction: it leaves the running tasks as a paid last step would have it leave them (a
     // sequential group opens its next building).
-    auto* areas = AreaManager::Instance();
     BaseBuildingGroup* owner = buildingGroup.Get();
-    if (record->level == last && saved.level < last && areas && owner && areas->IsRunning(AreaId(), buildingId))
+    if (record->level == last && saved.level < last && owner && areas->IsRunning(AreaId(), buildingId))
         owner->OnBuildingMax(buildingId);
 }
 

@@ -49,6 +49,10 @@ TEST_P(ASavedBuildingRecord, IsBroughtInsideItsContentAndTheBuildingStaysPayable
     EXPECT_EQ(game.Picture().shownLook.at(c.building), c.levelLoaded);
     EXPECT_EQ(game.Areas().playerData.runningTask.at(1), c.runningLoaded);
     EXPECT_TRUE(errors.Has("town record: building " + std::to_string(c.building) + " of area 1")) << errors.Text();
+    // Saved as corrected, so the town goes on from there after a restart.
+    const platform::Json& saved = (*frame::DataManager::AreasPlayerData())["areaDatas"]["1"]["buildingDatas"][std::to_string(c.building)];
+    EXPECT_EQ(saved.value("level", -99), c.levelLoaded);
+    EXPECT_EQ(saved.value("stepIndex", -99), c.stepLoaded);
     if (c.levelPaid < 0) return;
 
     // The player pays it as any other: from its task icon, in a popup that shows this building.
