@@ -202,6 +202,12 @@ void AreaManager::OnMaxBuildingLoad(int area, int building) {
     SaveData();
 }
 
+bool AreaManager::IsRunning(int area, int building) const {
+    auto found = playerData.runningTask.find(area);
+    return found != playerData.runningTask.end() &&
+           std::find(found->second.begin(), found->second.end(), building) != found->second.end();
+}
+
 void AreaManager::MarkAreaComplete(int area) {
     AreaPlayerData* record = playerData.TryToGetAreaPlayerData(area);
     if (!record || record->isAreaCompleted) return;

@@ -68,6 +68,8 @@ public:
     void OnBuildingMax(int areaId, int buildingId);
     void OnMaxBuildingLoad(int areaId, int buildingId);
     void MarkAreaComplete(int areaId);
+    // The building is in its area's running tasks.
+    bool IsRunning(int areaId, int buildingId) const;
     void RegisterOnGroupUnlocked(BaseBuildingGroup* group);
     bool CanPlayAreaUnlockSequence() const { return isLevelUp && !recentlyUnlockedGroups.empty(); }
     void RegisterOnUnlockSequenceEnd(const std::string& key, std::function<void()> action);

@@ -94,6 +94,14 @@ bool CameraManager::InputAllowed() const {
 }
 
 void CameraManager::Update() {
+    // A drag may end while a popup or a tutorial holds the camera, where HandleTouches does not see its
+    // release: with no finger down, or a new touch beginning, no drag is under way whatever was last seen.
+    bool fingerDown = false, touchBegan = false;
+    for (const engine::Touch& touch : engine::Input::touches()) {
+        touchBegan = touchBegan || touch.phase == engine::TouchPhase::Began;
+        fingerDown = fingerDown || touch.phase == engine::TouchPhase::Moved || touch.phase == engine::TouchPhase::Stationary;
+    }
+    if (!fingerDown || touchBegan) isClickPrevent = false;
     if (!InputAllowed()) return;
     const float dt = float(engine::Time::deltaTime);
     HandleTouches(dt);

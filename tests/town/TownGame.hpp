@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -67,6 +68,20 @@ public:
     static bool Settled() {
         CloseChat();
         return Arrived() && frame::ui::BaseView::openView().empty();
+    }
+
+    // A session before the test's, on the same data folder: the town entered, `change` run on it, and saved.
+    static bool PlayBefore(const std::filesystem::path& dataDir, const std::function<void(TownGame&)>& change) {
+        TownGame before(dataDir);
+        if (!before.EnterTown()) return false;
+        change(before);
+        before.game.Step(2);
+        return true;
+    }
+    // Saves the building's record as given.
+    void SaveRecord(const BuildingPlayerData& record) {
+        Areas().playerData.areaDatas[1].buildingDatas[record.buildingId] = record;
+        Areas().SaveData();
     }
 
     AreaManager& Areas() { return *AreaManager::Instance(); }
