@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "economy/currency/XP.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/util/Constants.hpp"
 #include "orders/OrderManager.hpp"
@@ -61,4 +62,28 @@ TEST(DamagedSave, AHugeSavedOrderListIsLeftOutAndStartUpReachesTheBoard) {
     const std::string& backupKey = DataManager::Instance()->CorruptBackupKey();
     ASSERT_FALSE(backupKey.empty());
     EXPECT_NE(game.store().GetString(backupKey).find(backlog), std::string::npos);
+}
+
+// Currencies stored out of their range (an edited store file) are brought into it as they load, each named
+// in the log; one that holds no number starts again from its default.
+TEST(DamagedSave, CurrenciesStoredOutOfRangeAreBroughtIntoItAsTheyLoad) {
+    support::TempDir dir;
+    PlayOnce(dir);
+    EditStoreFile(dir.Path(), "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES ('Coins', 'int', -500), "
+                              "('PlayerLevel', 'int', -3), ('Energy', 'int', -100000), ('Gems', 'int', 'lots'), "
+                              "('XP', 'int', 1000000000000000)");
+
+    support::ErrorLines log;
+    support::GameHarness game({.dataDir = dir.Path()});
+    ASSERT_TRUE(game.BootToBoard());
+    EXPECT_EQ(DataManager::Coin()->Value(), 0);
+    EXPECT_EQ(DataManager::Level()->Value(), 0);
+    EXPECT_GE(DataManager::Energy()->Value(), 0);
+    EXPECT_LE(DataManager::Energy()->Value(), 1);  // at most the unit refilled while booting
+    EXPECT_EQ(DataManager::Gems()->Value(), DataManager::Gems()->DefaultValue());
+    EXPECT_EQ(DataManager::XP()->Value(), economy::Currency::HIGHEST_VALUE);
+    for (const char* line : {"Coins holds -500", "PlayerLevel holds -3", "Energy holds -100000", "Gems holds no whole number",
+                             "XP holds 1000000000000000"})
+        EXPECT_TRUE(log.Has(line)) << line << "\n" << log.Text();
+
 }

@@ -1,5 +1,6 @@
 #include "economy/currency/Currency.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <spdlog/spdlog.h>
@@ -27,8 +28,24 @@ void Currency::ReportFirstLaunch() {
         CurrencyNeighbours::ResourceSource(currencyId, defaultValue, "Core", "Initial");
 }
 
+void Currency::BringStoredValueIntoRange() {
+    if (!PlayerPrefsHelper::HasKey(prefsKey)) return;
+    const std::optional<int64_t> stored = PlayerPrefsHelper::GetWholeNumber(prefsKey);
+    if (!stored) {
+        spdlog::error("{} holds no whole number; it starts again from its default of {}", prefsKey, defaultValue);
+        SetValue(std::clamp(defaultValue, LOWEST_VALUE, HIGHEST_VALUE));
+        return;
+    }
+    const int64_t inRange = std::clamp<int64_t>(*stored, LOWEST_VALUE, HIGHEST_VALUE);
+    if (inRange == *stored) return;
+    spdlog::error("{} holds {}, outside {}..{}; it is set to {}", prefsKey, *stored, LOWEST_VALUE, HIGHEST_VALUE,
+                  inRange);
+    SetValue(static_cast<int>(inRange));
+}
+
 void Currency::Init() {
     ReportFirstLaunch();
+    BringStoredValueIntoRange();
     PlayerPrefsHelper::RegisterEvent(prefsKey, this, &Currency::OnPrefsValueChanged);
 }
 
