@@ -73,17 +73,27 @@ TEST(DamagedSave, CurrenciesStoredOutOfRangeAreBroughtIntoItAsTheyLoad) {
                               "('PlayerLevel', 'int', -3), ('Energy', 'int', -100000), ('Gems', 'int', 'lots'), "
                               "('XP', 'int', 1000000000000000)");
 
-    support::ErrorLines log;
-    support::GameHarness game({.dataDir = dir.Path()});
-    ASSERT_TRUE(game.BootToBoard());
+    {
+        support::ErrorLines log;
+        support::GameHarness game({.dataDir = dir.Path()});
+        ASSERT_TRUE(game.BootToBoard());
+        EXPECT_EQ(DataManager::Coin()->Value(), 0);
+        EXPECT_EQ(DataManager::Level()->Value(), 0);
+        EXPECT_GE(DataManager::Energy()->Value(), 0);
+        EXPECT_LE(DataManager::Energy()->Value(), 1);  // at most the unit refilled while booting
+        EXPECT_EQ(DataManager::Gems()->Value(), DataManager::Gems()->DefaultValue());
+        EXPECT_EQ(DataManager::XP()->Value(), economy::Currency::HIGHEST_VALUE);
+        for (const char* line : {"Coins holds -500", "PlayerLevel holds -3", "Energy holds -100000",
+                                 "Gems holds no whole number", "XP holds 1000000000000000"})
+            EXPECT_TRUE(log.Has(line)) << line << "\n" << log.Text();
+    }
+
+    // The store keeps the values brought into range: the next launch finds nothing to say.
+    support::ErrorLines next;
+    support::GameHarness restarted({.dataDir = dir.Path()});
+    ASSERT_TRUE(restarted.BootToBoard());
     EXPECT_EQ(DataManager::Coin()->Value(), 0);
-    EXPECT_EQ(DataManager::Level()->Value(), 0);
-    EXPECT_GE(DataManager::Energy()->Value(), 0);
-    EXPECT_LE(DataManager::Energy()->Value(), 1);  // at most the unit refilled while booting
     EXPECT_EQ(DataManager::Gems()->Value(), DataManager::Gems()->DefaultValue());
     EXPECT_EQ(DataManager::XP()->Value(), economy::Currency::HIGHEST_VALUE);
-    for (const char* line : {"Coins holds -500", "PlayerLevel holds -3", "Energy holds -100000", "Gems holds no whole number",
-                             "XP holds 1000000000000000"})
-        EXPECT_TRUE(log.Has(line)) << line << "\n" << log.Text();
-
+    EXPECT_FALSE(next.Has(" holds ")) << next.Text();
 }

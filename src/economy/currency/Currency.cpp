@@ -7,6 +7,7 @@
 
 #include "economy/currency/CurrencyNeighbours.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
+#include "platform/Platform.hpp"
 
 namespace dunmere::economy {
 
@@ -31,16 +32,19 @@ void Currency::ReportFirstLaunch() {
 void Currency::BringStoredValueIntoRange() {
     if (!PlayerPrefsHelper::HasKey(prefsKey)) return;
     const std::optional<int64_t> stored = PlayerPrefsHelper::GetWholeNumber(prefsKey);
+    int value = std::clamp(defaultValue, LOWEST_VALUE, HIGHEST_VALUE);
     if (!stored) {
-        spdlog::error("{} holds no whole number; it starts again from its default of {}", prefsKey, defaultValue);
-        SetValue(std::clamp(defaultValue, LOWEST_VALUE, HIGHEST_VALUE));
-        return;
+        spdlog::error("{} holds no whole number; it starts again from its default of {}", prefsKey, value);
+    } else {
+        value = static_cast<int>(std::clamp<int64_t>(*stored, LOWEST_VALUE, HIGHEST_VALUE));
+        if (value == *stored) return;
+        spdlog::error("{} holds {}, outside {}..{}; it is set to {}", prefsKey, *stored, LOWEST_VALUE, HIGHEST_VALUE,
+                      value);
     }
-    const int64_t inRange = std::clamp<int64_t>(*stored, LOWEST_VALUE, HIGHEST_VALUE);
-    if (inRange == *stored) return;
-    spdlog::error("{} holds {}, outside {}..{}; it is set to {}", prefsKey, *stored, LOWEST_VALUE, HIGHEST_VALUE,
-                  inRange);
-    SetValue(static_cast<int>(inRange));
+    SetValue(value);
+    // Straight to the store as well: the save gate is still closed while the currencies start, and the damaged
+    // value would otherwise come back (and be logged again) at every launch until the value next changes.
+    platform::Platform::KeyValues().SetInt(prefsKey, value);
 }
 
 void Currency::Init() {
