@@ -28,6 +28,9 @@
 //   listed in a JsonReadReport; only a document that is not JSON, or whose root is not of the record's form,
 //   fails the read.
 //
+// Every list and map of a record holds at most LONGEST_SAVED_LIST entries: a longer one is damaged (no game
+// makes one), reads as a value that does not read, and is never walked entry by entry.
+//
 //   platform::JsonReadReport report;
 //   auto wallet = platform::FromJsonTextTolerant<WalletData>(text, report, &error);
 //   for (const auto& skipped : report.Skipped()) spdlog::error("wallet: {}", skipped.Text());
@@ -145,6 +148,11 @@ struct OrderedMapKeepingUnknown : nlohmann::ordered_map<Key, Value> {
     bool operator==(const OrderedMapKeepingUnknown&) const = default;
 };
 
+// The most entries a list or map of a saved record holds. Far above what any game reaches (a board has 63
+// cells, a player a few dozen orders), and low enough that loading what a damaged or forged text holds stays
+// quick even where the game does per-entry work over the whole list.
+inline constexpr size_t LONGEST_SAVED_LIST = 10000;
+
 namespace json_detail {
 
 template <typename T, template <typename...> class Template>
@@ -175,6 +183,12 @@ concept Record = requires(Json& j, const T& t, T& m) {
 
 inline void ExpectObject(const Json& in) {
     if (!in.is_object()) Fail("expected an object");
+}
+
+inline void ExpectNotTooLong(const Json& in) {
+    if (in.size() > LONGEST_SAVED_LIST)
+        Fail(std::to_string(in.size()) + " entries, more than the " + std::to_string(LONGEST_SAVED_LIST) +
+             " a saved list holds");
 }
 
 template <NamedEnum E>
@@ -407,6 +421,7 @@ void Read(const Json& in, T& value, JsonReadReport* report) {
         Read(*inner, value.value, report);
     } else if constexpr (kIsMap<T> || kIs<T, OrderedMapKeepingUnknown>) {
         if (!in.is_object()) Fail("expected an object");
+        ExpectNotTooLong(in);
         T result;
         for (const auto& [k, v] : in.items()) {
             std::optional<typename T::key_type> key;
@@ -429,6 +444,7 @@ void Read(const Json& in, T& value, JsonReadReport* report) {
         value = std::move(result);
     } else if constexpr (kIs<T, std::vector>) {
         if (!in.is_array()) Fail("expected an array");
+        ExpectNotTooLong(in);
         T result;
         result.reserve(in.size());
         for (size_t i = 0; i < in.size(); ++i) {
