@@ -29,13 +29,24 @@ int NextOrderKey(const std::vector<const std::vector<OrderPlayerData>*>& lists) 
 }
 
 bool AssignOrderKeys(const std::vector<std::vector<OrderPlayerData>*>& lists, const std::string& owner) {
-    const std::vector<const std::vector<OrderPlayerData>*> all(lists.begin(), lists.end());
+    // One pass: new keys climb from the highest one held (as NextOrderKey gives them), so a long saved
+    // list costs no more than reading it.
+    std::set<int> used;
+    for (const auto* list : lists)
+        for (const OrderPlayerData& record : *list)
+            if (record.orderKey > 0) used.insert(record.orderKey);
+    int candidate = used.empty() || *used.rbegin() == std::numeric_limits<int>::max() ? 1 : *used.rbegin() + 1;
+    auto nextFree = [&] {
+        while (used.count(candidate)) candidate = candidate == std::numeric_limits<int>::max() ? 1 : candidate + 1;
+        used.insert(candidate);
+        return candidate;
+    };
     std::set<int> seen;
     bool changed = false;
     for (auto* list : lists)
         for (OrderPlayerData& record : *list) {
             if (record.orderKey > 0 && seen.insert(record.orderKey).second) continue;
-            const int next = NextOrderKey(all);
+            const int next = nextFree();
             if (record.orderKey > 0)
                 spdlog::error("orders: two orders of {} have the key {}; the later one is given the key {}", owner,
                               record.orderKey, next);

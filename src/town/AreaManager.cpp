@@ -11,6 +11,7 @@
 #include "frame/DataManager.hpp"
 #include "frame/GameManager.hpp"
 #include "frame/InternetManager.hpp"
+#include "frame/SavedRecord.hpp"
 #include "frame/ui/BaseView.hpp"
 #include "frame/util/CoroutineRunner.hpp"
 #include "frame/util/EventSystemHelper.hpp"
@@ -69,12 +70,18 @@ void AreaManager::LoadData() {
         platform::JsonReadReport report;
         std::string error;
         AreasPlayerData record;
-        if (platform::ReadJsonTolerant(*saved, record, report, &error)) {
-            for (const auto& skipped : report.Skipped()) spdlog::error("town record: {}", skipped.Text());
+        const bool read = platform::ReadJsonTolerant(*saved, record, report, &error);
+        // What does not read is kept aside before the next save writes the defaults over it.
+        const std::string backup = read && report.Skipped().empty()
+                                       ? std::string()
+                                       : frame::SavedRecord::KeepAside(frame::DataManager::CORRUPT_BACKUP_PREFIX, saved->dump());
+        if (read) {
+            for (const auto& skipped : report.Skipped())
+                spdlog::error("town record: {}; the stored text is kept under \"{}\"", skipped.Text(), backup);
             playerData = std::move(record);
             return;
         }
-        spdlog::error("town record does not read ({}); the town starts afresh", error);
+        spdlog::error("town record does not read ({}); it is kept under \"{}\" and the town starts afresh", error, backup);
     }
     playerData = AreasPlayerData{};
     for (const auto& [area, ids] : defaultTask) playerData.runningTask[area] = ids;

@@ -115,5 +115,21 @@ TEST(UpgradePopupContent, ABuildingWithoutAStepToPayOpensNoPopupOverAnotherBuild
     EXPECT_TRUE(well.TaskIcon()->IsShown());
 }
 
+// A town record with a member that does not read keeps its default, which the town saves at once; the
+// stored text is kept aside first, as the rest of the player record's is.
+TEST(ATownRecordThatDoesNotRead, IsKeptAsideBeforeTheTownSavesOverIt) {
+    support::TempDir data;
+    ASSERT_TRUE(TownGame::PlayBefore(data.Path(), [](TownGame&) {
+        (*frame::DataManager::AreasPlayerData())["runningTask"] = "broken";
+        frame::DataManager::Instance()->SavePlayerData();
+    }));
+    support::ErrorLines errors;
+    TownGame game(data.Path());
+    ASSERT_TRUE(game.EnterTown());
+    EXPECT_TRUE(errors.Has("town record: runningTask")) << errors.Text();
+    EXPECT_TRUE(errors.Has("DunmerePlayerData_Corrupt_1")) << errors.Text();
+    EXPECT_NE(game.game.store().GetString("DunmerePlayerData_Corrupt_1").find(R"("runningTask":"broken")"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace dunmere::town::testing
