@@ -25,6 +25,7 @@
 #include "engine/ui/Text.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/ui/MainUIManager.hpp"
+#include "frame/util/Constants.hpp"
 #include "platform/analytics/EventSink.hpp"
 #include "services/PruxaEngineAnalytics.hpp"
 #include "town/discovery/ui/DiscoveryView.hpp"
@@ -488,3 +489,33 @@ TEST(TopbarFlights, PaidCoinsFlyFromTheCounterToTheirTarget) {
 }
 
 }  // namespace
+
+// The XP bar tells how far the level is: its fill starts at the star's edge, so that 2 XP of 10 is a fifth
+// of the bar the player sees, and its number reads "2/10"; a level-up shows the new level's count.
+TEST(TopbarFlights, TheXpBarShowsItsCountAndFillsFromTheStarsEdge) {
+    Game game;
+    const int target = frame::DataManager::XP()->TergetXp();
+    ASSERT_GT(target, 2);
+    EXPECT_EQ(game.bar->xpText->text(), "0/" + std::to_string(target));
+    game.Earn(frame::CurrencyConstants::XP_ID, 2);
+    ASSERT_TRUE(game.StepUntilLanded());
+    game.harness.Step(60);
+    EXPECT_EQ(game.bar->xpText->text(), "2/" + std::to_string(target));
+    EXPECT_NEAR(game.bar->xPFillImage->fillAmount(), 2.f / float(target), 1e-4);
+
+    const auto star = engine::ui::RectTransform::Of(*game.bar->levelText->gameObject().parent())->GetWorldCorners();
+    const auto fill = engine::ui::RectTransform::Of(game.bar->xPFillImage->gameObject())->GetWorldCorners();
+    const float starEdge = star[2].x;
+    EXPECT_NEAR(fill[0].x, starEdge, (star[2].x - star[0].x) * 0.05f) << "the fill starts where the star ends";
+    const float shown = (fill[2].x - fill[0].x) * game.bar->xPFillImage->fillAmount();
+    EXPECT_GT(shown, (star[2].x - star[0].x) * 0.15f) << "2 XP is a visible part of the bar";
+    const auto number = engine::ui::RectTransform::Of(game.bar->xpText->gameObject())->GetWorldCorners();
+    EXPECT_GE(number[0].x, starEdge - 1e-3f) << "the number is not under the star";
+
+    game.Earn(frame::CurrencyConstants::XP_ID, target - 2);
+    ASSERT_TRUE(game.StepUntilLanded());
+    game.harness.Step(120);
+    const int nextTarget = frame::DataManager::XP()->TergetXp();
+    EXPECT_EQ(game.bar->xpText->text(),
+              std::to_string(frame::DataManager::XP()->Value()) + "/" + std::to_string(nextTarget));
+}
