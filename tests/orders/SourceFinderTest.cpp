@@ -45,6 +45,31 @@ TEST(SourceFinder, TheFindButtonFliesToTheSourceOfTheMissingItemOnce) {
     EXPECT_EQ(trail.transform().position(), source->position());
 }
 
+// Once the trail has arrived, the source stays pointed at long enough to be seen on a full board: a
+// pointer stands on it for one to two seconds, then goes.
+TEST(SourceFinder, TheFoundSourceIsPointedAtForOneToTwoSeconds) {
+    support::GameHarness game;
+    ASSERT_TRUE(board::probe::BootToSampleBoard(game, probe::FROM));
+    ui::BaseOrderView* card = probe::CardWanting({probe::FLOUR});
+    ASSERT_NE(card, nullptr);
+    ui::SourceFinderButton& finder = *card->sourceFinderButton.Get();
+    engine::Transform* source = ItemSourceFinderManager::Instance()->TryToFindSourceTransform(probe::FLOUR);
+    ASSERT_NE(source, nullptr);
+    ui::FindItemEffect& effect = *finder.findItemEffect.Get();
+    ASSERT_NE(effect.pointer.Get(), nullptr);
+
+    game.Tap(finder.gameObject());
+    ASSERT_TRUE(game.StepUntil([&] { return effect.pointer->activeInHierarchy(); }, 120));
+    int pointedFrames = 0;
+    while (effect.pointer->activeInHierarchy() && pointedFrames < 600) {
+        EXPECT_EQ(effect.pointer->transform().position(), source->position()) << "frame " << pointedFrames;
+        game.Step();
+        ++pointedFrames;
+    }
+    EXPECT_GE(pointedFrames, 60) << "pointed at for at least a second";
+    EXPECT_LE(pointedFrames, 120) << "and gone within two";
+}
+
 TEST(SourceFinder, TheButtonLooksForTheLastItemNotYetOnTheBoard) {
     fakes::OrdersWorld w;
     auto data = std::make_shared<PoolOrderData>();
