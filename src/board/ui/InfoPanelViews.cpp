@@ -1,9 +1,13 @@
 #include "board/ui/InfoPanelViews.hpp"
 
+#include <fmt/format.h>
+
+
 #include "board/BoardItemHandler.hpp"
 #include "board/GridItemCostManager.hpp"
 #include "board/SpriteManager.hpp"
 #include "board/input/ItemSelectionHandler.hpp"
+#include "board/items/BoxItem.hpp"
 #include "board/ui/InfoButton.hpp"
 #include "data/BaseItemDataSO.hpp"
 #include "engine/GameObject.hpp"
@@ -123,7 +127,9 @@ void BoxInfoView::SetInfo(BaseItem* item, bool /*isLevelTextRequired*/) {
     baseItem_ = engine::Ref<BaseItem>(item);
     ShowTitleRow(true);
     SetText(titleText, TITLE);
-    SetDescription(DESCRIPTION);
+    const auto* box = dynamic_cast<const items::BoxItem*>(item);
+    const int32_t level = box ? box->LockedUntilLevel() : 0;
+    SetDescription(level > 0 ? fmt::format(LEVEL_LOCKED_DESCRIPTION, level) : DESCRIPTION);
     gameObject().SetActive(true);
 }
 
