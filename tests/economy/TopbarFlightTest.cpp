@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "board/ItemDataSOHandler.hpp"
+#include "board/SpriteManager.hpp"
 #include "economy/RewardKinds.hpp"
 #include "economy/RewardResources.hpp"
 #include "economy/chests/ChestManager.hpp"
@@ -62,6 +64,14 @@ struct Game : support::EconomyGame {
         }, maxFrames);
     }
 };
+
+// What a reward widget says: the quantity, and after it a board item's name.
+std::string ShownQuantity(const economy::BaseReward& reward) {
+    std::string text = std::to_string(reward.Quantity());
+    if (const auto* item = dynamic_cast<const economy::ItemRewardData*>(&reward))
+        text += " " + board::ItemDataSOHandler::Instance()->GetItemName(item->ItemId());
+    return text;
+}
 
 size_t InTheAir(VFXViewRevamp& vfx) {
     size_t n = 0;
@@ -336,7 +346,7 @@ TEST(EconomyPopups, TheLevelUpPopupShowsEveryRewardOfItsLevel) {
         if (!view->gameObject().activeSelf()) continue;
         ++shown;
         ASSERT_LT(i, rewards.size());
-        EXPECT_EQ(view->_rewardText->text(), std::to_string(rewards[i]->Quantity()));
+        EXPECT_EQ(view->_rewardText->text(), ShownQuantity(*rewards[i]));
         const auto corners = engine::ui::RectTransform::Of(view->gameObject())->GetWorldCorners();
         EXPECT_GE(corners[0].x, panel[0].x);
         EXPECT_LE(corners[2].x, panel[2].x);
@@ -518,4 +528,50 @@ TEST(TopbarFlights, TheXpBarShowsItsCountAndFillsFromTheStarsEdge) {
     const int nextTarget = frame::DataManager::XP()->TergetXp();
     EXPECT_EQ(game.bar->xpText->text(),
               std::to_string(frame::DataManager::XP()->Value()) + "/" + std::to_string(nextTarget));
+}
+
+// A board item among a level's rewards looks like the item, not like the currency it may pay: on its
+// tier's tile and with its name (the Copper Coin beside the coins), in the level-up and the level popups.
+TEST(EconomyPopups, ALevelsItemRewardShowsItsTileAndNameAndCurrenciesDoNot) {
+    Game game;
+    const board::ItemId copperCoin{23, 1};
+    auto expectItemLooksLikeAnItem = [&](const economy::ui::RewardViews& views, const economy::RewardList& rewards) {
+        bool sawTheItem = false;
+        for (size_t i = 0; i < rewards.size() && i < views.views.size(); ++i) {
+            const economy::ui::RewardView& view = *views.views[i].Get();
+            const auto* item = dynamic_cast<const economy::ItemRewardData*>(rewards[i].get());
+            SCOPED_TRACE(view._rewardText->text());
+            EXPECT_EQ(view._itemTileImage->gameObject().activeInHierarchy(), item != nullptr);
+            if (!item) {
+                EXPECT_EQ(view._rewardText->text(), std::to_string(rewards[i]->Quantity()));
+                continue;
+            }
+            sawTheItem |= item->ItemId() == copperCoin;
+            EXPECT_EQ(view._itemTileImage->color, board::SpriteManager::Instance()->GetTierColour(item->ItemId().tier));
+            EXPECT_EQ(view._rewardText->text(), std::to_string(item->Quantity()) + " Copper Coin");
+        }
+        EXPECT_TRUE(sawTheItem);
+    };
+
+    auto* levelUp = frame::ui::MainUIManager::Instance()->GetView<economy::ui::LevelUpView>();
+    levelUp->Show(2);
+    ASSERT_TRUE(game.harness.StepUntil([&] { return levelUp->canHide; }));
+    {
+        SCOPED_TRACE("level-up popup");
+        expectItemLooksLikeAnItem(levelUp->rewardViews, levelUp->xpLevelReward.rewards);
+    }
+    game.harness.Tap(levelUp->wellDoneButton->gameObject());
+    ASSERT_TRUE(game.harness.StepUntil([&] { return !levelUp->IsActive() && InTheAir(*game.vfx) == 0; }));
+
+    frame::DataManager::Level()->SetValue(1);  // the next level's rewards are those of level 2
+    game.harness.Step(2);
+    auto* popup = frame::ui::MainUIManager::Instance()->GetView<economy::ui::PlayerLevelView>();
+    engine::GameObject* open = nullptr;
+    for (auto* t : game.bar->gameObject().GetComponentsInChildren<engine::ui::Button>())
+        if (t->gameObject().name() == "Open") open = &t->gameObject();
+    ASSERT_TRUE(open);
+    game.harness.Tap(*open);
+    ASSERT_TRUE(game.harness.StepUntil([&] { return popup->canHide; }, 120));
+    SCOPED_TRACE("player-level popup");
+    expectItemLooksLikeAnItem(popup->rewardViews, popup->unlockRewards.rewards);
 }

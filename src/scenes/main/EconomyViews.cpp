@@ -245,6 +245,12 @@ RewardView& AddRewardView(engine::GameObject& parent, const std::string& name, V
     engine::GameObject* g = UiChild(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {side, side + 50});
     AddImage(*g, "#FFFFFF80", "panel.png").raycastTarget = false;
     auto& view = g->AddComponent<RewardView>();
+    // Behind the picture of a board item: the tile it lies on.
+    engine::GameObject* tile = UiChild(*g, "ItemTile", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 22}, {side * 0.8f, side * 0.8f});
+    auto& tileImage = AddImage(*tile, "#FFFFFF", "tile.png");
+    tileImage.raycastTarget = false;
+    tile->SetActive(false);
+    view._itemTileImage = &tileImage;
     engine::GameObject* icon = Icon(*g, "Icon", "", {0.5f, 0.5f}, {0, 22}, side * 0.72f);
     view._rewardImage = icon->GetComponent<engine::ui::Image>();
     view._rewardText = &Label(*g, "Quantity", {0, 0}, {1, 0}, {0, 34}, {0, 60}, 44, INK);
