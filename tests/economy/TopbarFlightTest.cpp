@@ -56,6 +56,15 @@ struct Game : support::EconomyGame {
         EXPECT_EQ(Shown(bar->gemsText), frame::DataManager::Gems()->Value());
         EXPECT_EQ(Shown(bar->energyCountText), frame::DataManager::Energy()->Value());
     }
+    // Taps the level on the bar, the button that opens the player-level popup; false without it.
+    bool TapTheLevel() {
+        for (auto* t : bar->gameObject().GetComponentsInChildren<engine::ui::Button>())
+            if (t->gameObject().name() == "Open") {
+                harness.Tap(t->gameObject());
+                return true;
+            }
+        return false;
+    }
     bool StepUntilLanded(int maxFrames = 600) {
         return harness.StepUntil([&] {
             for (int id = 2; id <= 5; ++id)
@@ -461,11 +470,7 @@ TEST(EconomyPopups, TappingTheLevelOpensThePlayerLevelPopup) {
     Game game;
     frame::DataManager::XP()->Add(3);
     auto* popup = frame::ui::MainUIManager::Instance()->GetView<economy::ui::PlayerLevelView>();
-    engine::GameObject* open = nullptr;
-    for (auto* t : game.bar->gameObject().GetComponentsInChildren<engine::ui::Button>())
-        if (t->gameObject().name() == "Open") open = &t->gameObject();
-    ASSERT_TRUE(open);
-    game.harness.Tap(*open);
+    ASSERT_TRUE(game.TapTheLevel());
     ASSERT_TRUE(game.harness.StepUntil([&] { return popup->IsActive(); }, 60));
     const auto* xp = frame::DataManager::XP();
     EXPECT_EQ(popup->levelText->text(), std::to_string(frame::DataManager::Level()->DisplayValue()));
@@ -566,11 +571,7 @@ TEST(EconomyPopups, ALevelsItemRewardShowsItsTileAndNameAndCurrenciesDoNot) {
     frame::DataManager::Level()->SetValue(1);  // the next level's rewards are those of level 2
     game.harness.Step(2);
     auto* popup = frame::ui::MainUIManager::Instance()->GetView<economy::ui::PlayerLevelView>();
-    engine::GameObject* open = nullptr;
-    for (auto* t : game.bar->gameObject().GetComponentsInChildren<engine::ui::Button>())
-        if (t->gameObject().name() == "Open") open = &t->gameObject();
-    ASSERT_TRUE(open);
-    game.harness.Tap(*open);
+    ASSERT_TRUE(game.TapTheLevel());
     ASSERT_TRUE(game.harness.StepUntil([&] { return popup->canHide; }, 120));
     SCOPED_TRACE("player-level popup");
     expectItemLooksLikeAnItem(popup->rewardViews, popup->unlockRewards.rewards);
