@@ -1,8 +1,5 @@
 #include "board/ui/InfoPanelViews.hpp"
 
-#include <fmt/format.h>
-
-
 #include "board/BoardItemHandler.hpp"
 #include "board/GridItemCostManager.hpp"
 #include "board/SpriteManager.hpp"
@@ -129,7 +126,7 @@ void BoxInfoView::SetInfo(BaseItem* item, bool /*isLevelTextRequired*/) {
     SetText(titleText, TITLE);
     const auto* box = dynamic_cast<const items::BoxItem*>(item);
     const int32_t level = box ? box->LockedUntilLevel() : 0;
-    SetDescription(level > 0 ? fmt::format(LEVEL_LOCKED_DESCRIPTION, level) : DESCRIPTION);
+    SetDescription(level > 0 ? LEVEL_LOCKED_DESCRIPTION + std::to_string(level) : DESCRIPTION);
     gameObject().SetActive(true);
 }
 

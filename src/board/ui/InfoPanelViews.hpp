@@ -74,7 +74,7 @@ public:
     static constexpr const char* KIND = "BoxInfoView";
     static constexpr const char* TITLE = "Box Item";
     static constexpr const char* DESCRIPTION = "Merge an item in an adjecent cell to open the box";
-    static constexpr const char* LEVEL_LOCKED_DESCRIPTION = "Opens at level {}";
+    inline static const std::string LEVEL_LOCKED_DESCRIPTION = "Opens at level ";  // then the level
     void SetInfo(BaseItem* item, bool isLevelTextRequired) override;
 };
 
