@@ -1,8 +1,8 @@
 // BoxItem covers an item on a locked cell until it opens: it shows the covered item under a cover sprite,
 // never merges or moves, and opens beside a merge or once its cell's level lock is reached. On a cell
-// still locked by level the cover gives way to a lock with the level that opens it, since no merge will. Opening
-// fades the box out, puts the covered item into the cell after a quarter second (saved at once) and
-// sends the box back to its pool a second later.
+// still locked by level the cover gives way to a lock with the level that opens it, since no merge will.
+// Opening fades the box out, puts the covered item into the cell after a quarter second (saved at once)
+// and sends the box back to its pool a second later.
 //
 // States: closed -> opening (the reveal routine runs; the cell holds the revealed item after its first
 // wait) -> gone (back in the pool). A second open request while opening is ignored.
