@@ -6,6 +6,7 @@
 #include "board/GridItemCostManager.hpp"
 #include "board/SpriteManager.hpp"
 #include "board/input/ItemSelectionHandler.hpp"
+#include "board/items/BoxItem.hpp"
 #include "board/ui/InfoButton.hpp"
 #include "data/BaseItemDataSO.hpp"
 #include "engine/GameObject.hpp"
@@ -129,7 +130,9 @@ void BoxInfoView::SetInfo(BaseItem* item, bool /*isLevelTextRequired*/) {
     baseItem_ = engine::Ref<BaseItem>(item);
     ShowTitleRow(true);
     SetText(titleText, TITLE);
-    SetDescription(DESCRIPTION);
+    const auto* box = dynamic_cast<const items::BoxItem*>(item);
+    const int32_t level = box ? box->LockedUntilLevel() : 0;
+    SetDescription(level > 0 ? LEVEL_LOCKED_DESCRIPTION + std::to_string(level) : DESCRIPTION);
     gameObject().SetActive(true);
 }
 

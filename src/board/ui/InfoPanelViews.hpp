@@ -68,12 +68,13 @@ public:
     void Hide() override;
 };
 
-// A box: how to open it.
+// A box: how to open it (a box on a cell still locked by level: the level that opens it).
 class BoxInfoView : public BaseInfoView {
 public:
     static constexpr const char* KIND = "BoxInfoView";
     static constexpr const char* TITLE = "Box Item";
     static constexpr const char* DESCRIPTION = "Merge an item in an adjecent cell to open the box";
+    inline static const std::string LEVEL_LOCKED_DESCRIPTION = "Opens at level ";  // then the level
     void SetInfo(BaseItem* item, bool isLevelTextRequired) override;
 };
 

@@ -53,6 +53,7 @@ struct StripLayout {
     std::string doneMark = "emoji:✅";
     std::string findIcon = "emoji:🔍";
     std::string trailSprite = "emoji:✨";
+    std::string pointerSprite = "emoji:👇";
 };
 
 StripLayout ReadStripLayout() {
@@ -72,7 +73,8 @@ StripLayout ReadStripLayout() {
     for (auto [key, field] : {std::pair{"cardColor", &layout.cardColor}, {"readyColor", &layout.readyColor},
                               {"glowColor", &layout.glowColor}, {"serveColor", &layout.serveColor},
                               {"serveLabel", &layout.serveLabel}, {"doneMark", &layout.doneMark},
-                              {"findIcon", &layout.findIcon}, {"trailSprite", &layout.trailSprite}})
+                              {"findIcon", &layout.findIcon}, {"trailSprite", &layout.trailSprite},
+                              {"pointerSprite", &layout.pointerSprite}})
         j.ReadMember(key, *field);
     return layout;
 }
@@ -223,7 +225,11 @@ orders::ui::FindItemEffect& BuildFindEffect(engine::GameObject& screen, const St
     effect.trail = &Picture(*g, "Trail", {0, 0}, 70, layout.trailSprite).gameObject();
     effect.blastPS = &Picture(*g, "Blast", {0, 0}, 120, "emoji:💥").gameObject();
     effect.searchButtonPS = &Picture(*g, "ButtonBurst", {0, 0}, 80, layout.trailSprite).gameObject();
-    for (auto* part : {effect.trail.Get(), effect.blastPS.Get(), effect.searchButtonPS.Get()}) part->SetActive(false);
+    // The pointer stands on the found item and its hand bobs just above it.
+    engine::GameObject* pointer = UiChild(*g, "Pointer", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    Picture(*pointer, "Hand", {0, 70}, 84, layout.pointerSprite);
+    effect.pointer = pointer;
+    for (auto* part : {effect.trail.Get(), effect.blastPS.Get(), effect.searchButtonPS.Get(), pointer}) part->SetActive(false);
     return effect;
 }
 
