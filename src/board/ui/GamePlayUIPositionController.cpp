@@ -75,8 +75,8 @@ bool GamePlayUIPositionController::StackFromTheEdges(RectTransform& holder, Rect
     const float slack = (ceiling - floor) - (boardHigh - boardLow) - topHeight - bottomHeight;
     if (slack < 0) return false;
 
-    const float topGrowth = std::min(slack * 0.3f, topHeight * topPartGrowth);
-    const float bottomGrowth = std::min(slack * 0.4f, bottomHeight * bottomPartGrowth);
+    const float topGrowth = std::min(slack * 0.2f, topHeight * topPartGrowth);
+    const float bottomGrowth = std::min(slack * 0.6f, bottomHeight * bottomPartGrowth);
     const float newTop = topHeight + topGrowth, newBottom = bottomHeight + bottomGrowth;
     topPart.SetSizeDelta({topPart.sizeDelta().x, newTop});
     topPart.localPosition.y = ceiling - newTop * (1 - topPart.pivot().y);

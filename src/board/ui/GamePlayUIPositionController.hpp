@@ -22,9 +22,10 @@ public:
     // countdown under them), and under the bottom part.
     float topBarHeight = 190;
     float bottomMargin = 24;
-    // The most the parts grow on tall screens, as a share of their own height.
-    float topPartGrowth = 0.5f;
-    float bottomPartGrowth = 1.0f;
+    // The most the parts grow on tall screens, as a share of their own height: the strip's cards keep
+    // their size, so the strip grows a little; the info panel takes the most.
+    float topPartGrowth = 0.25f;
+    float bottomPartGrowth = 2.0f;
 
     // Places both parts against the board as the board camera sees it now; the board screen's registry
     // calls it once, on its first frame, after the camera has been fitted.
