@@ -79,6 +79,17 @@ TEST_P(TownLayout, TheHomeScreenAndEveryPopupStayInsideTheWindow) {
     ExpectInside(town, chest, [&] { chest.Show(economy::chests::PendingChest{}, {}); }, "chest claim");
     auto& help = *registry.GetView<ui::HowToUpgradeView>();
     ExpectInside(town, help, [&] { help.Show(); }, "how to upgrade");
+
+    // And the first step is paid with a finger on the popup's build button, where it is drawn.
+    ASSERT_TRUE(town.game.StepUntil([] { return TownGame::Settled(); }, 300));
+    const int coins = frame::DataManager::Coin()->Value();
+    town.Building(BAKERY).TaskIcon()->OpenBuildingUpgradeView();
+    town.game.Step(60);
+    town.game.Tap(*TownGame::Popup().gameObject().FindChild("Panel/Build"));
+    EXPECT_TRUE(town.game.StepUntil([&] { return frame::DataManager::Coin()->Value() < coins; }, 120));
+    // Once the step's flow is over, the camera rests with every task icon out in sight.
+    ASSERT_TRUE(town.game.StepUntil([] { return TownGame::Settled(); }, 900));
+    EXPECT_EQ(town.IconsOutOfSight({BAKERY, WELL, MARKET}), std::vector<int>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Town, TownLayout, ::testing::ValuesIn(support::WINDOW_SHAPES), support::CaseName{});

@@ -203,15 +203,7 @@ TEST_P(ComingBackToTheTown, OpensThePopupOfAStepThatCanBePaid) {
         EXPECT_NEAR(at.x, goal.x, 0.02f);
         EXPECT_NEAR(at.y, goal.y, 0.02f);
     }
-    const engine::Camera& eye = *camera.metaCamera.Get();
-    for (int id : shown)
-        for (const engine::Vec3& corner : engine::ui::RectTransform::Of(*town.Building(id).TaskIcon()->iconRoot.Get())->GetWorldCorners()) {
-            const engine::Vec3 p = eye.WorldToScreenPoint(corner);
-            EXPECT_GE(p.x, 0) << id;
-            EXPECT_LE(p.x, engine::Screen::width) << id;
-            EXPECT_GE(p.y, 0) << id;
-            EXPECT_LE(p.y, engine::Screen::height) << id;
-        }
+    EXPECT_EQ(town.IconsOutOfSight({BAKERY, WELL}), std::vector<int>{});
     // The town's task tutorial is asked for only while it is not done.
     const bool asked = std::count(tutorials.requested.begin(), tutorials.requested.end(),
                                   tutorial::TutorialType::CompleteTask2) > 0;
