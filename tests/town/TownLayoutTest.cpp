@@ -64,6 +64,8 @@ TEST_P(TownLayout, TheHomeScreenAndEveryPopupStayInsideTheWindow) {
     ExpectInside(town, TownGame::Popup(), [&] {
         town.Building(BAKERY).ShowTaskIcon();
         town.Building(BAKERY).TaskIcon()->OpenBuildingUpgradeView();
+        // A name too long for its line shrinks onto it rather than wrapping over the level under it.
+        TownGame::Popup().buildingNameText.Get()->SetText("Hazel's Harbourside Bakery");
     }, "upgrade popup");
     auto& quit = *frame::ui::GlobalUIManager::Instance()->GetView<frame::ui::GameQuitView>();
     ExpectInside(town, quit, [&] { quit.Show(); }, "quit dialog");
