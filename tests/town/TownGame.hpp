@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Camera.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Screen.hpp"
 #include "engine/Transform.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/GameManager.hpp"
@@ -24,6 +27,7 @@
 #include "town/TownServices.hpp"
 #include "town/ui/BuildingUpgradeView.hpp"
 #include "town/ui/ConversationView.hpp"
+#include "town/ui/MetaTaskIcon.hpp"
 
 namespace dunmere::town::testing {
 
@@ -95,6 +99,24 @@ public:
         auto* registry = frame::ui::MainUIManager::Instance();
         auto* chat = registry ? registry->GetView<ui::ConversationView>() : nullptr;
         if (chat && chat->canHide) chat->OnDoneClick();
+    }
+
+    // The ids among `ids` whose task icon is shown but not whole in the town camera's view.
+    std::vector<int> IconsOutOfSight(std::initializer_list<int> ids) {
+        std::vector<int> out;
+        const engine::Camera& eye = *CameraManager::Instance()->metaCamera.Get();
+        for (int id : ids) {
+            const ui::MetaTaskIcon* icon = Building(id).TaskIcon();
+            if (!icon || !icon->IsShown()) continue;
+            for (const engine::Vec3& corner : engine::ui::RectTransform::Of(*icon->iconRoot.Get())->GetWorldCorners()) {
+                const engine::Vec3 p = eye.WorldToScreenPoint(corner);
+                if (p.x < 0 || p.y < 0 || p.x > float(engine::Screen::width) || p.y > float(engine::Screen::height)) {
+                    out.push_back(id);
+                    break;
+                }
+            }
+        }
+        return out;
     }
 
     // Opens the building's upgrade popup from its task icon, runs `meanwhile`, taps the build button (or its

@@ -340,12 +340,28 @@ void TopbarView::OnViewAwake() {
     RegisterCurrencyEvent();
 }
 
-void TopbarView::Start() { RegisterAnimationEvents(); }
+void TopbarView::Start() {
+    RegisterAnimationEvents();
+    // The bar stays up across the switches between the board and the town, so the vignette is set
+    // again for the place each one lands in: it belongs to the town.
+    auto* game = frame::GameManager::Instance();
+    if (!game) return;
+    engine::Ref<TopbarView> self(this);
+    const auto refresh = [self] {
+        if (auto* bar = self.Get()) bar->ShowVignetteForPlace();
+    };
+    game->RegisterOnPostGameplayLoad(this, "topbar", refresh);
+    game->RegisterOnPostMetaLoad(this, "topbar", refresh);
+}
 
 void TopbarView::OnShowStart() {
+    ShowVignetteForPlace();
+    SyncWithStored();
+}
+
+void TopbarView::ShowVignetteForPlace() {
     const auto* game = frame::GameManager::Instance();
     if (auto* vignette = vinietRect.Get()) vignette->SetActive(!(game && game->IsGameplayRunning()));
-    SyncWithStored();
 }
 
 void TopbarView::RegisterAnimationEvents() {

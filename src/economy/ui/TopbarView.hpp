@@ -112,6 +112,8 @@ protected:
     void OnViewAwake() override;
     void Start() override;
     void OnShowStart() override;
+    // The vignette is on exactly while the game is not on the board.
+    void ShowVignetteForPlace();
     void OnViewDestroy() override;
 
 private:

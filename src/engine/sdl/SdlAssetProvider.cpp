@@ -22,8 +22,8 @@ Vec2 SdlAssetProvider::SpriteSize(const std::string& sprite) {
     return s ? Vec2{float(s->w), float(s->h)} : Vec2{};
 }
 
-Vec2 SdlAssetProvider::MeasureText(const std::string& text, float fontSize, float wrapWidth) {
-    return Layout(text, fontSize, wrapWidth, false).size;
+Vec2 SdlAssetProvider::MeasureText(const std::string& text, float fontSize, float wrapWidth, bool bold) {
+    return Layout(text, fontSize, wrapWidth, bold).size;
 }
 
 TextLayout SdlAssetProvider::Layout(const std::string& text, float fontSize, float wrapWidth, bool bold) {

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
+#include "frame/ui/ScrollMoreCue.hpp"
 #include "frame/ui/ScrollRectEnsureVisible.hpp"
 #include "orders/ItemSourceFinderManager.hpp"
 #include "orders/OrderContent.hpp"
@@ -262,6 +263,16 @@ orders::ui::GameOrderViews& BuildStrip(board::ui::GamePlayView& screen, const St
     ensure._sr = &scroll;
     ensure._viewportTransform = RectTransform::Of(*area);
     ensure._content = RectTransform::Of(*content);
+
+    // A card cut by the strip's end looks like the last one: a marker says the row goes on.
+    engine::GameObject* cue = UiChild(strip, "ScrollCue", {1, 0.5f}, {1, 0.5f}, {-22, 0}, {44, 110});
+    AddImage(*cue, "#5A3A1EC0", "panel.png").raycastTarget = false;
+    AddLabel(*cue, "\u203A", 72).bold = true;
+    cue->SetActive(false);
+    auto& more = area->AddComponent<frame::ui::ScrollMoreCue>();
+    more.viewport = RectTransform::Of(*area);
+    more.content = RectTransform::Of(*content);
+    more.cue = cue;
 
     auto& views = strip.AddComponent<orders::ui::GameOrderViews>();
     views.orderViewParentTransform = RectTransform::Of(*content);
