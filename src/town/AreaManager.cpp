@@ -328,7 +328,7 @@ void AreaManager::RestOnTasks(BaseBuilding* building, std::function<void()> then
         }
     const engine::Vec2 offset = camera->targetOffset;
     const engine::Vec2 usual = focus->position().XY() - offset;
-    const float half = camera->targetZoom;
+    const float half = camera->FocusZoom();
     TaskFraming framing;
     framing.iconMargin = 0.1f;  // the corners already bound each icon
     const std::optional<engine::Vec2> rest = framing.Frame(usual, {half * eye->aspect(), half}, icons);

@@ -15,6 +15,7 @@
 #include "frame/ui/SettingsView.hpp"
 #include "support/CaseNames.hpp"
 #include "support/ScreenLayout.hpp"
+#include "town/CameraManager.hpp"
 #include "town/ui/HowToUpgradeView.hpp"
 #include "town/ui/MetaTaskIcon.hpp"
 
@@ -39,11 +40,24 @@ void ExpectInside(TownGame& town, frame::ui::BaseView& view, const std::function
     town.game.Step(60);
 }
 
+// The camera sees nothing past the town's corners: a landscape window cannot zoom out as far as a phone.
+void ExpectTheViewInsideTheTown(const char* when) {
+    const CameraManager& camera = *CameraManager::Instance();
+    const engine::Camera& eye = *camera.metaCamera.Get();
+    const engine::Vec3 at = camera.cameraParent.Get()->position();
+    const float h = eye.orthographicSize, w = h * eye.aspect(), slack = 0.02f;
+    EXPECT_GE(at.x - w, camera.pointTopLeft.x - slack) << when;
+    EXPECT_LE(at.x + w, camera.pointBottomRight.x + slack) << when;
+    EXPECT_GE(at.y - h, camera.pointBottomRight.y - slack) << when;
+    EXPECT_LE(at.y + h, camera.pointTopLeft.y + slack) << when;
+}
+
 TEST_P(TownLayout, TheHomeScreenAndEveryPopupStayInsideTheWindow) {
     const support::WindowShape& shape = GetParam();
     engine::Screen::SetSize(shape.width, shape.height);
     TownGame town;
     ASSERT_TRUE(town.EnterTown());
+    ExpectTheViewInsideTheTown("on the way in");
     auto& registry = *frame::ui::MainUIManager::Instance();
     auto& home = *registry.GetView<frame::ui::HomeView>();
     auto& bar = *registry.GetView<economy::ui::TopbarView>();
@@ -92,6 +106,7 @@ TEST_P(TownLayout, TheHomeScreenAndEveryPopupStayInsideTheWindow) {
     // Once the step's flow is over, the camera rests with every task icon out in sight.
     ASSERT_TRUE(town.game.StepUntil([] { return TownGame::Settled(); }, 900));
     EXPECT_EQ(town.IconsOutOfSight({BAKERY, WELL, MARKET}), std::vector<int>{});
+    ExpectTheViewInsideTheTown("at rest after the step");
 }
 
 INSTANTIATE_TEST_SUITE_P(Town, TownLayout, ::testing::ValuesIn(support::WINDOW_SHAPES), support::CaseName{});

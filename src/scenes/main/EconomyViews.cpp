@@ -253,7 +253,10 @@ RewardView& AddRewardView(engine::GameObject& parent, const std::string& name, V
     view._itemTileImage = &tileImage;
     engine::GameObject* icon = Icon(*g, "Icon", "", {0.5f, 0.5f}, {0, 22}, side * 0.72f);
     view._rewardImage = icon->GetComponent<engine::ui::Image>();
-    view._rewardText = &Label(*g, "Quantity", {0, 0}, {1, 0}, {0, 34}, {0, 60}, 44, INK);
+    // An item's name under its quantity shrinks onto the widget rather than running out of it.
+    auto& quantity = Label(*g, "Quantity", {0, 0}, {1, 0}, {0, 34}, {0, 60}, 44, INK);
+    quantity.shrinkToFit = true;
+    view._rewardText = &quantity;
     g->SetActive(false);
     return view;
 }

@@ -17,6 +17,7 @@
 #include "engine/Scene.hpp"
 #include "engine/Screen.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "frame/GameManager.hpp"
 #include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
