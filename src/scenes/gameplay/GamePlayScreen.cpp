@@ -187,7 +187,10 @@ void BuildBottomPart(board::ui::GamePlayView& view, RectTransform& bottom, const
         if (auto* v = self.Get()) v->OnBackButtonClick();
     });
     // The label keeps clear of the plate's edges on the narrowest phones.
-    if (auto* label = town.gameObject().GetComponentInChildren<engine::ui::Text>()) label->fontSize = button * 0.25f;
+    if (auto* label = town.gameObject().GetComponentInChildren<engine::ui::Text>()) {
+        label->fontSize = button * 0.25f;
+        label->wrap = false;  // one word: it shrinks, never breaks
+    }
     view.backButton = back;
 
     const float panelWidth = layout.bottomPartSize.x - 2 * (edge + button / 2 + 20);
