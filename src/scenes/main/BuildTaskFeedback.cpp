@@ -88,8 +88,8 @@ void BuildWeeklyToast(engine::GameObject& registryObject) {
     g->SetActive(false);
     auto& toast = holder->AddComponent<WeeklyRewardAnimation>();
     toast.toast = g;
-    // Left of and below the daily task icon, which stands at the screen's right edge.
-    toast.OffsetXY = {-1.9f, -0.9f};
+    // Left of the daily task icon (which stands at the screen's right edge), below the cards' rest place.
+    toast.OffsetXY = {-1.9f, -2.3f};
     auto& group = g->AddComponent<engine::ui::CanvasGroup>();
     group.blocksRaycasts = false;
     AddImage(*g, "#3B2A1CE0", "panel.png").raycastTarget = false;
