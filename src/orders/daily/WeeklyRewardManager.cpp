@@ -53,7 +53,7 @@ void WeeklyRewardManager::Init() {
     }
     const int sets = int(WeeklyTaskData().WeeklyTaskData().size());
     if (playerData->setIndex < 0 || playerData->setIndex >= sets) {
-        spdlog::warn("The saved weekly track names milestone set {} of {}; the week goes on with set 0",
+        spdlog::error("The saved weekly track names milestone set {} of {}; the week goes on with set 0",
                      playerData->setIndex, sets);
         playerData->setIndex = 0;
     }
