@@ -33,7 +33,7 @@ public:
     // Whether the record has been loaded in this run.
     bool IsLoaded() const { return playerData.has_value(); }
     // The current milestone set (none before a record) and the record.
-    const WeeklyTaskDatas* WeeklyTaskDatas() const { return weeklyTaskDatas; }
+    const orders::WeeklyTaskDatas* WeeklyTaskDatas() const { return weeklyTaskDatas; }
     const orders::WeeklyTaskPlayerData& WeeklyTaskPlayerData() const;
     const WeeklyTaskDataSO& WeeklyTaskData() const;
 
