@@ -9,6 +9,7 @@
 #include "frame/TimeManager.hpp"
 #include "orders/daily/DailyTaskManager.hpp"
 #include "orders/daily/WeeklyRewardManager.hpp"
+#include "support/ErrorLines.hpp"
 #include "support/GameHarness.hpp"
 
 using namespace dunmere;
@@ -150,4 +151,28 @@ TEST_F(WeeklyTrack, TheWeekdayTableOfTheTracksEnd) {
             EXPECT_EQ(end.Kind(), DateTimeKind::Utc) << row.name;
         }
     }
+}
+
+// A stored week that names a milestone set the asset no longer has goes on with set 0, logged; its
+// reached milestones stay within that set.
+TEST_F(WeeklyTrack, AStoredSetIndexBeyondTheAssetIsReset) {
+    UseDaily(support::DailySets({{{TaskId::MergeItem, 100}}, {{TaskId::MergeItem, 100, 12}}}));
+    UseWeekly(support::WeeklySets({{10, 25, 50}}));
+    support::GameHarness game;
+    DailyTaskPlayerData daily;
+    daily.isFirstSetCompleted = true;
+    daily.isFirstTime = false;
+    daily.setIndex = 1;
+    daily.endTime = DateTime(2024, 1, 1, 20, 0, 0);
+    daily.taskDataList = {{TaskId::MergeItem, 0, 100, TaskState::Running}};
+    game.store().SetString("DailyTaskPlayerData", platform::ToJsonText(daily));
+    game.store().SetString("WeeklyRewardPlayerData",
+                           R"({"setIndex":4,"levelIndex":9,"progress":30,"endTime":"2024-01-06T00:00:00Z"})");
+    support::ErrorLines lines;
+    ASSERT_TRUE(game.BootToBoard());
+    ASSERT_TRUE(WeeklyRewardManager::Instance()->IsLoaded());
+    EXPECT_EQ(Week().setIndex, 0);
+    EXPECT_EQ(Week().levelIndex, 3);
+    EXPECT_EQ(Week().progress, 30);
+    EXPECT_TRUE(lines.Has("weekly track")) << lines.Text();
 }
