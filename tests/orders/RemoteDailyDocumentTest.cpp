@@ -6,6 +6,7 @@
 #include "DailyWorld.hpp"
 #include "economy/RewardKinds.hpp"
 #include "services/remote/RemoteConfigs.hpp"
+#include "support/ErrorLines.hpp"
 
 using namespace dunmere;
 using namespace dunmere::orders;
@@ -71,5 +72,36 @@ TEST_F(RemoteDailyDocument, OnlyADocumentWithASetReplacesTheSets) {
         EXPECT_EQ(asset.GetDailyTaskBGSprite(1), "harbour") << "the backgrounds stay";
         EXPECT_EQ(asset.GetDailyTaskBGSprite(5), "harbour") << "a set beyond the backgrounds takes the last";
         EXPECT_EQ(asset.GetTaskData(2, 0), nullptr);
+    }
+}
+
+// The designers' files read whole: three daily sets of three to five tasks with a final reward each and a
+// background per set, and two milestone sets of rising targets over the whole week.
+TEST_F(RemoteDailyDocument, TheDesignersSetsReadWhole) {
+    support::ErrorLines lines;
+    const DailyTaskDataSO daily = DailyTaskDataSO::LoadContent();
+    const WeeklyTaskDataSO weekly = WeeklyTaskDataSO::LoadContent();
+    EXPECT_EQ(lines.Text(), "");
+    EXPECT_TRUE(daily.isEnable);
+    ASSERT_EQ(daily.SetCount(), 3);
+    EXPECT_EQ(daily.dailyTaskBGSprites.size(), 3u);
+    for (int s = 0; s < daily.SetCount(); ++s) {
+        EXPECT_GE(daily.GetCurrentPoolTaskCount(s), 3) << s;
+        EXPECT_LE(daily.GetCurrentPoolTaskCount(s), 5) << s;
+        EXPECT_NE(daily.GetPoolFinalReward(s), nullptr) << s;
+        for (int t = 0; t < daily.GetCurrentPoolTaskCount(s); ++t) {
+            EXPECT_NE(daily.GetTaskData(s, t)->reward, nullptr) << s << "/" << t;
+            EXPECT_GT(daily.GetTaskData(s, t)->weeklyPoints, 0) << s << "/" << t;
+        }
+    }
+    ASSERT_EQ(weekly.weeklyTaskData.size(), 2u);
+    EXPECT_EQ(weekly.dayOfWeeks.size(), 7u);
+    for (const WeeklyTaskDatas& set : weekly.weeklyTaskData) {
+        int previous = 0;
+        for (const WeeklyTask& milestone : set.weeklyTasks) {
+            EXPECT_GT(milestone.target, previous);
+            EXPECT_NE(milestone.baseReward, nullptr);
+            previous = milestone.target;
+        }
     }
 }
