@@ -109,6 +109,7 @@ TEST_F(DailyTasks, ProgressByTaskIdOverTheRealEngine) {
     EXPECT_TRUE(Record().taskDataList[4].IsClaimed());
     EXPECT_FALSE(Record().isReadyToClaim) << "the free-shop task is never published, so the set stays open";
 
+    EXPECT_EQ(game.store().GetString(RECORD).find("Z\""), std::string::npos) << "the end is saved without a zone";
     const DailyTaskPlayerData stored = Stored(game);
     EXPECT_EQ(stored.claimedTaskCount, 7);
     EXPECT_TRUE(stored.taskDataList[8].IsClaimed());

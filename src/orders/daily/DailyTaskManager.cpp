@@ -94,7 +94,9 @@ void DailyTaskManager::NewRecord() {
 
 void DailyTaskManager::HandOutSet() {
     const DailyTaskDatas* set = DailyTaskData().GetSet(playerData.setIndex);
-    playerData.endTime = frame::TimeManager::Now().AddHours(set ? set->totalTimeToCompleteTaskInHour : 24);
+    // The game clock's wall time, saved without a zone.
+    playerData.endTime = DateTime::SpecifyKind(frame::TimeManager::Now().AddHours(set ? set->totalTimeToCompleteTaskInHour : 24),
+                                               platform::DateTimeKind::Unspecified);
     playerData.taskDataList.clear();
     if (!set) return;
     for (const auto& task : set->taskDatas)
