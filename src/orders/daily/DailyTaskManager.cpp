@@ -94,7 +94,9 @@ void DailyTaskManager::NewRecord() {
 
 void DailyTaskManager::HandOutSet() {
     const DailyTaskDatas* set = DailyTaskData().GetSet(playerData.setIndex);
-    playerData.endTime = frame::TimeManager::Now().AddHours(set ? set->totalTimeToCompleteTaskInHour : 24);
+    // The game clock's wall time, saved without a zone.
+    playerData.endTime = DateTime::SpecifyKind(frame::TimeManager::Now().AddHours(set ? set->totalTimeToCompleteTaskInHour : 24),
+                                               platform::DateTimeKind::Unspecified);
     playerData.taskDataList.clear();
     if (!set) return;
     for (const auto& task : set->taskDatas)
@@ -108,7 +110,7 @@ void DailyTaskManager::LoadData() {
         NewRecord();
     } else if (!loaded.backupKey.empty()) {
         // Parts of the text did not read: the set would be a mix of the stored one and a fresh one.
-        spdlog::warn("The saved daily tasks did not read whole (kept under {}); a new first set is handed out",
+        spdlog::error("The saved daily tasks did not read whole (kept under {}); a new first set is handed out",
                      loaded.backupKey);
         NewRecord();
     } else {
@@ -118,7 +120,7 @@ void DailyTaskManager::LoadData() {
         if (!setKnown || int(playerData.taskDataList.size()) > tasks) {
             const std::string backup =
                 frame::SavedRecord::KeepAside(CORRUPT_BACKUP_PREFIX, frame::PlayerPrefsHelper::GetString(RECORD_KEY));
-            spdlog::warn("The saved daily tasks do not match the task sets (set {} of {}, {} entries for {} tasks); "
+            spdlog::error("The saved daily tasks do not match the task sets (set {} of {}, {} entries for {} tasks); "
                          "kept under {}, a new first set is handed out",
                          playerData.setIndex, DailyTaskData().SetCount(), playerData.taskDataList.size(), tasks, backup);
             NewRecord();

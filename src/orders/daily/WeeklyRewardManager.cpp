@@ -12,6 +12,8 @@
 #include "frame/TimeManager.hpp"
 #include "frame/util/Constants.hpp"
 #include "orders/daily/DailyTaskManager.hpp"
+#include "services/AnalyticsManager.hpp"
+#include "services/PruxaEngineAnalytics.hpp"
 
 namespace dunmere::orders {
 
@@ -53,7 +55,7 @@ void WeeklyRewardManager::Init() {
     }
     const int sets = int(WeeklyTaskData().WeeklyTaskData().size());
     if (playerData->setIndex < 0 || playerData->setIndex >= sets) {
-        spdlog::warn("The saved weekly track names milestone set {} of {}; the week goes on with set 0",
+        spdlog::error("The saved weekly track names milestone set {} of {}; the week goes on with set 0",
                      playerData->setIndex, sets);
         playerData->setIndex = 0;
     }
@@ -100,6 +102,8 @@ void WeeklyRewardManager::AddProgress(int points) {
         playerData->levelIndex += 1;
         SaveData();
         if (reached.baseReward) reached.baseReward->GiveReward();
+        if (auto* publisher = services::AnalyticsManager::PruxaEngineAnalytics())
+            publisher->RecordWeeklyChallengeRewardCollectEvent(reached.baseReward);
         if (auto* chests = economy::chests::ChestManager::Instance()) chests->PlayChestClaimAnimation();
     }
     SaveData();
