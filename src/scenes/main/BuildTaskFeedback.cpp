@@ -66,9 +66,11 @@ engine::GameObject* BuildCard(engine::GameObject& parent) {
 
     auto& animator = g->AddComponent<engine::motion::Animator>();
     engine::Ref<engine::GameObject> look(done);
+    engine::Ref<CommonTaskCompleteFeedback> self(&card);
     animator.AddState({.name = "Idle", .length = 1, .loop = true});
-    animator.AddState({.name = COMPLETED_STATE, .length = 0.3f, .onEnter = [look] {
+    animator.AddState({.name = COMPLETED_STATE, .length = 0.3f, .onEnter = [look, self] {
                            if (auto* d = look.Get()) d->SetActive(true);
+                           if (auto* c = self.Get()) c->PlayClaimSound();
                        }});
     card.animator = &animator;
     card.animationName = COMPLETED_STATE;
