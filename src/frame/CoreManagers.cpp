@@ -22,7 +22,14 @@ void RegisterCoreManagers() {
     Plain<DeviceManager>("DeviceManager");
     Plain<TimeManager>("TimeManager");
     Plain<InternetManager>("InternetManager");
-    Plain<orders::TaskEngine>("TaskEngine");
+    scenes::ManagerCatalog::Register("TaskEngine", [](engine::GameObject& g) {
+        // The pictures of the task rows, one per task id a task can count.
+        using orders::TaskId;
+        g.AddComponent<orders::TaskEngine>().taskDataSprite = {
+            {TaskId::CoinSpend, "emoji:🪙"},    {TaskId::CoinEarn, "emoji:💰"},    {TaskId::GemSpend, "emoji:💎"},
+            {TaskId::EnergySpend, "emoji:⚡"},  {TaskId::WatchAd, "emoji:📺"},     {TaskId::MergeItem, "emoji:✨"},
+            {TaskId::ClaimFreeShop, "emoji:🛍️"}, {TaskId::ServeOrder, "emoji:🧺"}, {TaskId::BubbleBrust, "emoji:🫧"}};
+    });
     Plain<DataManager>("DataManager");
 }
 

@@ -17,6 +17,7 @@
 #include "economy/BaseReward.hpp"
 #include "engine/Event.hpp"
 #include "frame/Manager.hpp"
+#include "platform/JsonRecord.hpp"
 
 namespace dunmere::orders {
 
@@ -87,6 +88,7 @@ struct TaskPlayerData {
     bool IsReadyToClaim() const { return taskState == TaskState::ReadyToClaim; }
     bool IsClaimed() const { return taskState == TaskState::Claimed; }
 };
+DUNMERE_RECORD(TaskPlayerData, taskId, taskProgress, totalProgress, taskState)
 
 class TaskEngine : public frame::SerializedManager<TaskEngine> {
 public:

@@ -5,6 +5,7 @@
 #include "scenes/ContentFiles.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/gameplay/BoardExtras.hpp"
+#include "scenes/gameplay/BuildDailyTasks.hpp"
 #include "scenes/gameplay/BuildInfoPanel.hpp"
 #include "scenes/gameplay/BuildOrders.hpp"
 #include "scenes/gameplay/GamePlayScreen.hpp"
@@ -20,6 +21,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     gameplay::BuildInfoPanel(screen);
     gameplay::BuildStorageButton(screen);
     gameplay::BuildBoardExtras(screen);
+    gameplay::BuildDailyTasks(screen);
     gameplay::BuildOrders(scene, screen);
 }
 

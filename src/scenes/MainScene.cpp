@@ -17,6 +17,7 @@
 #include "scenes/main/BuildDiscovery.hpp"
 #include "scenes/main/BuildHeroes.hpp"
 #include "scenes/main/BuildStory.hpp"
+#include "scenes/main/BuildTaskFeedback.hpp"
 #include "scenes/main/BuildTown.hpp"
 #include "scenes/main/EconomyViews.hpp"
 #include "scenes/main/HomeScreen.hpp"
@@ -109,6 +110,8 @@ void BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
     main::BuildDiscovery(*g, registry);
     main::BuildHeroViews(*g, registry);
     main::BuildStory(*g, registry);
+    // The task cards and the weekly toast draw under the top bar and its flights.
+    main::BuildTaskFeedback(*g);
     main::BuildEconomyViews(scene, *g, registry);
     main::BuildSettings(*g, registry);
     BuildToasts(AddView<frame::ui::ToastMessageView>(*g, registry, "ToastMessageView", false));

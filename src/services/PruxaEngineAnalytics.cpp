@@ -113,4 +113,28 @@ void PruxaEngineAnalytics::RecordLevelUpCollectEvent(const economy::RewardList& 
     SendAnalyticsEvent("collect", parameters);
 }
 
+namespace {
+// The "collect" event of a task feature's reward (the misspelt sources are the publisher's own names).
+void RecordTaskRewardCollect(const char* source, const char* uiName, const economy::RewardPtr& reward,
+                             const int* weeklyPoints) {
+    economy::RewardList rewards;
+    if (reward) rewards.push_back(reward);
+    Json items = PruxaEngineAnalytics::ConvertRewardsToJSON(rewards);
+    if (weeklyPoints) items["weekly_points"] = *weeklyPoints;
+    EventParameters parameters{{"triggered_by", "gameplay"}, {"source", source},         {"ui_name", uiName},
+                               {"offer_type", "bundle"},     {"offer_items", std::move(items)}};
+    PruxaEngineAnalytics::FillRewardCurrencyValues(rewards, parameters);
+    PruxaEngineAnalytics::AddDefaultEventParameters(parameters);
+    PruxaEngineAnalytics::SendAnalyticsEvent("collect", parameters);
+}
+}  // namespace
+
+void PruxaEngineAnalytics::RecordDailyChallengeRewardCollectEvent(const economy::RewardPtr& reward, int weeklyPoints) {
+    RecordTaskRewardCollect("daily_chellenge_task", "daily_task_complete", reward, &weeklyPoints);
+}
+
+void PruxaEngineAnalytics::RecordWeeklyChallengeRewardCollectEvent(const economy::RewardPtr& reward) {
+    RecordTaskRewardCollect("weekly_chellenge_task", "weekly_task_complete", reward, nullptr);
+}
+
 }  // namespace dunmere::services

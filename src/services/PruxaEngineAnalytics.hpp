@@ -19,6 +19,10 @@ class PruxaEngineAnalytics : public engine::Component {
 public:
     // The level-up popup's rewards: a "collect" event; the level is not sent.
     void RecordLevelUpCollectEvent(const economy::RewardList& rewards, int level);
+    // A daily task's reward: a "collect" event whose items end with the task's weekly points.
+    void RecordDailyChallengeRewardCollectEvent(const economy::RewardPtr& reward, int weeklyPoints);
+    // A weekly track milestone's reward: a "collect" event.
+    void RecordWeeklyChallengeRewardCollectEvent(const economy::RewardPtr& reward);
 
     // {name: quantity} per reward in order (a later reward of the same name replaces the value).
     static platform::Json ConvertRewardsToJSON(const economy::RewardList& rewards);

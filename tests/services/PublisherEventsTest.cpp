@@ -55,6 +55,34 @@ TEST(PublisherEvents, ALevelUpCollectCarriesTheRewardsTheirTotalsAndTheBalances)
     for (const auto& key : balances) EXPECT_EQ(p["balance"][key], p[key]) << key;
 }
 
+// The task features' collects: a daily task's one reward followed by its weekly points, a weekly milestone's
+// reward alone, each under its own source and view name.
+TEST(PublisherEvents, DailyAndWeeklyTaskRewardsAreCollects) {
+    support::AnalyticsWorld w;
+    auto* publisher = services::AnalyticsManager::PruxaEngineAnalytics();
+    ASSERT_NE(publisher, nullptr);
+    publisher->RecordDailyChallengeRewardCollectEvent(std::make_shared<economy::CurrencyRewardData>(4, 50), 10);
+    publisher->RecordWeeklyChallengeRewardCollectEvent(std::make_shared<economy::CurrencyRewardData>(5, 7));
+    const auto lines = w.Events(services::PUBLISHER_EVENTS, "collect");
+    ASSERT_EQ(lines.size(), 2u);
+    const Json& daily = lines[0].at("parameters");
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : daily.items()) keys.push_back(key);
+    ASSERT_GE(keys.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 6),
+              (std::vector<std::string>{"triggered_by", "source", "ui_name", "offer_type", "offer_items", "soft_A"}));
+    EXPECT_EQ(daily["triggered_by"], "gameplay");
+    EXPECT_EQ(daily["source"], "daily_chellenge_task");
+    EXPECT_EQ(daily["ui_name"], "daily_task_complete");
+    EXPECT_EQ(daily["offer_items"].dump(), R"({"Coins":50,"weekly_points":10})");
+    const Json& weekly = lines[1].at("parameters");
+    EXPECT_EQ(weekly["source"], "weekly_chellenge_task");
+    EXPECT_EQ(weekly["ui_name"], "weekly_task_complete");
+    EXPECT_EQ(weekly["offer_items"], Json::parse(R"({"Gems": 7})"));
+    EXPECT_EQ(weekly["hc"], 7);
+    EXPECT_EQ(weekly["balance_hc"], w.Gems());
+}
+
 TEST(PublisherEvents, RewardNamesByKind) {
     struct Row {
         economy::RewardPtr reward;

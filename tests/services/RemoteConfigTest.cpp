@@ -72,7 +72,7 @@ TEST_F(RemoteConfigTest, TheBackEndsTwelveDocumentsAreAppliedAtStartUp) {
     EXPECT_EQ(data::RemoteAsset<data::BalloonRiseConfigData>().unlockLevel, 5);
     EXPECT_EQ(data::RemoteAsset<data::BubbleSpawnConfigData>().bubbleBurstTime, 90);
     EXPECT_EQ(data::RemoteAsset<data::BubbleSpawnConfigData>().bubbleLimitDatas.size(), 2u) << "the board's bands stay";
-    ASSERT_EQ(data::RemoteAsset<data::DailyTaskConfigData>().dailyTaskDatas.size(), 1u);
+    ASSERT_EQ(data::RemoteAsset<data::DailyTaskConfigData>().dailyTaskDatas.size(), 3u);
     EXPECT_EQ(data::RemoteAsset<data::DailyTaskConfigData>().dailyTaskDatas[0].taskDatas.size(), 3u);
     EXPECT_TRUE(frame::DeviceManager::Instance()->deviceIds.empty());
     EXPECT_EQ(data::RemoteAsset<data::EnergyPurchaseData>().gemEnergyDatas.size(), 3u);

@@ -17,7 +17,8 @@ namespace {
 
 using engine::ui::RectTransform;
 
-constexpr float GIFT_SIDE = 130;
+// Leaves the right-side column room for the daily task icon below it.
+constexpr float GIFT_SIDE = 90;
 constexpr float PI = 3.14159265f;
 
 // The gift box at the top of the right-side column: the top item's picture, the count badge and a

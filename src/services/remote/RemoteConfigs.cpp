@@ -9,6 +9,7 @@
 #include "data/AdLimitConfigsData.hpp"
 #include "data/IAPProductIds.hpp"
 #include "frame/util/DeviceManager.hpp"
+#include "orders/daily/DailyTaskDataSO.hpp"
 
 namespace dunmere::services::remote {
 
@@ -88,6 +89,8 @@ void DailyTaskConfig::Init(const std::string& configString) {
     auto fresh = Fresh<data::DailyTaskConfigData>(*document);
     if (!fresh) return;
     dailyTaskConfig = *fresh;
+    // A document without a set would leave the challenge nothing to hand out: the designers' sets stay.
+    if (!orders::DailyTaskDataSO::Asset()->ApplyRemote(*fresh)) KeepInvalid("dailyTaskDatas", "lists no set");
     data::RemoteAsset<data::DailyTaskConfigData>() = std::move(*fresh);
 }
 
