@@ -8,6 +8,7 @@
 #include "engine/world2d/SortingGroup.hpp"
 #include "engine/world2d/SortingLayers.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
+#include "engine/world2d/TextRenderer.hpp"
 #include "scenes/MainScene.hpp"
 
 namespace dunmere::board {
@@ -17,6 +18,11 @@ namespace {
 constexpr float TILE_SIZE = 0.94f;
 constexpr float PICTURE_SIZE = 0.72f;
 constexpr float TICK_SIZE = 0.3f;
+constexpr float TIER_BADGE_SIZE = 0.27f;
+// The look of the item's tile and of its tier's badge (vector art under content/sprites/ui/).
+constexpr const char* TILE_SPRITE = "ui/tile.svg";
+constexpr const char* TIER_BADGE_SPRITE = "ui/badge.svg";
+const engine::Color TIER_BADGE_COLOUR = engine::Color::FromHex("#7A5634");
 }  // namespace
 
 int BoardWorldLayer() { return scenes::BOARD_LAYER; }
@@ -47,6 +53,7 @@ void BuildItemLook(engine::GameObject& object, BaseItem& item) {
     engine::GameObject* tileObject = object.CreateChild("Tile");
     tileObject->layer = BoardWorldLayer();
     auto& tile = tileObject->AddComponent<SpriteRenderer>();
+    tile.SetSprite(TILE_SPRITE);
     tile.size = {TILE_SIZE, TILE_SIZE};
     tile.sortingOrder = 0;
 
@@ -65,7 +72,22 @@ void BuildItemLook(engine::GameObject& object, BaseItem& item) {
     tick.sortingOrder = 2;
     tickObject->SetActive(false);
 
+    // One object carries the badge and its number, so that it costs the frame a single transform.
+    engine::GameObject* tierObject = object.CreateChild("TierBadge");
+    tierObject->layer = BoardWorldLayer();
+    tierObject->transform().localPosition = {-0.31f, 0.31f, 0};
+    auto& badge = tierObject->AddComponent<SpriteRenderer>();
+    badge.SetSprite(TIER_BADGE_SPRITE);
+    badge.size = {TIER_BADGE_SIZE, TIER_BADGE_SIZE};
+    badge.color = TIER_BADGE_COLOUR;
+    badge.sortingOrder = 2;
+    auto& tierText = tierObject->AddComponent<engine::world2d::TextRenderer>();
+    tierText.fontSize = TIER_BADGE_SIZE * 0.6f;
+    tierText.bold = true;
+    tierText.sortingOrder = 3;
+
     item.spriteRenderer = &picture;
+    item.tierText = &tierText;
     item.tileRenderer = &tile;
     item.maxTick = tickObject;
     item._sortingGroup = &group;

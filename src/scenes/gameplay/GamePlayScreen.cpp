@@ -111,7 +111,7 @@ void BuildCameraFit(engine::Scene& scene, const ScreenLayout& layout) {
 }
 
 // The light plate the screen's strips sit on.
-void AddPlate(engine::GameObject& g) { AddImage(g, "#FFF8ECE6"); }
+void AddPlate(engine::GameObject& g) { AddArt(g, "#FFF8ECE6", look::PANEL); }
 
 RectTransform& Part(engine::GameObject& screen, const std::string& name, Vec2 size, Vec2 pivot) {
     // Anchored at the centre so the part keeps its place against the board when the canvas is resized.
@@ -149,7 +149,7 @@ void BuildTopPart(board::ui::GamePlayView& view, RectTransform& top, const Scree
 
 engine::motion::Animator& BuildHighlight(engine::GameObject& backButton, float size) {
     engine::GameObject* ring = UiChild(backButton, "Highlight", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size * 1.3f, size * 1.3f});
-    auto& glow = AddImage(*ring, "#FFD34D00", "circle.png");
+    auto& glow = AddArt(*ring, "#FFD34D00", look::GLOW);
     glow.raycastTarget = false;
     auto& animator = backButton.AddComponent<engine::motion::Animator>();
     engine::Ref<engine::ui::Image> image(&glow);

@@ -8,7 +8,7 @@ namespace dunmere::scenes::global {
 engine::GameObject& Popup(frame::ui::BaseView& view, const std::string& title, const std::string& body, engine::Vec2 size) {
     AddImage(view.gameObject(), "#000000A0");
     engine::GameObject* panel = UiChild(view.gameObject(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
-    AddImage(*panel, "#F4E9D0");
+    AddArt(*panel, "#F4E9D0", look::PANEL);
     AddLabel(*UiChild(*panel, "Title", {0.5f, 1}, {0.5f, 1}, {0, -90}, {size.x - 80, 110}), title, 64, POPUP_INK).bold = true;
     if (!body.empty())
         AddLabel(*UiChild(*panel, "Body", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {size.x - 100, 220}), body, 44, POPUP_INK);
