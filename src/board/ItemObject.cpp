@@ -18,11 +18,12 @@ namespace {
 constexpr float TILE_SIZE = 0.94f;
 constexpr float PICTURE_SIZE = 0.72f;
 constexpr float TICK_SIZE = 0.3f;
-constexpr float TIER_BADGE_SIZE = 0.27f;
-// The look of the item's tile and of its tier's badge (vector art under content/sprites/ui/).
+// The look of the item's tile, with its tier's badge in the top-left corner (vector art under
+// content/sprites/ui/).
 constexpr const char* TILE_SPRITE = "ui/tile.svg";
-constexpr const char* TIER_BADGE_SPRITE = "ui/badge.svg";
-const engine::Color TIER_BADGE_COLOUR = engine::Color::FromHex("#7A5634");
+// The tier's number, from the tile's top-left corner, on the badge's middle.
+constexpr float TIER_FONT_SIZE = 0.15f;
+constexpr engine::Vec2 TIER_TEXT_BOX{0.79f, 0.86f};
 }  // namespace
 
 int BoardWorldLayer() { return scenes::BOARD_LAYER; }
@@ -72,18 +73,13 @@ void BuildItemLook(engine::GameObject& object, BaseItem& item) {
     tick.sortingOrder = 2;
     tickObject->SetActive(false);
 
-    // One object carries the badge and its number, so that it costs the frame a single transform.
-    engine::GameObject* tierObject = object.CreateChild("TierBadge");
-    tierObject->layer = BoardWorldLayer();
-    tierObject->transform().localPosition = {-0.31f, 0.31f, 0};
-    auto& badge = tierObject->AddComponent<SpriteRenderer>();
-    badge.SetSprite(TIER_BADGE_SPRITE);
-    badge.size = {TIER_BADGE_SIZE, TIER_BADGE_SIZE};
-    badge.color = TIER_BADGE_COLOUR;
-    badge.sortingOrder = 2;
-    auto& tierText = tierObject->AddComponent<engine::world2d::TextRenderer>();
-    tierText.fontSize = TIER_BADGE_SIZE * 0.6f;
+    // The tier's number sits on the badge drawn in the tile's top-left corner; the tile's own object
+    // carries it, so that it costs the frame no transform of its own.
+    auto& tierText = tileObject->AddComponent<engine::world2d::TextRenderer>();
+    tierText.fontSize = TIER_FONT_SIZE;
     tierText.bold = true;
+    tierText.alignment = engine::TextAlign::UpperLeft;
+    tierText.size = TIER_TEXT_BOX;
     tierText.sortingOrder = 3;
 
     item.spriteRenderer = &picture;

@@ -87,7 +87,7 @@ void BuildUpgradePopup(BuildingUpgradeView& view) {
     for (int i = 0; i < COST_CELLS; ++i) {
         engine::GameObject* cell = UiChild(panel, "Cost" + std::to_string(i), {0.5f, 1}, {0.5f, 1},
                                            {float(i - 1) * 290, -420}, {250, 150});
-        AddImage(*cell, "#F3DFB4").raycastTarget = false;
+        AddArt(*cell, "#F3DFB4", look::PANEL).raycastTarget = false;
         auto& cost = cell->AddComponent<town::ui::MetaUpgradeCostView>();
         cost.costImage = &Picture(*cell, {0, 0.5f}, {70, 0}, {100, 100}, "#FFFFFF");
         cost.costText = &Line(*cell, {1, 0.5f}, {-70, 0}, {130, 80}, 48);
