@@ -2,7 +2,7 @@
 // discoveries and a town of 40 buildings, serialised at the end of the frame and written to the SQLite store
 // with the frame's commit (goal: under 150 us median). Also the serialising alone (a record whose cells did
 // not change since the last save, and one built afresh each time, whose cell records are all escaped), to see
-// which part costs what.
+// which part costs what; and the load of that record from its text.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -17,6 +17,7 @@
 #include "LateGameRecord.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/ManagerInstanceLoader.hpp"
+#include "frame/PlayerData.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/TimeManager.hpp"
 #include "platform/FrameCommit.hpp"
@@ -98,5 +99,13 @@ BENCHMARK_DEFINE_F(SaveFixture, SerialiseThroughTheTree)(benchmark::State& state
         benchmark::DoNotOptimize(platform::ToJson(frame::DataManager::PlayerData()).dump(-1, ' ', false, platform::Json::error_handler_t::replace));
 }
 BENCHMARK_REGISTER_F(SaveFixture, SerialiseThroughTheTree)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// The other way: the saved text read back into the record, as start-up does, through the bounded reader.
+BENCHMARK_DEFINE_F(SaveFixture, LoadPlayerData)(benchmark::State& state) {
+    const std::string text = frame::DataManager::PlayerData().ToJson();
+    for (auto _ : state) benchmark::DoNotOptimize(frame::PlayerData::FromJson(text));
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK_REGISTER_F(SaveFixture, LoadPlayerData)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }  // namespace

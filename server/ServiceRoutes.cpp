@@ -9,6 +9,7 @@
 #include <spdlog/spdlog.h>
 
 #include "HttpDate.hpp"
+#include "platform/JsonParse.hpp"
 
 namespace dunmere::server {
 namespace {
@@ -35,17 +36,7 @@ bool ReadText(const std::filesystem::path& path, std::string& text) {
 
 // Parses a report, refusing one nested deeper than MAX_REPORT_DEPTH (discarded, as a parse error is).
 Json ParseReport(const std::string& body) {
-    bool tooDeep = false;
-    Json report = Json::parse(
-        body,
-        [&tooDeep](int depth, Json::parse_event_t event, Json&) {
-            const bool opens =
-                event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-            if (opens && depth >= MAX_REPORT_DEPTH) tooDeep = true;
-            return !tooDeep;
-        },
-        false);
-    return tooDeep ? Json(Json::value_t::discarded) : report;
+    return platform::ParseJson(body, nullptr, {.maxDepth = MAX_REPORT_DEPTH}).value_or(Json(Json::value_t::discarded));
 }
 
 void ServeConfig(httplib::Response& res, const ServiceRouteContext& context) {
@@ -60,7 +51,7 @@ void ServeConfig(httplib::Response& res, const ServiceRouteContext& context) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error) || !ReadText(file, text))
         return Refuse(res, 404, "no remote configuration document");
-    const Json document = Json::parse(text, nullptr, false);
+    const Json document = platform::ParseJson(text).value_or(Json(Json::value_t::discarded));
     if (document.is_discarded() || !document.is_object()) {
         spdlog::error("{} is not a JSON object", file.string());
         return Refuse(res, 500, "the remote configuration document is not a JSON object");

@@ -1,9 +1,9 @@
 #include "app/AppConfig.hpp"
 
-#include <fstream>
-
 #include <spdlog/spdlog.h>
 
+#include "platform/FileBytes.hpp"
+#include "platform/JsonParse.hpp"
 #include "platform/Platform.hpp"
 
 namespace dunmere::app {
@@ -16,17 +16,17 @@ nlohmann::json& Config() {
 
 bool AppConfig::Load(const std::string& path) {
     Config() = nlohmann::json::object();
-    std::ifstream in(path);
-    if (!in) {
+    const std::optional<std::string> text = platform::ReadFileBytes(path);
+    if (!text) {
         spdlog::warn("configuration {} not found; using the defaults", path);
         return false;
     }
-    nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    std::optional<nlohmann::json> parsed = platform::ParseJson<nlohmann::json>(*text);
+    if (!parsed || !parsed->is_object()) {
         spdlog::warn("configuration {} is not a JSON object; using the defaults", path);
         return false;
     }
-    Config() = std::move(parsed);
+    Config() = std::move(*parsed);
     return true;
 }
 

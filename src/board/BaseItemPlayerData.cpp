@@ -1,5 +1,7 @@
 #include "board/BaseItemPlayerData.hpp"
 
+#include "platform/JsonParse.hpp"
+
 namespace dunmere::board {
 
 using Json = nlohmann::ordered_json;
@@ -19,9 +21,9 @@ void BaseItemPlayerData::FromJson(const Json& j) {
 }
 
 bool BaseItemPlayerData::FromText(const std::string& text) {
-    Json j = Json::parse(text, nullptr, false);
-    if (!j.is_object()) return false;
-    FromJson(j);
+    const std::optional<Json> j = platform::ParseJson(text);
+    if (!j || !j->is_object()) return false;
+    FromJson(*j);
     return true;
 }
 

@@ -8,11 +8,13 @@
 #include "board/BoardItemHandler.hpp"
 #include "board/BoardServices.hpp"
 #include "board/ItemFactory.hpp"
+#include "board/items/ItemKindServices.hpp"
 #include "data/BaseItemDataSO.hpp"
 #include "data/DefaultGridData.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "frame/PlayerData.hpp"
+#include "platform/JsonParse.hpp"
 #include "board/IBoxItem.hpp"
 
 namespace dunmere::board {
@@ -25,6 +27,15 @@ constexpr int BROWN_BORDER_STYLE = 5;
 
 void TryOpenBox(BaseItem& item) {
     if (auto* box = dynamic_cast<IBoxItem*>(&item); box && box->CanOpen()) box->OpenBox();
+}
+
+// The start layout's items come as a saved board, so none of them was made here; the player sees them
+// from the first start all the same. A box's item stays unseen until the box opens, and a hero's chest
+// is left to the hero collection, whose hero is met when a chest of its is made.
+void DiscoverFromStartLayout(const BaseItem& item) {
+    if (dynamic_cast<const IBoxItem*>(&item)) return;
+    if (item.itemType() == ItemType::HeroChestItem || item.itemType() == ItemType::BuildingHeroChest) return;
+    items::services::AddToDiscovery(item.itemId());
 }
 }  // namespace
 
@@ -57,7 +68,8 @@ void BoardManager::InitAlgo() {
 }
 
 void BoardManager::LoadData() {
-    if (!services::Gameplay().boardPlayerData) CreateNewPlayerData();
+    startsFromLayout_ = !services::Gameplay().boardPlayerData;
+    if (startsFromLayout_) CreateNewPlayerData();
     CheckSavedBoard();
 }
 
@@ -66,7 +78,7 @@ void BoardManager::CreateNewPlayerData() {
     if (defaultGridData) services::AddRewardsToRewardStack(defaultGridData->DefaultRewardStackData());
     frame::BoardPlayerData start;
     const std::string& layout = defaultGridData ? defaultGridData->GridData() : std::string();
-    auto j = nlohmann::ordered_json::parse(layout, nullptr, false);
+    auto j = platform::ParseJson(layout).value_or(platform::Json());
     if (j.is_object()) {
         try {
             j.get_to(start);
@@ -138,8 +150,10 @@ void BoardManager::InitBoard() {
         }
         cell->Init(GetCellPlayerData(cell->cellId));
         BaseItem* item = cell->baseItem();
+        if (startsFromLayout_ && item) DiscoverFromStartLayout(*item);
         if (cell->canUnlockByLevel && item && item->itemType() == ItemType::BoxItem) TryOpenBox(*item);
     }
+    startsFromLayout_ = false;
     RegisterOnItemMergeAction(this, EXTRA_ITEM_LISTENER,
                               [this](const data::BaseItemDataSO& asset, Cell& cell) { SpawnExtraItemOnMerge(asset, cell); });
 }

@@ -7,7 +7,9 @@
 //   Awake (creation, once per board scene load)   cell map, searches, then the saved board is loaded
 //                                                 (the first start takes the start layout and saves)
 //                                                 and checked
-//   Start (first frame)                           every cell loads its item, in cells order
+//   Start (first frame)                           every cell loads its item, in cells order (items of
+//                                                 the start layout count as discovered, but for boxes
+//                                                 and hero chests)
 //   OnDestroy (the board scene unloads)           a pending sale or deletion is committed; the extra-item
 //                                                 merge listener is dropped
 #pragma once
@@ -127,6 +129,8 @@ private:
     std::unique_ptr<SpiralAlgo> spiralAlgo_;
     std::unique_ptr<NearByCellAlgo> nearByCellAlgo_;
     engine::Event<const data::BaseItemDataSO&, Cell&> onItemMergeActions_;
+    // This load made the board from the start layout: its items enter the collection as they load.
+    bool startsFromLayout_ = false;
 };
 
 }  // namespace dunmere::board

@@ -105,11 +105,11 @@ ContentReader ContentReader::Parse(std::string_view text, std::string file, std:
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
         fault = "the file is empty";
     } else {
-        try {
-            source->document = Json::parse(text);
-        } catch (const Json::exception& e) {
-            parseError = std::string("the file is not JSON (") + e.what() + ")";
-        }
+        std::string error;
+        if (std::optional<Json> document = platform::ParseJson(text, &error))
+            source->document = std::move(*document);
+        else
+            parseError = "the file is " + error;
         const bool wanted = kind == RootKind::Object ? source->document.is_object() : source->document.is_array();
         if (parseError.empty() && !wanted)
             fault = kind == RootKind::Object ? "the file is not a JSON object" : "the file is not a JSON list";

@@ -12,7 +12,7 @@ IAPProductIds IAPProductIds::Defaults() {
 }
 
 IAPProductIds IAPProductIds::FromJsonText(std::string_view text, const IAPProductIds& base, const char* what) {
-    const platform::Json doc = platform::Json::parse(text, nullptr, false);
+    const platform::Json doc = platform::ParseJson(text).value_or(platform::Json());
     const std::string wrapped = doc.is_array() ? platform::Json{{"productIds", doc}}.dump() : std::string(text);
     IAPProductIds ids = ReadAssetOver(wrapped, base, what);
     if (ids.productIds.empty()) {

@@ -1,7 +1,8 @@
 // RemoteTuning holds the tuning records that remote configuration fills at start-up for features that read
 // them later (live events, daily tasks, the energy ladder, timed offers, bubbles, the update gate and the
-// purchase report switch). Each record is one shared asset, made from its fresh defaults on first use and
-// filled by its remote document; the feature that owns it reads RemoteAsset<T>().
+// purchase report switch). Each record is one shared asset, made on first use from the designers' values in
+// content when it has them (a static LoadContent), else from its fresh defaults, and filled by its remote
+// document; the feature that owns it reads RemoteAsset<T>().
 #pragma once
 
 #include <memory>
@@ -48,22 +49,33 @@ struct BubbleSpawnConfigData {
 };
 DUNMERE_RECORD(BubbleSpawnConfigData, unlockAtLevel, bubbleBurstTime, limitResetInterval, bubbleLimitDatas)
 
+// A live event's schedule: cycles of `duration` minutes with `eventInterval` minutes between them. Its
+// designers' values, which a remote document that gives no usable period falls back on, are in content.
 struct BalloonRiseConfigData {
+    static constexpr const char* CONTENT_FILE = "liveops/balloon-rise.json";
+
     bool isEnable = false;
     int unlockLevel = 0;
     std::string referenceDate;
     int duration = 0;
     int eventInterval = 0;
+
+    // The content's values; without the file the event stays off, on a period of its own.
+    static BalloonRiseConfigData LoadContent();
 };
 DUNMERE_RECORD(BalloonRiseConfigData, isEnable, unlockLevel, referenceDate, duration, eventInterval)
 
 struct RewardRoadConfigData {
+    static constexpr const char* CONTENT_FILE = "liveops/reward-road.json";
+
     bool isEnable = false;
     int unlockLevel = 0;
     int themeId = 0;
     std::string referenceDate;
     int duration = 0;
     int eventInterval = 0;
+
+    static RewardRoadConfigData LoadContent();
 };
 DUNMERE_RECORD(RewardRoadConfigData, isEnable, unlockLevel, themeId, referenceDate, duration, eventInterval)
 
@@ -142,7 +154,12 @@ template <typename T> std::shared_ptr<T>& RemoteAssetSlot() {
 }
 template <typename T> T& RemoteAsset() {
     auto& slot = RemoteAssetSlot<T>();
-    if (!slot) slot = std::make_shared<T>();
+    if (!slot) {
+        if constexpr (requires { T::LoadContent(); })
+            slot = std::make_shared<T>(T::LoadContent());
+        else
+            slot = std::make_shared<T>();
+    }
     return *slot;
 }
 // Puts every asset back to its fresh defaults (a new launch in tests).

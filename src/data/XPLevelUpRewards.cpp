@@ -36,8 +36,8 @@ const XPLevelUpReward& XPLevelUpRewards::GetUnlockReward(int level) const {
 
 XPLevelUpRewards XPLevelUpRewards::Parse(const std::string& text, std::vector<std::string>* errors) {
     XPLevelUpRewards table;
-    const auto root = platform::Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("levelUpRewards") ||
+    const auto root = platform::ParseJson(text).value_or(platform::Json());
+    if (!root.is_object() || !root.contains("levelUpRewards") ||
         !root["levelUpRewards"].is_object()) {
         Error(errors, "the file is not an object with \"levelUpRewards\"");
         return table;

@@ -42,6 +42,16 @@ std::string EconomyNeighbours::MaterialSprite(int materialId) {
     return sprites ? sprites->GetMaterialSprite(materialId) : std::string();
 }
 
+std::string EconomyNeighbours::ItemName(board::ItemId itemId) {
+    const auto* items = board::ItemDataSOHandler::Instance();
+    return items ? items->GetItemName(itemId) : std::string();
+}
+
+engine::Color EconomyNeighbours::ItemTileColour(board::ItemId itemId) {
+    const auto* sprites = board::SpriteManager::Instance();
+    return sprites ? sprites->GetTierColour(itemId.tier) : engine::Color::White();
+}
+
 std::string EconomyNeighbours::ChestSprite(board::ChestId chestId) { return chests::ChestManager::GetChestSprite(chestId); }
 
 void EconomyNeighbours::AddMaterial(const MaterialRewardData& reward) {

@@ -28,6 +28,9 @@ struct EconomyNeighbours {
     static std::string ItemSprite(board::ItemId itemId);
     static std::string MaterialSprite(int materialId);
     static std::string ChestSprite(board::ChestId chestId);
+    // How a board item looks on the board beside its picture: its name and the colour of its tier's tile.
+    static std::string ItemName(board::ItemId itemId);
+    static engine::Color ItemTileColour(board::ItemId itemId);
 
     // --- Giving ---
     // The material inventory gains the amount (never below 0) and the player data is saved.

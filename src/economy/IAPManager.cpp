@@ -7,6 +7,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "frame/DataManager.hpp"
+#include "platform/JsonParse.hpp"
 #include "platform/Platform.hpp"
 #include "platform/screens/OutsideServiceScreens.hpp"
 #include "platform/store/PendingPurchases.hpp"
@@ -31,8 +32,8 @@ std::optional<platform::Json> ObjectInText(const platform::Json& outer, const ch
     if (!outer.is_object()) return std::nullopt;
     const auto it = outer.find(key);
     if (it == outer.end() || !it->is_string()) return std::nullopt;
-    platform::Json inner = platform::Json::parse(it->get<std::string>(), nullptr, false);
-    if (inner.is_discarded() || !inner.is_object()) return std::nullopt;
+    std::optional<platform::Json> inner = platform::ParseJson(it->get_ref<const std::string&>());
+    if (!inner || !inner->is_object()) return std::nullopt;
     return inner;
 }
 
@@ -225,7 +226,7 @@ bool IAPManager::GrantPendingPurchase(const std::string& productId) {
 
 IAPManager::PurchaseReceipt IAPManager::ReadReceipt(const Product& product) {
     PurchaseReceipt receipt{product.definition.id, product.transactionId, product.transactionId};
-    const platform::Json outer = platform::Json::parse(product.receipt, nullptr, false);
+    const platform::Json outer = platform::ParseJson(product.receipt).value_or(platform::Json());
     const auto payload = ObjectInText(outer, "Payload");
     const auto purchase = payload ? ObjectInText(*payload, "json") : std::nullopt;
     if (!purchase) return receipt;

@@ -16,8 +16,8 @@ size_t CodePoints(const std::string& s) {
 class EstimatingProvider final : public AssetProvider {
 public:
     Vec2 SpriteSize(const std::string& sprite) override { return sprite.empty() ? Vec2{} : Vec2{128, 128}; }
-    Vec2 MeasureText(const std::string& text, float fontSize, float wrapWidth) override {
-        const float w = float(CodePoints(text)) * fontSize * 0.55f;
+    Vec2 MeasureText(const std::string& text, float fontSize, float wrapWidth, bool bold) override {
+        const float w = float(CodePoints(text)) * fontSize * (bold ? 0.6f : 0.55f);
         const float line = fontSize * 1.2f;
         if (wrapWidth <= 0 || w <= wrapWidth) return {w, line};
         const float lines = std::ceil(w / wrapWidth);
@@ -36,8 +36,8 @@ void Assets::SetProvider(std::shared_ptr<AssetProvider> p) {
     Current() = p ? std::move(p) : std::make_shared<EstimatingProvider>();
 }
 Vec2 Assets::SpriteSize(const std::string& sprite) { return Current()->SpriteSize(sprite); }
-Vec2 Assets::MeasureText(const std::string& text, float fontSize, float wrapWidth) {
-    return Current()->MeasureText(text, fontSize, wrapWidth);
+Vec2 Assets::MeasureText(const std::string& text, float fontSize, float wrapWidth, bool bold) {
+    return Current()->MeasureText(text, fontSize, wrapWidth, bold);
 }
 
 }  // namespace dunmere::engine

@@ -1,8 +1,7 @@
 #include "frame/DataManager.hpp"
 
-#include <spdlog/spdlog.h>
-
 #include "frame/PlayerPrefsHelper.hpp"
+#include "frame/SavedRecord.hpp"
 #include "frame/util/Constants.hpp"
 #include "orders/TaskEngine.hpp"
 
@@ -53,22 +52,10 @@ void DataManager::OnManagerAwake() {
 }
 
 void DataManager::LoadPlayerData() {
-    const std::string text = PlayerPrefsHelper::GetString(PrefsConstant::PlayerData, "");
-    std::string error;
-    if (auto parsed = frame::PlayerData::FromJson(text, &error)) {
-        playerData = std::make_unique<frame::PlayerData>(std::move(*parsed));
-        return;
-    }
-    for (int n = 1;; ++n) {
-        std::string key = std::string(CORRUPT_BACKUP_PREFIX) + "_" + std::to_string(n);
-        if (PlayerPrefsHelper::HasKey(key)) continue;
-        corruptBackupKey_ = std::move(key);
-        break;
-    }
-    PlayerPrefsHelper::SetString(corruptBackupKey_, text);
-    spdlog::error("The saved player data does not parse ({}); it is kept under {} and a fresh record is used", error,
-                  corruptBackupKey_);
-    playerData = std::make_unique<frame::PlayerData>();
+    auto loaded = SavedRecord::Load<frame::PlayerData>(PrefsConstant::PlayerData, "The saved player data",
+                                                       CORRUPT_BACKUP_PREFIX);
+    playerData = std::make_unique<frame::PlayerData>(std::move(loaded.record));
+    corruptBackupKey_ = std::move(loaded.backupKey);
 }
 
 void DataManager::OnManagerDestroy() {

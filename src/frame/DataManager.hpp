@@ -4,8 +4,9 @@
 // frame saves, at the end of the frame (and at pause, at quit and when the manager goes).
 //
 // Creation (a Manual manager that reports during its creation step): the currencies are initialised (coins,
-// energy, XP, level, gems), the save gate opens, the record is read. Stored text that does not parse is
-// kept under a backup key with a log line and a fresh record is used: a save is never lost silently.
+// energy, XP, level, gems), the save gate opens, the record is read (frame::SavedRecord). Stored text that
+// does not parse is kept under a backup key with a log line and a fresh record is used; text with members that
+// do not read is kept there too before the first save writes their defaults: a save is never lost silently.
 #pragma once
 
 #include <functional>
@@ -26,7 +27,8 @@ class DataManager : public SerializedManager<DataManager> {
 public:
     using Action = std::function<void()>;
 
-    // Where a text that did not parse is kept: this key followed by "_1", "_2", ... (the first free one).
+    // Where a stored text that did not read whole is kept: this key followed by "_1", "_2", ... (the first free
+    // one, or the one that holds the same text already).
     static constexpr const char* CORRUPT_BACKUP_PREFIX = "DunmerePlayerData_Corrupt";
 
     DataManager();
@@ -80,7 +82,7 @@ public:
     }
     void UnregisterOnXpEarnedEvent(const engine::Object* owner, const std::string& key) { onXpEarned.Unregister(owner, key); }
 
-    // Where the last corrupt text was kept; empty when the stored text parsed.
+    // Where this launch kept the stored text; empty when it read whole.
     const std::string& CorruptBackupKey() const { return corruptBackupKey_; }
 
 protected:

@@ -1,8 +1,7 @@
 #include "frame/HapticFeedbackManager.hpp"
 
-#include <fstream>
-
-#include "platform/Json.hpp"
+#include "platform/FileBytes.hpp"
+#include "platform/JsonParse.hpp"
 #include <spdlog/spdlog.h>
 
 #include "frame/PlayerPrefsHelper.hpp"
@@ -25,8 +24,8 @@ void HapticFeedbackManager::HeavyFeedback() {
 }
 
 void HapticFeedbackManager::LoadLengths(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    const auto json = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    const std::optional<std::string> text = platform::ReadFileBytes(file);
+    const auto json = text ? platform::ParseJson<nlohmann::json>(*text).value_or(nlohmann::json()) : nlohmann::json();
     if (!json.is_object()) {
         spdlog::error("Vibration lengths '{}' couldn't be read; the built-in lengths are used", file.string());
         return;

@@ -83,6 +83,12 @@ int PlayerPrefsHelper::GetInt(const std::string& key, int defaultValue) {
     return cache.emplace(key, Store().GetInt(key, defaultValue)).first->second;
 }
 
+std::optional<int64_t> PlayerPrefsHelper::GetWholeNumber(const std::string& key) {
+    const auto& cache = State().intPrefb;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    return Store().GetWholeNumber(key);
+}
+
 std::string PlayerPrefsHelper::GetString(const std::string& key, const std::string& defaultValue) {
     WritePending(key);
     auto& cache = State().stringPrefb;

@@ -16,7 +16,9 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,6 +40,10 @@ public:
     static int GetInt(const std::string& key, int defaultValue = 0);
     static std::string GetString(const std::string& key, const std::string& defaultValue = {});
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+
+    // The whole number an int key holds, in full (see platform::KeyValueStore::GetWholeNumber): the cached
+    // value once the key is cached, the store's otherwise; none when the key holds no whole number.
+    static std::optional<int64_t> GetWholeNumber(const std::string& key);
 
     // Cache, then the store while the gate is open, then the key's listeners.
     static void SetInt(const std::string& key, int value);

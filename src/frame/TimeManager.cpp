@@ -153,13 +153,16 @@ DateTime TimeManager::GetNextRefreshTime(int refreshInMinutes, int designerMinut
     return NextRefreshTimeAt(Now(), refreshInMinutes, designerMinutes);
 }
 
-DateTime TimeManager::NextRefreshTimeAt(DateTime now, int refreshInMinutes, int designerMinutes) {
+int TimeManager::UsableRefreshMinutes(int refreshInMinutes, int designerMinutes) {
     auto valid = [](int m) { return m >= MinRefreshMinutes && m <= MaxRefreshMinutes; };
-    int m = refreshInMinutes;
-    if (!valid(m)) {
-        m = valid(designerMinutes) ? designerMinutes : MaxRefreshMinutes;
+    if (valid(refreshInMinutes)) return refreshInMinutes;
+    return valid(designerMinutes) ? designerMinutes : MaxRefreshMinutes;
+}
+
+DateTime TimeManager::NextRefreshTimeAt(DateTime now, int refreshInMinutes, int designerMinutes) {
+    const int m = UsableRefreshMinutes(refreshInMinutes, designerMinutes);
+    if (m != refreshInMinutes)
         spdlog::warn("GetNextRefreshTime: a refresh period of {} minutes cannot cut a day; using {}", refreshInMinutes, m);
-    }
     const int minuteOfDay = now.Hour() * 60 + now.Minute();
     const int slotsPerDay = MaxRefreshMinutes / m;
     const int nextSlot = (minuteOfDay / m + 1) % slotsPerDay;

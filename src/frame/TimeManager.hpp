@@ -81,6 +81,8 @@ public:
     // designers' period `designerMinutes` is used instead (a whole day if that is invalid too).
     static DateTime GetNextRefreshTime(int refreshInMinutes, int designerMinutes = MaxRefreshMinutes);
     static DateTime NextRefreshTimeAt(DateTime now, int refreshInMinutes, int designerMinutes = MaxRefreshMinutes);
+    // The period those two use, in minutes: the next refresh time is never further away than that.
+    static int UsableRefreshMinutes(int refreshInMinutes, int designerMinutes = MaxRefreshMinutes);
 
     // Passes a pause or resume on to the subscribers (the engine calls it through OnApplicationPause).
     void HandlePause(bool paused);

@@ -138,6 +138,7 @@ bool BaseOrder::OrderServe() {
         tasks->InvokeAction(TaskId::ServeOrder, OrderServeTaskTriggerData(orderData_->orderItems));
     services::CheckForTaskPerform();
     AfterServe();
+    if (manager) manager->OnOrderServed();
     return true;
 }
 

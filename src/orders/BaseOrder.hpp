@@ -48,6 +48,8 @@ public:
     const BaseOrderData& OrderData() const { return *orderData_; }
     // The key of the order's saved record within its generator.
     int orderKey = 0;
+    // The card's rank among cards of the same state (see OrderPlayerData); 0 ranks first.
+    int stripOrder = 0;
 
     // The readiness check, with its side effects (see IsAllItemsReadyToServe).
     bool IsReadyToServe() { return IsAllItemsReadyToServe(); }

@@ -1,5 +1,8 @@
 #include "orders/OrderData.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include "board/GridItemCostManager.hpp"
 #include "economy/RewardKinds.hpp"
 #include "orders/OrderRewardMultiplierManager.hpp"
@@ -18,6 +21,15 @@ void BaseOrderData::PlayAnimation(const std::vector<const engine::Transform*>& r
     const economy::RewardList rewards = GetRewards();
     for (size_t i = 0; i < rewards.size(); ++i)
         rewards[i]->PlayAnimation(i < rewardViews.size() ? rewardViews[i] : nullptr, isUIAnimation);
+}
+
+int RewardQuantity(float amount) {
+    if (std::isnan(amount)) return 0;
+    // 2^31 as a float: the first value above the range (the range's top itself is not a float).
+    constexpr float above = -float(std::numeric_limits<int>::min());
+    if (amount >= above) return std::numeric_limits<int>::max();
+    if (amount <= float(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return int(amount);
 }
 
 economy::RewardList CostTableRewards(const std::vector<board::ItemId>& items) {

@@ -31,6 +31,10 @@ public:
     void PlayAnimation(const std::vector<const engine::Transform*>& rewardViews, bool isUIAnimation) const;
 };
 
+// A whole amount of an order reward: held inside the reward's range before it becomes an integer (a price
+// of a very high tier is beyond it); nothing for a value that is not a number.
+int RewardQuantity(float amount);
+
 // The price list of an order priced by the board's cost table: the table's coins and the order's XP,
 // both at the order reward multiplier of the moment.
 economy::RewardList CostTableRewards(const std::vector<board::ItemId>& items);

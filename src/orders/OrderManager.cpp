@@ -1,7 +1,9 @@
 #include "orders/OrderManager.hpp"
 
 #include <algorithm>
+#include <limits>
 
+#include "frame/PlayerData.hpp"
 #include "orders/OrderServices.hpp"
 #include "orders/ui/GameOrderViews.hpp"
 #include "orders/ui/OrderViewFactory.hpp"
@@ -90,10 +92,14 @@ void OrderManager::ArrangeOrders(bool scrollToFirst) {
 
 bool OrderManager::TryToPickCustomer(CharacterId& customer) {
     customer = CharacterId::None;
-    if (remaningCustomers.empty()) return false;
-    customer = remaningCustomers.front();
-    remaningCustomers.erase(remaningCustomers.begin());
-    return true;
+    while (!remaningCustomers.empty()) {
+        const CharacterId first = remaningCustomers.front();
+        remaningCustomers.erase(remaningCustomers.begin());
+        if (HasOrderShowing(first)) continue;
+        customer = first;
+        return true;
+    }
+    return false;
 }
 
 void OrderManager::RemoveCustomer(CharacterId customer) {
@@ -102,9 +108,37 @@ void OrderManager::RemoveCustomer(CharacterId customer) {
 }
 
 void OrderManager::AddCustomer(CharacterId customer) {
-    if (customer == CharacterId::None || services::IsHeroCharacter(customer)) return;
+    if (customer == CharacterId::None || services::IsHeroCharacter(customer) || HasOrderShowing(customer)) return;
     if (std::find(remaningCustomers.begin(), remaningCustomers.end(), customer) != remaningCustomers.end()) return;
     remaningCustomers.push_back(customer);
+}
+
+bool OrderManager::HasOrderShowing(CharacterId customer) const {
+    if (customer == CharacterId::None) return false;
+    if (std::any_of(orders.begin(), orders.end(), [&](const OrderPtr& o) { return o->OrderData().characterId == customer; }))
+        return true;
+    // Saved orders a later generator shows this visit hold their customers from the start.
+    bool saved = false;
+    ForEachOpenOrderRecord(services::Gameplay(), [&](const OrderPlayerData& record) { saved = saved || record.characterId == customer; });
+    return saved;
+}
+
+int OrderManager::NextStripOrder() {
+    if (lastStripOrder_ < 0) {
+        lastStripOrder_ = 0;
+        ForEachOpenOrderRecord(services::Gameplay(), [&](const OrderPlayerData& record) {
+            lastStripOrder_ = std::max(lastStripOrder_, record.stripOrder);
+        });
+        for (const OrderPtr& order : orders) lastStripOrder_ = std::max(lastStripOrder_, order->stripOrder);
+    }
+    // A damaged save may hold the highest rank there is: later cards then share it, in the order shown.
+    if (lastStripOrder_ < std::numeric_limits<int>::max()) ++lastStripOrder_;
+    return lastStripOrder_;
+}
+
+void OrderManager::OnOrderServed() {
+    for (auto& generator : orderGenerators)
+        if (!generator->IsGeneratorLocked()) generator->RetryWaitingOrders();
 }
 
 }  // namespace dunmere::orders

@@ -55,10 +55,19 @@ public:
     void CheckForOrderViewEmpty();
     void ArrangeOrders(bool scrollToFirst);
 
+    // The first queued customer without an order showing; queued customers who have one leave the queue
+    // (they come back when that order is served).
     bool TryToPickCustomer(CharacterId& customer);
     void RemoveCustomer(CharacterId customer);
-    // Queued at the end unless it is a hero or already queued.
+    // Queued at the end unless it is a hero, already queued or still has an order showing.
     void AddCustomer(CharacterId customer);
+    // Whether an open order, or a saved open order not shown yet this visit, is the customer's (never for
+    // None): such a customer is given no second order until it is served.
+    bool HasOrderShowing(CharacterId customer) const;
+    // The strip rank for an order shown for the first time: after every rank the save holds.
+    int NextStripOrder();
+    // After a serve has run its generator's steps: every generator may open what waited for a customer.
+    void OnOrderServed();
 
     template <typename T> T* GetOrderGenerator() const {
         for (const auto& generator : orderGenerators)
@@ -76,6 +85,7 @@ protected:
 private:
     std::vector<OrderPtr> orders;
     std::vector<CharacterId> remaningCustomers;
+    int lastStripOrder_ = -1;  // unknown until first asked
     bool started_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "economy/RewardKinds.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/util/Constants.hpp"
+#include "orders/OrderData.hpp"
 #include "orders/OrderServices.hpp"
 
 namespace dunmere::orders {
@@ -38,7 +39,7 @@ economy::RewardPtr OrderRewardMultiplierManager::OrderXpReward(const std::vector
     const float perTier = manager ? manager->orderXpPerTier : 1.f;
     float tiers = 0;
     for (const board::ItemId& item : items) tiers += float(item.tier);
-    const int xp = int(std::floor(tiers * perTier * CurrentMultiplier()));
+    const int xp = RewardQuantity(std::floor(tiers * perTier * CurrentMultiplier()));
     if (xp <= 0) return nullptr;
     return std::make_shared<economy::CurrencyRewardData>(frame::CurrencyConstants::XP_ID, xp);
 }

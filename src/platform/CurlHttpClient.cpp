@@ -54,7 +54,8 @@ struct CurlHttpClient::Transfer {
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
         auto* t = static_cast<Transfer*>(self);
         const size_t n = size * count;
-        if (t->response.body.size() + n > MAX_BODY_BYTES) {
+        const size_t limit = t->request.maxBodyBytes > 0 ? std::min(t->request.maxBodyBytes, MAX_BODY_BYTES) : MAX_BODY_BYTES;
+        if (t->response.body.size() + n > limit) {
             t->tooLarge = true;
             return 0;  // ends the transfer
         }
@@ -137,7 +138,7 @@ struct CurlHttpClient::Transfer {
     }
 
     void Finish(CURLcode code) {
-        response.error = tooLarge ? HttpError::Other : ErrorOf(code);
+        response.error = tooLarge ? HttpError::TooLarge : ErrorOf(code);
         if (response.error == HttpError::None) {
             long status = 0;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);

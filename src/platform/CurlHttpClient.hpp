@@ -23,7 +23,8 @@ public:
 
     [[nodiscard]] HttpTicket Send(HttpRequest request, HttpCallback callback) override;
 
-    // Bodies larger than this end the transfer with HttpError::Other, so a bad peer cannot fill the memory.
+    // Bodies larger than this (or than the request's maxBodyBytes) end the transfer with HttpError::TooLarge,
+    // so a bad peer cannot fill the memory.
     static constexpr size_t MAX_BODY_BYTES = 256u << 20;
 
 private:

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include <spdlog/spdlog.h>
-#include "platform/Json.hpp"
+#include "platform/JsonParse.hpp"
 
 #include "platform/FileAside.hpp"
 
@@ -73,7 +73,7 @@ DeviceInfo::DeviceInfo(fs::path dataDir) {
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+        const auto doc = ParseJson<nlohmann::json>(text.str()).value_or(nlohmann::json());
         const auto idOf = [&](const char* key) {
             if (!doc.is_object()) return std::string();
             auto it = doc.find(key);

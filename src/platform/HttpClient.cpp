@@ -102,6 +102,8 @@ std::string_view HttpErrorName(HttpError error) {
             return "could not connect";
         case HttpError::Other:
             return "other";
+        case HttpError::TooLarge:
+            return "too large";
     }
     return "other";
 }

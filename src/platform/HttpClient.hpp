@@ -37,7 +37,7 @@ private:
 };
 
 enum class HttpMethod { Head, Get, Post };
-enum class HttpError { None, Timeout, CouldNotConnect, Other };
+enum class HttpError { None, Timeout, CouldNotConnect, Other, TooLarge };
 
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
@@ -48,6 +48,9 @@ struct HttpRequest {
     // The request holds secrets (a purchase token, the advertising id): it follows redirects to https only,
     // so a peer cannot have it sent again in the clear. A refused redirect fails the request and is logged.
     bool carriesSecrets = false;
+    // A body that grows past this many bytes ends the transfer there with HttpError::TooLarge, for a caller
+    // that knows what size to expect; 0 leaves only the client's own bound.
+    size_t maxBodyBytes = 0;
 };
 
 struct HttpResponse {

@@ -28,6 +28,9 @@
 //   listed in a JsonReadReport; only a document that is not JSON, or whose root is not of the record's form,
 //   fails the read.
 //
+// Every list and map of a record holds at most LONGEST_SAVED_LIST entries: a longer one is damaged (no game
+// makes one), reads as a value that does not read, and is never walked entry by entry.
+//
 //   platform::JsonReadReport report;
 //   auto wallet = platform::FromJsonTextTolerant<WalletData>(text, report, &error);
 //   for (const auto& skipped : report.Skipped()) spdlog::error("wallet: {}", skipped.Text());
@@ -47,13 +50,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Json.hpp"
-
 #include "platform/DateTime.hpp"
+#include "platform/JsonParse.hpp"
 
 namespace dunmere::platform {
-
-using Json = nlohmann::ordered_json;
 
 // A map that keeps its entries in insertion order (a vector of pairs; lookups are linear, fine for the few
 // dozen entries of a saved record).
@@ -148,6 +148,11 @@ struct OrderedMapKeepingUnknown : nlohmann::ordered_map<Key, Value> {
     bool operator==(const OrderedMapKeepingUnknown&) const = default;
 };
 
+// The most entries a list or map of a saved record holds. Far above what any game reaches (a board has 63
+// cells, a player a few dozen orders), and low enough that loading what a damaged or forged text holds stays
+// quick even where the game does per-entry work over the whole list.
+inline constexpr size_t LONGEST_SAVED_LIST = 10000;
+
 namespace json_detail {
 
 template <typename T, template <typename...> class Template>
@@ -178,6 +183,12 @@ concept Record = requires(Json& j, const T& t, T& m) {
 
 inline void ExpectObject(const Json& in) {
     if (!in.is_object()) Fail("expected an object");
+}
+
+inline void ExpectNotTooLong(const Json& in) {
+    if (in.size() > LONGEST_SAVED_LIST)
+        Fail(std::to_string(in.size()) + " entries, more than the " + std::to_string(LONGEST_SAVED_LIST) +
+             " a saved list holds");
 }
 
 template <NamedEnum E>
@@ -404,11 +415,13 @@ void Read(const Json& in, T& value, JsonReadReport* report) {
         }
         const auto& text = in.get_ref<const std::string&>();
         if (text.empty()) return;
-        const Json inner = Json::parse(text, nullptr, false);
-        if (inner.is_discarded()) Fail("the text inside the string is not JSON");
-        Read(inner, value.value, report);
+        std::string error;
+        const std::optional<Json> inner = ParseJson(text, &error);
+        if (!inner) Fail("the text inside the string is " + error);
+        Read(*inner, value.value, report);
     } else if constexpr (kIsMap<T> || kIs<T, OrderedMapKeepingUnknown>) {
         if (!in.is_object()) Fail("expected an object");
+        ExpectNotTooLong(in);
         T result;
         for (const auto& [k, v] : in.items()) {
             std::optional<typename T::key_type> key;
@@ -431,6 +444,7 @@ void Read(const Json& in, T& value, JsonReadReport* report) {
         value = std::move(result);
     } else if constexpr (kIs<T, std::vector>) {
         if (!in.is_array()) Fail("expected an array");
+        ExpectNotTooLong(in);
         T result;
         result.reserve(in.size());
         for (size_t i = 0; i < in.size(); ++i) {
@@ -675,14 +689,8 @@ bool ReadJson(const Json& doc, T& value, std::string* error = nullptr) {
 
 template <typename T>
 bool ReadJsonText(std::string_view text, T& value, std::string* error = nullptr) {
-    Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        if (error) *error = std::string("not JSON: ") + e.what();
-        return false;
-    }
-    return ReadJson(doc, value, error);
+    const std::optional<Json> doc = ParseJson(text, error);
+    return doc && ReadJson(*doc, value, error);
 }
 
 // Fills the record member by member (see the file's head): what does not read keeps its value and is listed in
@@ -697,13 +705,10 @@ bool ReadJsonTolerant(const Json& doc, T& value, JsonReadReport& report, std::st
 // the record's form.
 template <typename T>
 std::optional<T> FromJsonTextTolerant(std::string_view text, JsonReadReport& report, std::string* error = nullptr) {
-    const Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        if (error) *error = "not JSON";
-        return std::nullopt;
-    }
+    const std::optional<Json> doc = ParseJson(text, error);
+    if (!doc) return std::nullopt;
     T value{};
-    if (!ReadJsonTolerant(doc, value, report, error)) return std::nullopt;
+    if (!ReadJsonTolerant(*doc, value, report, error)) return std::nullopt;
     return value;
 }
 

@@ -2,6 +2,7 @@
 // lives.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +26,14 @@ public:
     virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
     virtual bool SetString(std::string_view key, std::string_view value) = 0;
     virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+
+    // The whole number an int key holds, in full: for the checks of stored values at loading, since GetInt
+    // answers a number beyond int's range cut to it, and text or a fraction put into an int key (an edited
+    // store file) as 0. None when the key is missing, of another kind, or holds no whole number.
+    virtual std::optional<int64_t> GetWholeNumber(std::string_view key) const {
+        if (KindOf(key) != ValueKind::Int) return std::nullopt;
+        return GetInt(key);
+    }
 
     virtual bool HasKey(std::string_view key) const = 0;
     virtual std::optional<ValueKind> KindOf(std::string_view key) const = 0;

@@ -248,6 +248,14 @@ int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
     return result;
 }
 
+std::optional<int64_t> SqliteKeyValueStore::GetWholeNumber(std::string_view key) const {
+    std::optional<int64_t> result;
+    ReadRow(key, ValueKind::Int, [&](sqlite3_stmt* s, auto) {
+        if (sqlite3_column_type(s, 1) == SQLITE_INTEGER) result = sqlite3_column_int64(s, 1);
+    });
+    return result;
+}
+
 bool SqliteKeyValueStore::SetFloat(std::string_view key, float value) {
     // SQLite stores NaN as NULL; GetFloat reads that back as NaN.
     return Write(key, ValueKind::Float, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });

@@ -39,6 +39,7 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
     bool SetString(std::string_view key, std::string_view value) override;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    std::optional<int64_t> GetWholeNumber(std::string_view key) const override;
     bool HasKey(std::string_view key) const override;
     std::optional<ValueKind> KindOf(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;

@@ -1,5 +1,7 @@
 #include "scenes/UiBuilding.hpp"
 
+#include <algorithm>
+
 #include "engine/GameObject.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
@@ -93,6 +95,7 @@ engine::ui::Text& AddLine(engine::GameObject& parent, engine::Vec2 anchor, engin
                           float fontSize, const std::string& colorHex) {
     auto& text = AddLabel(*UiChild(parent, "Text", anchor, anchor, position, size), "", fontSize, colorHex);
     text.bold = true;
+    text.shrinkToFit = true;
     return text;
 }
 
@@ -103,8 +106,21 @@ engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& nam
     AddArt(*g, colorHex, look::BUTTON);
     auto& button = g->AddComponent<engine::ui::Button>();
     button.onClick.Register(g, "click", std::move(onClick));
-    AddLabel(*g, label, 56).bold = true;
+    AddPlateLabel(*g, label, 56);
     return button;
+}
+
+engine::ui::Text& AddPlateLabel(engine::GameObject& plate, const std::string& text, float fontSize,
+                                const std::string& colorHex) {
+    auto& label = AddLabel(plate, text, fontSize, colorHex);
+    label.bold = true;
+    label.shrinkToFit = true;
+    const engine::Rect outer = RectTransform::Of(plate)->rect();
+    const float margin = std::max(12.f, std::min(outer.width, outer.height) * 0.1f);
+    RectTransform& inset = *label.rectTransform();
+    inset.SetOffsetMin({margin, margin / 2});
+    inset.SetOffsetMax({-margin, -margin / 2});
+    return label;
 }
 
 }  // namespace dunmere::scenes

@@ -63,12 +63,18 @@ engine::ui::ScrollRect& AddVerticalScroll(engine::GameObject& area);
 // A picture that takes no touches, placed by one anchor point.
 engine::ui::Image& AddPicture(engine::GameObject& parent, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
                               const std::string& colorHex, const std::string& sprite = "");
-// A bold, centred label in a rectangle of its own, placed by one anchor point.
+// A bold, centred label in a rectangle of its own, placed by one anchor point; a text too long for the
+// rectangle shrinks to fit it.
 engine::ui::Text& AddLine(engine::GameObject& parent, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
                           float fontSize, const std::string& colorHex);
-// A plate with a centred label that calls onClick; the button's owner is the object itself.
+// A plate with a centred label that calls onClick; the button's owner is the object itself. The label
+// keeps a margin from the plate's edges and shrinks to fit inside it.
 engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& name, const std::string& label,
                               engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
                               const std::string& colorHex, std::function<void()> onClick);
+// The bold label of a button's plate (sized already): it keeps a margin from the plate's edges,
+// however long the text, and shrinks to fit inside them.
+engine::ui::Text& AddPlateLabel(engine::GameObject& plate, const std::string& text, float fontSize,
+                                const std::string& colorHex = "#FFFFFF");
 
 }  // namespace dunmere::scenes

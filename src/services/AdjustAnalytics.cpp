@@ -8,6 +8,7 @@
 #include "data/ContentFile.hpp"
 #include "data/RemoteTuning.hpp"
 #include "engine/Routine.hpp"
+#include "platform/JsonParse.hpp"
 #include "platform/Platform.hpp"
 #include "platform/analytics/EventSink.hpp"
 #include "platform/store/StoreTypes.hpp"
@@ -43,7 +44,7 @@ std::map<int, std::string> AdjustAnalytics::LoadLevelTokens() {
     std::map<int, std::string> tokens;
     const auto text = data::ReadContentFile(LEVEL_TOKENS_FILE, "the attribution level tokens");
     if (!text) return tokens;
-    const Json content = Json::parse(*text, nullptr, false);
+    const Json content = platform::ParseJson(*text).value_or(Json());
     const Json& table = content.is_object() ? content.value("xpLevelTokens", Json::object()) : Json();
     if (!table.is_object()) {
         spdlog::error("{}: expected the object \"xpLevelTokens\"; no level is reported", LEVEL_TOKENS_FILE);
@@ -92,10 +93,7 @@ void AdjustAnalytics::TrackIAPTotalEventS2S(const platform::store::Product& purc
     if (!self || AnalyticsManager::IsDeveloperDevice()) return;
     const auto& config = data::RemoteAsset<data::AdjustEventConfigData>();
     if (!config.iss2sOn) return;
-    if (!IsReportAddress(config.s2sURL)) {
-        spdlog::warn("Adjust: the purchase report address is not https (or loopback http); no report is sent");
-        return;
-    }
+    if (!UsableReportAddress(config.s2sURL)) return;
     self->StartRoutine(self->ReportRoutine(purchase));
 }
 
@@ -120,6 +118,12 @@ std::string AdjustAnalytics::CreatedAt(platform::DateTime utcNow) {
                                    utcNow.Day(), utcNow.Hour(), utcNow.Minute(), utcNow.Second());
     std::erase(text, ':');
     return text;
+}
+
+bool AdjustAnalytics::UsableReportAddress(const std::string& url) {
+    if (IsReportAddress(url)) return true;
+    spdlog::warn("Adjust: the purchase report address is not https (or loopback http); no report is sent");
+    return false;
 }
 
 bool AdjustAnalytics::IsReportAddress(const std::string& url) {
@@ -174,7 +178,9 @@ engine::Routine AdjustAnalytics::ReportRoutine(platform::store::Product purchase
 void AdjustAnalytics::Send(const platform::store::Product& purchase, const std::string& advertisingId) {
     const Json report = BuildReport(purchase, advertisingId, platform::Platform::Clock().UtcNow());
     spdlog::info("Adjust: purchase report {}", Shown(report));
+    // Checked again: a remote document may have changed the address while the advertising id was awaited.
     const std::string url = data::RemoteAsset<data::AdjustEventConfigData>().s2sURL;
+    if (!UsableReportAddress(url)) return;
     reports_.remove_if([](const platform::HttpTicket& done) { return !done.Pending(); });
     auto ticket = reports_.emplace(reports_.end());
     platform::HttpRequest request{.method = platform::HttpMethod::Post,
@@ -188,7 +194,7 @@ void AdjustAnalytics::Send(const platform::store::Product& purchase, const std::
             if (!response.Arrived() || response.status < 200 || response.status >= 300) {
                 spdlog::error("Adjust: the purchase report failed: {}",
                               response.Arrived() ? "status " + std::to_string(response.status) : response.errorText);
-            } else if (Json::parse(response.body, nullptr, false).is_discarded()) {
+            } else if (!platform::ParseJson(response.body)) {
                 spdlog::warn("Adjust: the purchase report's answer is not JSON");
             } else if (auto* game = AnalyticsManager::GameAnalytics()) {
                 game->GooglePlayBusinessEvent(purchase);

@@ -64,6 +64,8 @@ public:
     static std::string CreatedAt(platform::DateTime utcNow);
     // A well-formed https address, or http on the loopback (the development back end).
     static bool IsReportAddress(const std::string& url);
+    // As IsReportAddress, with a warning that no report is sent when it is not.
+    static bool UsableReportAddress(const std::string& url);
 
     // Receives every event after it is logged (tests); an empty recorder removes it.
     static void SetRecorder(Recorder recorder);

@@ -6,6 +6,7 @@
 
 #include "data/ContentFile.hpp"
 #include "engine/Routine.hpp"
+#include "platform/JsonParse.hpp"
 #include "services/remote/RemoteConfigs.hpp"
 
 namespace dunmere::services {
@@ -19,7 +20,7 @@ void FirebaseRemoteConfig::LoadConfigList(const std::string& file) {
     configs.clear();
     const auto text = data::ReadContentFile(file, "the remote configuration list");
     if (!text) return;
-    const Json list = Json::parse(*text, nullptr, false);
+    const Json list = platform::ParseJson(*text).value_or(Json());
     if (!list.is_object() || !list.contains("configs") || !list["configs"].is_array()) {
         spdlog::error("{}: expected an object with the list \"configs\"; no remote configuration is applied", file);
         return;

@@ -5,6 +5,7 @@
 #include "data/ContentFile.hpp"
 #include "frame/SwitchDefaults.hpp"
 #include "frame/TimeManager.hpp"
+#include "platform/JsonParse.hpp"
 #include "platform/Platform.hpp"
 
 namespace dunmere::services {
@@ -75,7 +76,7 @@ void LocalNotificationManager::LoadContent(const std::string& file) {
     notifications.clear();
     const auto text = data::ReadContentFile(file, "the notification texts");
     if (!text) return;
-    const Json content = Json::parse(*text, nullptr, false);
+    const Json content = platform::ParseJson(*text).value_or(Json());
     if (!content.is_object()) {
         spdlog::error("{}: expected an object; no notification is scheduled", file);
         return;

@@ -21,6 +21,7 @@
 #include "scenes/UiBuilding.hpp"
 #include "town/Building.hpp"
 #include "town/BuildingGroup.hpp"
+#include "town/ScaleUiWithCameraZoom.hpp"
 #include "town/animation/AnimationContent.hpp"
 #include "town/animation/Clouds.hpp"
 #include "town/ui/HeroIconBuilder.hpp"
@@ -34,8 +35,9 @@ using engine::Vec3;
 
 namespace {
 constexpr int LAYER = scenes::TOWN_LAYER;
-// World units per canvas unit of the town's world-space icons.
-constexpr float ICON_SCALE = 0.0065f;
+// World units per canvas unit of the town's world-space icons at the camera size their zoom scale refers
+// to (ScaleUiWithCameraZoom::maxZoom, 5.5): at the town's focus size of 8 they are drawn 0.0065 a unit.
+constexpr float ICON_SCALE = 0.0065f * 5.5f / 8.f;
 constexpr int MAX_LEVELS = 12;
 
 using scenes::ReadVec2;
@@ -57,6 +59,8 @@ engine::Camera* TownCamera() {
 }
 
 // A world-space canvas of size canvas units at a world position, drawn and clicked through the town camera.
+// What it returns is the icon itself: a full-size child that grows and shrinks with the camera's zoom about
+// the canvas's centre, and that the icon's owner switches on and off.
 engine::GameObject* IconCanvas(engine::GameObject& parent, const std::string& name, Vec3 world, Vec2 size) {
     engine::GameObject* g = engine::ui::CreateUIObject(&parent, name);
     g->layer = LAYER;
@@ -68,7 +72,10 @@ engine::GameObject* IconCanvas(engine::GameObject& parent, const std::string& na
     rt->SetSizeDelta(size);
     rt->localScale = Vec3(ICON_SCALE, ICON_SCALE, 1);
     rt->SetPosition(world);
-    return g;
+    engine::GameObject* icon = scenes::FullScreen(*g, name + "Zoom");
+    icon->layer = LAYER;
+    icon->AddComponent<ScaleUiWithCameraZoom>();
+    return icon;
 }
 
 engine::ui::Image& Picture(engine::GameObject& parent, Vec2 position, Vec2 size, const std::string& colour,

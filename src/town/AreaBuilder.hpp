@@ -47,7 +47,8 @@ private:
 };
 
 // A world-space canvas of size canvas units at a world position, drawn and clicked through the town
-// camera: what the town's icons stand on.
+// camera: what the town's icons stand on. Returns the icon's own object, a full-size child of the canvas
+// that follows the camera's zoom (ScaleUiWithCameraZoom).
 engine::GameObject* BuildIconCanvas(engine::GameObject& parent, const std::string& name, engine::Vec3 world, engine::Vec2 size);
 
 // None, with an error line, when the content is not an area.

@@ -7,10 +7,13 @@
 #include "data/ContentReader.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
+#include "engine/Camera.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/motion/Sequence.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/GameManager.hpp"
 #include "frame/InternetManager.hpp"
+#include "frame/SavedRecord.hpp"
 #include "frame/ui/BaseView.hpp"
 #include "frame/util/CoroutineRunner.hpp"
 #include "frame/util/EventSystemHelper.hpp"
@@ -18,6 +21,7 @@
 #include "town/Building.hpp"
 #include "town/BuildingGroup.hpp"
 #include "town/CameraManager.hpp"
+#include "town/TaskFraming.hpp"
 #include "town/TownServices.hpp"
 #include "town/assets/AddressableManager.hpp"
 #include "town/ui/MetaTaskIcon.hpp"
@@ -69,12 +73,18 @@ void AreaManager::LoadData() {
         platform::JsonReadReport report;
         std::string error;
         AreasPlayerData record;
-        if (platform::ReadJsonTolerant(*saved, record, report, &error)) {
-            for (const auto& skipped : report.Skipped()) spdlog::error("town record: {}", skipped.Text());
+        const bool read = platform::ReadJsonTolerant(*saved, record, report, &error);
+        // What does not read is kept aside before the next save writes the defaults over it.
+        const std::string backup = read && report.Skipped().empty()
+                                       ? std::string()
+                                       : frame::SavedRecord::KeepAside(frame::DataManager::CORRUPT_BACKUP_PREFIX, saved->dump());
+        if (read) {
+            for (const auto& skipped : report.Skipped())
+                spdlog::error("town record: {}; the stored text is kept under \"{}\"", skipped.Text(), backup);
             playerData = std::move(record);
             return;
         }
-        spdlog::error("town record does not read ({}); the town starts afresh", error);
+        spdlog::error("town record does not read ({}); it is kept under \"{}\" and the town starts afresh", error, backup);
     }
     playerData = AreasPlayerData{};
     for (const auto& [area, ids] : defaultTask) playerData.runningTask[area] = ids;
@@ -202,6 +212,12 @@ void AreaManager::OnMaxBuildingLoad(int area, int building) {
     SaveData();
 }
 
+bool AreaManager::IsRunning(int area, int building) const {
+    auto found = playerData.runningTask.find(area);
+    return found != playerData.runningTask.end() &&
+           std::find(found->second.begin(), found->second.end(), building) != found->second.end();
+}
+
 void AreaManager::MarkAreaComplete(int area) {
     AreaPlayerData* record = playerData.TryToGetAreaPlayerData(area);
     if (!record || record->isAreaCompleted) return;
@@ -292,11 +308,46 @@ bool AreaManager::FirstRunningTask(int& area, int& building) const {
 }
 
 void AreaManager::FocusOnBuilding(BaseBuilding* building, std::function<void()> then) {
+    FocusOnTransform(building ? building->FocusTargetTransform() : nullptr, std::move(then));
+}
+
+void AreaManager::RestOnTasks(BaseBuilding* building, std::function<void()> then) {
+    CameraManager* camera = CameraManager::Instance();
+    engine::Transform* focus = building ? building->FocusTargetTransform() : nullptr;
+    engine::Camera* eye = camera ? camera->metaCamera.Get() : nullptr;
+    if (!focus || !eye) return FocusOnBuilding(building, std::move(then));
+    std::vector<engine::Vec2> icons;
+    for (const auto& [area, ids] : playerData.runningTask)
+        for (int id : ids) {
+            const BaseBuilding* b = GetBuilding(area, id);
+            const ui::MetaTaskIcon* icon = b ? b->TaskIcon() : nullptr;
+            const engine::GameObject* root = icon ? icon->iconRoot.Get() : nullptr;
+            auto* rect = root && icon->IsShown() ? engine::ui::RectTransform::Of(*root) : nullptr;
+            if (!rect) continue;
+            for (const engine::Vec3& corner : rect->GetWorldCorners()) icons.push_back(corner.XY());
+        }
+    const engine::Vec2 offset = camera->targetOffset;
+    const engine::Vec2 usual = focus->position().XY() - offset;
+    const float half = camera->FocusZoom();
+    TaskFraming framing;
+    framing.iconMargin = 0.1f;  // the corners already bound each icon
+    const std::optional<engine::Vec2> rest = framing.Frame(usual, {half * eye->aspect(), half}, icons);
+    if (!rest) {
+        int area = 0, id = 0;
+        BaseBuilding* payable = TryToGetReadyToUpgradeBuildingId(area, id) ? GetBuilding(area, id) : nullptr;
+        return FocusOnBuilding(payable ? payable : building, std::move(then));
+    }
+    if (!restingPoint_) restingPoint_ = gameObject().CreateChild("CameraRestingPoint");
+    engine::Transform& point = restingPoint_.Get()->transform();
+    point.SetPosition({rest->x + offset.x, rest->y + offset.y, focus->position().z});
+    FocusOnTransform(&point, std::move(then));
+}
+
+void AreaManager::FocusOnTransform(engine::Transform* target, std::function<void()> then) {
     auto finish = [then = std::move(then)] {
         EnableInput();
         if (then) then();
     };
-    engine::Transform* target = building ? building->FocusTargetTransform() : nullptr;
     CameraManager* camera = CameraManager::Instance();
     if (!target || !camera) {
         // The camera cannot go there: input and the camera are given back all the same.
@@ -333,7 +384,7 @@ void AreaManager::OnPostMetaLoad() {
         return;
     }
     if (canShowTaskIcons) ShowTaskIcons();
-    FocusOnBuilding(GetBuilding(areaId, buildingId), [] {
+    RestOnTasks(GetBuilding(areaId, buildingId), [] {
         if (!services::IsTaskTutorialComplete()) services::StartTaskTutorial();
     });
 }
@@ -349,7 +400,7 @@ void AreaManager::AutoFocusOnFirstTask() {
     ShowTaskIcons();
     areaId = area;
     buildingId = building;
-    FocusOnBuilding(GetBuilding(area, building));
+    RestOnTasks(GetBuilding(area, building));
 }
 
 void AreaManager::ContinueTownFlow() {

@@ -68,6 +68,8 @@ public:
     void OnBuildingMax(int areaId, int buildingId);
     void OnMaxBuildingLoad(int areaId, int buildingId);
     void MarkAreaComplete(int areaId);
+    // The building is in its area's running tasks.
+    bool IsRunning(int areaId, int buildingId) const;
     void RegisterOnGroupUnlocked(BaseBuildingGroup* group);
     bool CanPlayAreaUnlockSequence() const { return isLevelUp && !recentlyUnlockedGroups.empty(); }
     void RegisterOnUnlockSequenceEnd(const std::string& key, std::function<void()> action);
@@ -125,11 +127,17 @@ private:
     void CheckForNewAreaUnlock();
     void OnLevelUp(int level);
     void WaitForViewsThenContinue();
+    // Where the camera comes to rest on the town's tasks: over `building` as a focus goes, moved so that
+    // every shown task icon is in sight too; when they do not fit together, over the next payable
+    // building (or `building` when none can be paid).
+    void RestOnTasks(BaseBuilding* building, std::function<void()> then = {});
+    void FocusOnTransform(engine::Transform* target, std::function<void()> then);
     // The first running area and its first building; false when none runs or the list is empty.
     bool FirstRunningTask(int& area, int& building) const;
     // Walks the next steps from the running tasks on, calling visit(step) for each until it returns false.
     void WalkNextSteps(int noOfTasks, const std::function<void(const struct UpgradeStepData&)>& visit) const;
     bool waitingForViews_ = false;
+    engine::Ref<engine::GameObject> restingPoint_;  // a child: what RestOnTasks sends the camera to
     std::vector<std::string> failedAddresses_;  // areas whose content would not load, until retried
 };
 

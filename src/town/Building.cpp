@@ -1,5 +1,9 @@
 #include "town/Building.hpp"
 
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/motion/Sequence.hpp"
@@ -210,10 +214,43 @@ BaseBuilding::BaseBuilding() = default;
 
 void BaseBuilding::Initialize(BaseBuildingGroup* group) {
     buildingGroup = group;
+    FitRecordToContent();
     for (auto& upgrade : buildingUpgrades)
         if (auto* u = upgrade.Get()) u->Initialize(this);
     if (IsMaxLevel() && isLastAreaBuilding)
         if (auto* g = buildingGroup.Get()) g->MarkAreaComplete();
+}
+
+void BaseBuilding::FitRecordToContent() {
+    BuildingPlayerData* record = PlayerData();
+    if (!record || buildingUpgrades.empty()) return;
+    const BuildingPlayerData saved = *record;
+    const int last = MaxUpgradeLevel() - 1;
+    record->level = std::clamp(record->level, 0, last);
+    // A step saved against a level that is not there says nothing about the level the record now names.
+    if (record->level != saved.level || record->stepIndex < 0) record->stepIndex = 0;
+    // Content downloaded anew may have fewer steps than the record was saved against: a step past its level's
+    // end means every step there was paid, so the level is done.
+    while (record->level < last) {
+        const UpgradeStepsData* steps = GetUpgradeStepsData(record->level);
+        if (steps && record->stepIndex < steps->Count()) break;
+        ++record->level;
+        record->stepIndex = 0;
+    }
+    if (record->level == last) record->stepIndex = 0;
+    if (*record == saved) return;
+    spdlog::error("town record: building {} of area {} was saved at level {} step {}, which its {} levels do not "
+                  "hold; it now stands at level {} step {}",
+                  buildingId, AreaId(), saved.level, saved.stepIndex, MaxUpgradeLevel(), record->level, record->stepIndex);
+    auto* areas = AreaManager::Instance();
+    if (!areas) return;
+    // The corrected record is what the town goes on from, also after a restart.
+    areas->SaveData();
+    // Finished by the correction: it leaves the running tasks as a paid last step would have it leave them (a
+    // sequential group opens its next building).
+    BaseBuildingGroup* owner = buildingGroup.Get();
+    if (record->level == last && saved.level < last && owner && areas->IsRunning(AreaId(), buildingId))
+        owner->OnBuildingMax(buildingId);
 }
 
 void BaseBuilding::UpdateLevel() {
@@ -313,7 +350,11 @@ void UpgradableBuilding::ShowDecorationForPreviousLevels(int level) {
 void UpgradableBuilding::UpdateLevel() {
     BaseBuilding::UpdateLevel();
     const BuildingPlayerData* record = PlayerData();
-    if (!record || record->level >= MaxUpgradeLevel()) return;
+    if (!record) return;
+    if (record->level < 0 || record->level >= MaxUpgradeLevel()) {
+        spdlog::error("town: building {} moved to level {}, which it does not have; its look stays", buildingId, record->level);
+        return;
+    }
     currentUpgrade = buildingUpgrades[size_t(record->level)];
     if (!IsMaxLevel())
         if (const UpgradeStepsData* steps = GetUpgradeStepsData(record->level)) steps->LogTaskStartEvent(record->stepIndex);

@@ -133,6 +133,10 @@ public:
     BaseBuildingGroup* Group() const;
     int AreaId() const;
 
+    // Brings the saved record inside the building's content (a level it has, a step within that level),
+    // with a log line: a damaged record or content downloaded anew with fewer levels or steps. A step past
+    // its level's end counts as the level done.
+    void FitRecordToContent();
     // A record at level 0, step 0 for a building the area's record does not know yet, with its first
     // task reported started. The caller adds it to the area's record.
     BuildingPlayerData CreateDefaultData() const;

@@ -94,6 +94,16 @@ bool CameraManager::InputAllowed() const {
 }
 
 void CameraManager::Update() {
+    // A drag may end while a popup or a tutorial holds the camera, where HandleTouches does not see its
+    // release: with no finger down, or a new touch beginning, no drag is under way whatever was last seen.
+    bool fingerDown = false, touchBegan = false;
+    for (const engine::Touch& touch : engine::Input::touches()) {
+        touchBegan = touchBegan || touch.phase == engine::TouchPhase::Began;
+        fingerDown = fingerDown || touch.phase == engine::TouchPhase::Moved || touch.phase == engine::TouchPhase::Stationary;
+    }
+    if (!fingerDown || touchBegan) isClickPrevent = false;
+    // A window made wider (or a first frame in landscape) must not see past the town's edges.
+    if (auto* cam = Cam(); cam && cam->orthographicSize > ZoomCeiling()) zoom = cam->orthographicSize = ZoomCeiling();
     if (!InputAllowed()) return;
     const float dt = float(engine::Time::deltaTime);
     HandleTouches(dt);
@@ -167,8 +177,16 @@ void CameraManager::PanBy(Vec2 delta, float dt) {
 void CameraManager::PinchZoom(float value) {
     engine::Camera* cam = Cam();
     if (!cam) return;
-    zoom = std::clamp(zoom + value * -0.1f, minMaxZoom.x, minMaxZoom.y);
+    const float ceiling = ZoomCeiling();
+    zoom = std::clamp(zoom + value * -0.1f, std::min(minMaxZoom.x, ceiling), ceiling);
     cam->orthographicSize = SmoothDamp(cam->orthographicSize, zoom, zoomVelocity, PINCH_SMOOTH_TIME, float(engine::Time::deltaTime));
+}
+
+float CameraManager::ZoomCeiling() const {
+    const float halfWidth = (pointBottomRight.x - pointTopLeft.x) / 2, halfHeight = (pointTopLeft.y - pointBottomRight.y) / 2;
+    float ceiling = std::min(minMaxZoom.y, halfHeight);
+    if (const engine::Camera* cam = Cam(); cam && cam->aspect() > 0) ceiling = std::min(ceiling, halfWidth / cam->aspect());
+    return std::max(ceiling, 0.1f);
 }
 
 Vec3 CameraManager::Clamp(Vec3 p) const {
@@ -225,13 +243,14 @@ void CameraManager::FocusOnTarget(const engine::Transform* targetTransform, std:
             CameraManager* m = owner.Get();
             engine::Camera* cam = m ? m->Cam() : nullptr;
             if (!cam) co_return;
-            if (std::fabs(cam->orthographicSize - m->targetZoom) <= 0.01f) break;
-            cam->orthographicSize = SmoothDamp(cam->orthographicSize, m->targetZoom, velocity, FOCUS_SMOOTH_TIME, float(engine::Time::deltaTime));
+            const float goal = m->FocusZoom();
+            if (std::fabs(cam->orthographicSize - goal) <= 0.01f) break;
+            cam->orthographicSize = SmoothDamp(cam->orthographicSize, goal, velocity, FOCUS_SMOOTH_TIME, float(engine::Time::deltaTime));
             co_await engine::NextFrame{};
         }
         if (CameraManager* m = owner.Get()) {
-            if (auto* cam = m->Cam()) cam->orthographicSize = m->targetZoom;
-            m->zoom = m->targetZoom;
+            if (auto* cam = m->Cam()) cam->orthographicSize = m->FocusZoom();
+            m->zoom = m->FocusZoom();
             m->isAutoZooming = false;
         }
     }(self));

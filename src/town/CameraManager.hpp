@@ -3,6 +3,8 @@
 // it over to glide to a building at a fixed zoom (a focus), with input off until it arrives.
 #pragma once
 
+#include <algorithm>
+
 #include <functional>
 
 #include "engine/Input.hpp"
@@ -40,6 +42,11 @@ public:
 
     // The clamp of a rig position to the town's corners at the current size.
     engine::Vec3 Clamp(engine::Vec3 position) const;
+    // The largest size at which the view stays inside the town's corners: a window wider than a phone
+    // sees more of the town's width, so it cannot zoom out as far (never beyond minMaxZoom's largest).
+    float ZoomCeiling() const;
+    // The size a focus glides to: targetZoom, or the ceiling where that is smaller.
+    float FocusZoom() const { return std::min(targetZoom, ZoomCeiling()); }
     void PinchZoom(float value);
 
     // --- Scene data ---

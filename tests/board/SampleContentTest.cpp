@@ -5,7 +5,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
+#include <sstream>
 
 #include "platform/Json.hpp"
 
@@ -16,6 +18,7 @@
 #include "board/ItemDataSOHandler.hpp"
 #include "board/ItemFactory.hpp"
 #include "board/SpriteManager.hpp"
+#include "board/items/ChestDataSOs.hpp"
 #include "data/ContentFile.hpp"
 #include "data/DefaultGridData.hpp"
 #include "data/InfoFixedTextDataSO.hpp"
@@ -292,6 +295,125 @@ TEST_F(SampleContent, PoolsCoverTheKindsOfTheCatalogueAndTheLayout) {
     for (const auto& [id, category] : container->categoryDataDict)
         for (const auto& asset : category->itemDatas) EXPECT_TRUE(pooled.count(asset->Itemtype)) << asset->itemName;
     for (ItemType kind : {ItemType::Wrapped, ItemType::BoxItem, ItemType::Bubble}) EXPECT_TRUE(pooled.count(kind));
+}
+
+// --- The designers' guide to the board's data ---------------------------------------------------------------
+
+// The cells of each row of the Markdown table under the heading, header and rule rows left out.
+std::vector<std::vector<std::string>> TableUnder(const std::string& guide, const std::string& heading) {
+    std::vector<std::vector<std::string>> rows;
+    const size_t at = guide.find("\n" + heading + "\n");
+    std::istringstream lines(at == std::string::npos ? std::string() : guide.substr(at + 1));
+    std::string line;
+    std::getline(lines, line);  // the heading
+    bool inTable = false;
+    while (std::getline(lines, line)) {
+        if (line.rfind("## ", 0) == 0) break;
+        if (line.empty() || line.front() != '|') {
+            if (inTable) break;
+            continue;
+        }
+        if (!inTable) {  // the header row, then its rule
+            inTable = true;
+            std::getline(lines, line);
+            continue;
+        }
+        std::vector<std::string> cells;
+        std::istringstream row(line.substr(1));
+        for (std::string cell; std::getline(row, cell, '|');) {
+            const auto first = cell.find_first_not_of(' '), last = cell.find_last_not_of(' ');
+            cells.push_back(first == std::string::npos ? "" : cell.substr(first, last - first + 1));
+        }
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+// The ids a cell of the id table names: "16-19, 21-23", "141, 142", "501 and up" (up to 999), "all".
+std::vector<IdRange> IdsIn(const std::string& cell) {
+    std::vector<IdRange> ranges;
+    static const std::regex PART(R"((\d+)(?:-(\d+)|( and up))?)");
+    for (std::sregex_iterator it(cell.begin(), cell.end(), PART), end; it != end; ++it) {
+        const int first = std::stoi((*it)[1]);
+        const int last = (*it)[2].matched ? std::stoi((*it)[2]) : (*it)[3].matched ? 999 : first;
+        ranges.push_back({first, last});
+    }
+    return ranges;
+}
+
+bool AnyHolds(const std::vector<IdRange>& ranges, int id) {
+    return std::any_of(ranges.begin(), ranges.end(), [id](const IdRange& r) { return r.Holds(id); });
+}
+
+// How the guide names the kind of a category's items.
+std::string KindName(ItemType kind) {
+    switch (kind) {
+        case ItemType::SimpleItem: return "plain";
+        case ItemType::ServableItem: return "servable";
+        case ItemType::Collectible: return "collectible";
+        case ItemType::MaterialItem: return "material";
+        case ItemType::SimpleSource: return "tapped source";
+        case ItemType::AutomaticSource: return "automatic source";
+        case ItemType::BreakableSource:
+        case ItemType::FixBreakableSource: return "breakable source";
+        case ItemType::StaticChestItem: return "static chest";
+        case ItemType::DynamicChestItem: return "dynamic chest";
+        case ItemType::ItemChestItem: return "item chest";
+        case ItemType::HeroChestItem: return "hero chest";
+        case ItemType::MaterialChest: return "material chest";
+        case ItemType::TimerSkipBooster: return "timer booster";
+        case ItemType::TapPlusBooster: return "tap-plus booster";
+        case ItemType::RewardSelection: return "reward selection";
+        default: return "kind " + std::to_string(int(kind));
+    }
+}
+
+// The guide lists every category of the catalogue with its kind, tiers and (for a hero chest) its hero,
+// and its id table marks exactly the catalogue's ids as taken, each in its row's ids.
+TEST_F(SampleContent, TheBoardsGuideListsEveryCategoryAndTheIdsTaken) {
+    std::ifstream in(data::ContentPath("board/README.md"));
+    ASSERT_TRUE(in) << "content/board/README.md";
+    const std::string guide((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    std::map<int, std::vector<std::string>> listed;
+    for (const auto& row : TableUnder(guide, "## Categories")) {
+        ASSERT_GE(row.size(), 4u) << row.front();
+        EXPECT_TRUE(listed.emplace(std::stoi(row[0]), row).second) << "listed twice: " << row[0];
+    }
+    for (const auto& [id, category] : container->categoryDataDict) {
+        SCOPED_TRACE(category->categoryName);
+        const auto it = listed.find(id);
+        ASSERT_NE(it, listed.end()) << id << " is not in the guide's categories";
+        const std::vector<std::string>& row = it->second;
+        EXPECT_EQ(row[1], category->categoryName);
+        const data::BaseItemDataSO& first = *category->itemDatas.front();
+        EXPECT_EQ(row[2].rfind(KindName(first.Itemtype), 0), 0u) << row[2];
+        EXPECT_EQ(std::stoi(row[3]), int(category->itemDatas.size())) << row[3];
+        if (const auto* chest = dynamic_cast<const items::HeroChestDataSO*>(&first)) {
+            EXPECT_NE(row[2].find("(hero " + std::to_string(chest->characterId) + ","), std::string::npos) << row[2];
+        }
+    }
+    for (const auto& [id, row] : listed) EXPECT_TRUE(container->categoryDataDict.count(id)) << id << " is listed but not in the catalogue";
+
+    const auto ranges = TableUnder(guide, "## Id ranges");
+    ASSERT_FALSE(ranges.empty());
+    std::vector<IdRange> taken;
+    for (const auto& row : ranges) {
+        ASSERT_EQ(row.size(), 3u);
+        const std::vector<IdRange> ids = IdsIn(row[0]);
+        const std::vector<IdRange> marked = row[2] == "all" ? ids : IdsIn(row[2]);
+        for (const IdRange& r : marked)
+            for (int id = r.first; id <= r.last; ++id) {
+                EXPECT_TRUE(AnyHolds(ids, id)) << id << " is marked taken outside its row's ids " << row[0];
+                if (!CURRENCIES.Holds(id)) {
+                    EXPECT_TRUE(container->categoryDataDict.count(id)) << id << " is marked taken but not in the catalogue";
+                }
+            }
+        taken.insert(taken.end(), marked.begin(), marked.end());
+    }
+    for (const auto& [id, category] : container->categoryDataDict) {
+        EXPECT_TRUE(AnyHolds(taken, id)) << id << " (" << category->categoryName << ") is not marked taken";
+    }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "board/BaseItem.hpp"
+#include "board/BoardManager.hpp"
+#include "board/Cell.hpp"
 #include "collections/CollectionWorld.hpp"
 #include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
@@ -120,14 +123,35 @@ TEST(ItemDiscovery, UnclaimedListenersAreCalledOnceEachInOrder) {
 
 }  // namespace
 
-// The start layout comes to the board as a saved board: its loose items (Wheat, Sprout, Shell, Clover) are in
-// the collection from the first start, with their rewards waiting.
-TEST(ItemDiscovery, TheItemsOfTheSavedBoardAreInTheCollection) {
+// The start layout comes to the board as a saved board: every item on it (loose items, sources, chests,
+// boosters, the material crate) is in the collection from the first start, with its reward waiting unless
+// its category pays none; an item still boxed is not seen yet, and the hero's chest is left to the hero
+// collection (its hero is met when a chest is made).
+TEST(ItemDiscovery, TheItemsOfTheStartLayoutAreInTheCollection) {
     support::GameHarness game;
     ASSERT_TRUE(game.BootToBoard());
     const auto& items = *town::discovery::DiscoveryManager::Instance();
-    for (const ItemId id : {ItemId{16, 1}, ItemId{17, 1}, ItemId{18, 1}, ItemId{21, 1}}) {
+    for (const ItemId id : {ItemId{16, 1}, ItemId{17, 1}, ItemId{18, 1}, ItemId{21, 1}, ItemId{52, 1}, ItemId{54, 1},
+                            ItemId{55, 1}, ItemId{141, 1}, ItemId{142, 1}}) {
         EXPECT_TRUE(items.IsItemDiscovered(id)) << id.categoryId << "_" << id.tier;
         EXPECT_FALSE(items.IsItemRewardClaimed(id)) << id.categoryId << "_" << id.tier;
     }
+    int loaded = 0;
+    for (const board::Cell* cell : board::BoardManager::Instance()->cells) {
+        const board::BaseItem* item = cell->baseItem();
+        if (!item || item->itemType() == board::ItemType::BoxItem) continue;
+        if (item->itemType() == board::ItemType::HeroChestItem) {
+            EXPECT_FALSE(items.IsItemDiscovered(item->itemId()));
+            continue;
+        }
+        ++loaded;
+        EXPECT_TRUE(items.IsItemDiscovered(item->itemId())) << item->itemId().categoryId << "_" << item->itemId().tier;
+    }
+    EXPECT_GE(loaded, 20);
+    // The Supply Trunk's category pays no collection reward: it is in the collection, claimed.
+    EXPECT_TRUE(items.IsItemDiscovered({106, 1}));
+    EXPECT_TRUE(items.IsDiscoveredItemClaim({106, 1}));
+    // Boxes on the cells locked until level 4 hide a Baguette, an Axe and a Fish.
+    for (const ItemId id : {ItemId{16, 4}, ItemId{19, 4}, ItemId{18, 3}})
+        EXPECT_FALSE(items.IsItemDiscovered(id)) << id.categoryId << "_" << id.tier;
 }

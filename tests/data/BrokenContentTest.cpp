@@ -52,6 +52,9 @@ private:
     support::TempDir dir_;
 };
 
+// A board file whose centre is nested 40000 levels deep (80 KB).
+const std::string DEEP_BOARD = R"({"centre": )" + std::string(40000, '[') + std::string(40000, ']') + "}";
+
 class BrokenContent : public ::testing::TestWithParam<Breakage> {};
 
 TEST_P(BrokenContent, GameReachesTheBoardAndNamesTheValue) {
@@ -89,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "scenes/main.json: decorations[1].size: expected a number"},
         Breakage{"SwitchDefault", "ui/switches.json", "/music", R"("on")", "ui/switches.json: music: expected true or false"},
         Breakage{"BoardNotJson", "board/board.json", "", R"({"cellSize": )", "board/board.json: the file is not JSON"},
+        Breakage{"BoardNestedTooDeep", "board/board.json", "", DEEP_BOARD.c_str(),
+                 "board/board.json: the file is nested more than 64 levels deep"},
+        Breakage{"LiveEventPeriod", "liveops/balloon-rise.json", "/duration", "0",
+                 "liveops/balloon-rise.json: duration: 0 is not a period of minutes; 72 is used"},
         Breakage{"SpritesEmpty", "board/sprites.json", "", "", "board/sprites.json: the file is empty"},
         Breakage{"AnimationsList", "board/item_animations.json", "", "[]",
                  "board/item_animations.json: the file is not a JSON object"},

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "board/ItemDataSOHandler.hpp"
+#include "board/SpriteManager.hpp"
 #include "economy/RewardKinds.hpp"
 #include "economy/RewardResources.hpp"
 #include "economy/chests/ChestManager.hpp"
@@ -26,6 +28,7 @@
 #include "engine/ui/Text.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/ui/MainUIManager.hpp"
+#include "frame/util/Constants.hpp"
 #include "platform/analytics/EventSink.hpp"
 #include "services/PruxaEngineAnalytics.hpp"
 #include "town/discovery/ui/DiscoveryView.hpp"
@@ -54,6 +57,15 @@ struct Game : support::EconomyGame {
         EXPECT_EQ(Shown(bar->gemsText), frame::DataManager::Gems()->Value());
         EXPECT_EQ(Shown(bar->energyCountText), frame::DataManager::Energy()->Value());
     }
+    // Taps the level on the bar, the button that opens the player-level popup; false without it.
+    bool TapTheLevel() {
+        for (auto* t : bar->gameObject().GetComponentsInChildren<engine::ui::Button>())
+            if (t->gameObject().name() == "Open") {
+                harness.Tap(t->gameObject());
+                return true;
+            }
+        return false;
+    }
     bool StepUntilLanded(int maxFrames = 600) {
         return harness.StepUntil([&] {
             for (int id = 2; id <= 5; ++id)
@@ -62,6 +74,14 @@ struct Game : support::EconomyGame {
         }, maxFrames);
     }
 };
+
+// What a reward widget says: the quantity, and after it a board item's name.
+std::string ShownQuantity(const economy::BaseReward& reward) {
+    std::string text = std::to_string(reward.Quantity());
+    if (const auto* item = dynamic_cast<const economy::ItemRewardData*>(&reward))
+        text += " " + board::ItemDataSOHandler::Instance()->GetItemName(item->ItemId());
+    return text;
+}
 
 size_t InTheAir(VFXViewRevamp& vfx) {
     size_t n = 0;
@@ -361,7 +381,7 @@ TEST(EconomyPopups, TheLevelUpPopupShowsEveryRewardOfItsLevel) {
         if (!view->gameObject().activeSelf()) continue;
         ++shown;
         ASSERT_LT(i, rewards.size());
-        EXPECT_EQ(view->_rewardText->text(), std::to_string(rewards[i]->Quantity()));
+        EXPECT_EQ(view->_rewardText->text(), ShownQuantity(*rewards[i]));
         const auto corners = engine::ui::RectTransform::Of(view->gameObject())->GetWorldCorners();
         EXPECT_GE(corners[0].x, panel[0].x);
         EXPECT_LE(corners[2].x, panel[2].x);
@@ -476,11 +496,7 @@ TEST(EconomyPopups, TappingTheLevelOpensThePlayerLevelPopup) {
     Game game;
     frame::DataManager::XP()->Add(3);
     auto* popup = frame::ui::MainUIManager::Instance()->GetView<economy::ui::PlayerLevelView>();
-    engine::GameObject* open = nullptr;
-    for (auto* t : game.bar->gameObject().GetComponentsInChildren<engine::ui::Button>())
-        if (t->gameObject().name() == "Open") open = &t->gameObject();
-    ASSERT_TRUE(open);
-    game.harness.Tap(*open);
+    ASSERT_TRUE(game.TapTheLevel());
     ASSERT_TRUE(game.harness.StepUntil([&] { return popup->IsActive(); }, 60));
     const auto* xp = frame::DataManager::XP();
     EXPECT_EQ(popup->levelText->text(), std::to_string(frame::DataManager::Level()->DisplayValue()));
@@ -514,3 +530,75 @@ TEST(TopbarFlights, PaidCoinsFlyFromTheCounterToTheirTarget) {
 }
 
 }  // namespace
+
+// The XP bar tells how far the level is: its fill starts at the star's edge, so that 2 XP of 10 is a fifth
+// of the bar the player sees, and its number reads "2/10"; a level-up shows the new level's count.
+TEST(TopbarFlights, TheXpBarShowsItsCountAndFillsFromTheStarsEdge) {
+    Game game;
+    const int target = frame::DataManager::XP()->TergetXp();
+    ASSERT_GT(target, 2);
+    EXPECT_EQ(game.bar->xpText->text(), "0/" + std::to_string(target));
+    game.Earn(frame::CurrencyConstants::XP_ID, 2);
+    ASSERT_TRUE(game.StepUntilLanded());
+    game.harness.Step(60);
+    EXPECT_EQ(game.bar->xpText->text(), "2/" + std::to_string(target));
+    EXPECT_NEAR(game.bar->xPFillImage->fillAmount(), 2.f / float(target), 1e-4);
+
+    const auto star = engine::ui::RectTransform::Of(*game.bar->levelText->gameObject().parent())->GetWorldCorners();
+    const auto fill = engine::ui::RectTransform::Of(game.bar->xPFillImage->gameObject())->GetWorldCorners();
+    const float starEdge = star[2].x;
+    EXPECT_NEAR(fill[0].x, starEdge, (star[2].x - star[0].x) * 0.05f) << "the fill starts where the star ends";
+    const float shown = (fill[2].x - fill[0].x) * game.bar->xPFillImage->fillAmount();
+    EXPECT_GT(shown, (star[2].x - star[0].x) * 0.15f) << "2 XP is a visible part of the bar";
+    const auto number = engine::ui::RectTransform::Of(game.bar->xpText->gameObject())->GetWorldCorners();
+    EXPECT_GE(number[0].x, starEdge - 1e-3f) << "the number is not under the star";
+
+    game.Earn(frame::CurrencyConstants::XP_ID, target - 2);
+    ASSERT_TRUE(game.StepUntilLanded());
+    game.harness.Step(120);
+    const int nextTarget = frame::DataManager::XP()->TergetXp();
+    EXPECT_EQ(game.bar->xpText->text(),
+              std::to_string(frame::DataManager::XP()->Value()) + "/" + std::to_string(nextTarget));
+}
+
+// A board item among a level's rewards looks like the item, not like the currency it may pay: on its
+// tier's tile and with its name (the Copper Coin beside the coins), in the level-up and the level popups.
+TEST(EconomyPopups, ALevelsItemRewardShowsItsTileAndNameAndCurrenciesDoNot) {
+    Game game;
+    const board::ItemId copperCoin{23, 1};
+    auto expectItemLooksLikeAnItem = [&](const economy::ui::RewardViews& views, const economy::RewardList& rewards) {
+        bool sawTheItem = false;
+        for (size_t i = 0; i < rewards.size() && i < views.views.size(); ++i) {
+            const economy::ui::RewardView& view = *views.views[i].Get();
+            const auto* item = dynamic_cast<const economy::ItemRewardData*>(rewards[i].get());
+            SCOPED_TRACE(view._rewardText->text());
+            EXPECT_EQ(view._itemTileImage->gameObject().activeInHierarchy(), item != nullptr);
+            if (!item) {
+                EXPECT_EQ(view._rewardText->text(), std::to_string(rewards[i]->Quantity()));
+                continue;
+            }
+            sawTheItem |= item->ItemId() == copperCoin;
+            EXPECT_EQ(view._itemTileImage->color, board::SpriteManager::Instance()->GetTierColour(item->ItemId().tier));
+            EXPECT_EQ(view._rewardText->text(), std::to_string(item->Quantity()) + " Copper Coin");
+        }
+        EXPECT_TRUE(sawTheItem);
+    };
+
+    auto* levelUp = frame::ui::MainUIManager::Instance()->GetView<economy::ui::LevelUpView>();
+    levelUp->Show(2);
+    ASSERT_TRUE(game.harness.StepUntil([&] { return levelUp->canHide; }));
+    {
+        SCOPED_TRACE("level-up popup");
+        expectItemLooksLikeAnItem(levelUp->rewardViews, levelUp->xpLevelReward.rewards);
+    }
+    game.harness.Tap(levelUp->wellDoneButton->gameObject());
+    ASSERT_TRUE(game.harness.StepUntil([&] { return !levelUp->IsActive() && InTheAir(*game.vfx) == 0; }));
+
+    frame::DataManager::Level()->SetValue(1);  // the next level's rewards are those of level 2
+    game.harness.Step(2);
+    auto* popup = frame::ui::MainUIManager::Instance()->GetView<economy::ui::PlayerLevelView>();
+    ASSERT_TRUE(game.TapTheLevel());
+    ASSERT_TRUE(game.harness.StepUntil([&] { return popup->canHide; }, 120));
+    SCOPED_TRACE("player-level popup");
+    expectItemLooksLikeAnItem(popup->rewardViews, popup->unlockRewards.rewards);
+}

@@ -5,10 +5,13 @@
 
 #include "economy/currency/CurrencyAssets.hpp"
 #include "economy/store/LogCapture.hpp"
+#include "support/ErrorLines.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/FrameTestWorld.hpp"
 #include "frame/PlayerData.hpp"
 #include "frame/TimeManager.hpp"
+#include "frame/util/Constants.hpp"
+#include "support/GameHarness.hpp"
 
 using namespace dunmere;
 using frame::DataManager;
@@ -112,6 +115,22 @@ TEST_F(PlayerDataSave, TextThatDoesNotParseIsKeptAsABackupAndAFreshRecordIsUsed)
     EXPECT_FALSE(PlayerData::FromJson(R"(["Ilse"])"));
 }
 
+// A saved order list nested tens of thousands of levels deep (a little over 100 KB) is refused while it is
+// parsed, before anything walks it: the game starts on a fresh record and keeps the text aside.
+TEST_F(PlayerDataSave, ARecordNestedTooDeepIsKeptAsABackupAndTheGameStarts) {
+    const std::string text = R"({"userName":"Ilse","gameplayData":{"poolOrdersPlayerData":{"4":{"activeOrders":)" +
+                             std::string(60000, '[') + std::string(60000, ']') + "}}}}";
+    support::GameHarness game;
+    game.store().SetString(frame::PrefsConstant::PlayerData, text);
+    support::LogCapture log;
+    ASSERT_TRUE(game.BootToBoard());
+    const DataManager& dm = *DataManager::Instance();
+    EXPECT_EQ(DataManager::PlayerData().userName, "Zadar");
+    ASSERT_FALSE(dm.CorruptBackupKey().empty());
+    EXPECT_EQ(game.store().GetString(dm.CorruptBackupKey()), text);
+    EXPECT_TRUE(log.Has("The saved player data does not parse (nested more than 64 levels deep)")) << log.Text();
+}
+
 TEST_F(PlayerDataSave, AMemberOfTheWrongTypeKeepsItsDefaultAndTheRestIsKept) {
     store->SetString("DunmerePlayerData",
                      R"({"userName":5,"userId":"u-7","gameplayData":{"rewardStackData":[{"categoryId":17,"tier":5}],)"
@@ -123,7 +142,7 @@ TEST_F(PlayerDataSave, AMemberOfTheWrongTypeKeepsItsDefaultAndTheRestIsKept) {
     support::FrameTestWorld w(store);
     DataManager& dm = Launch(w);
     const PlayerData& p = DataManager::PlayerData();
-    EXPECT_TRUE(dm.CorruptBackupKey().empty());
+    EXPECT_EQ(dm.CorruptBackupKey(), "DunmerePlayerData_Corrupt_1");
     EXPECT_EQ(p.userName, "Zadar");
     EXPECT_EQ(p.userId, "u-7");
     ASSERT_EQ(p.gameplayData.rewardStackData.size(), 1u);
@@ -142,6 +161,55 @@ TEST_F(PlayerDataSave, AMemberOfTheWrongTypeKeepsItsDefaultAndTheRestIsKept) {
     EXPECT_NE(store->GetString("DunmerePlayerData").find(R"("FutureTutorial":{"type":40,"state":2,"extra":[1]})"),
               std::string::npos)
         << store->GetString("DunmerePlayerData");
+}
+
+// A member that does not read keeps its default, which the next save writes; the stored text is kept aside
+// first, once however many launches pass before that save.
+TEST_F(PlayerDataSave, ATextWithMembersThatDoNotReadIsKeptAsideBeforeTheSaveReplacesThem) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* member;  // what the log names
+    };
+    const Case cases[] = {
+        {"order list as a string",
+         R"({"userId":"u-7","gameplayData":{"poolOrdersPlayerData":{"1":{"stackedOrders":"three orders"}}}})",
+         "gameplayData.poolOrdersPlayerData.1.stackedOrders"},
+        {"collection entry as yes", R"({"userId":"u-7","discoveries":{"22":{"2":"yes","3":true}}})", "discoveries.22.2"},
+        {"list longer than any game makes",
+         nullptr,  // made below
+         "gameplayData.rewardStackData"},
+    };
+    std::string longList = R"({"userId":"u-7","gameplayData":{"rewardStackData":[)";
+    for (size_t i = 0; i <= platform::LONGEST_SAVED_LIST; ++i) longList += i ? ",{}" : "{}";
+    longList += "]}}";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = c.text ? c.text : longList;
+        store = std::make_shared<platform::MemoryKeyValueStore>();
+        store->SetString("DunmerePlayerData", text);
+        for (int launch = 0; launch < 2; ++launch) {
+            support::ErrorLines log;
+            support::FrameTestWorld w(store);
+            DataManager& dm = Launch(w);
+            EXPECT_EQ(dm.CorruptBackupKey(), "DunmerePlayerData_Corrupt_1") << "launch " << launch;
+            EXPECT_TRUE(log.Has(c.member)) << log.Text();
+            EXPECT_TRUE(log.Has("DunmerePlayerData_Corrupt_1")) << log.Text();
+            EXPECT_EQ(DataManager::PlayerData().userId, "u-7");
+        }
+        EXPECT_FALSE(store->HasKey("DunmerePlayerData_Corrupt_2"));
+        {
+            support::FrameTestWorld w(store);
+            DataManager& dm = Launch(w);
+            dm.SavePlayerData();
+        }
+        EXPECT_EQ(store->GetString("DunmerePlayerData_Corrupt_1"), text);
+        ASSERT_TRUE(PlayerData::FromJson(store->GetString("DunmerePlayerData")));
+        support::ErrorLines log;
+        support::FrameTestWorld w(store);
+        DataManager& dm = Launch(w);
+        EXPECT_TRUE(dm.CorruptBackupKey().empty()) << "the save holds only what read: " << log.Text();
+    }
 }
 
 TEST_F(PlayerDataSave, MaterialQueriesAndRewardStackAppends) {

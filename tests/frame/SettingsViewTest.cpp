@@ -133,8 +133,9 @@ TEST(SettingsView, ReopenedItShowsSwitchesChangedWhileItWasClosed) {
     EXPECT_FALSE(game.audio().IsBusMuted(engine::SfxBus));
 }
 
-// The four features still to come each raise a "Coming Soon!" toast from their own button.
-TEST(SettingsView, FeaturesStillToComeSayComingSoonAtTheirButtons) {
+// The four features still to come each say "Coming Soon!" where the player is looking: the toast stands
+// inside the panel, centred on it, in the tapped button's row, and stays long enough to be read.
+TEST(SettingsView, FeaturesStillToComeSayComingSoonInThePanelAtTheTappedRow) {
     support::GameHarness game;
     SettingsView& settings = OpenSettings(game);
     const auto& pool = frame::ui::MainUIManager::Instance()->GetView<frame::ui::ToastMessageView>()->Pool(
@@ -142,15 +143,55 @@ TEST(SettingsView, FeaturesStillToComeSayComingSoonAtTheirButtons) {
     ASSERT_FALSE(pool.empty());
     for (engine::ui::RectTransform* button : {settings.languageBtnTransform.Get(), settings.saveProgressBtnTransform.Get(),
                                               settings.communityBtnTransform.Get(), settings.moreGamesBtnTransform.Get()}) {
+        const std::string name = button->gameObject().name();
+        auto* panel = engine::ui::RectTransform::Of(*button->gameObject().parent());
         game.Tap(button->gameObject());
         game.Step(2);
         engine::GameObject& toast = *pool[0];
-        ASSERT_TRUE(toast.activeInHierarchy()) << button->gameObject().name();
+        ASSERT_TRUE(toast.activeInHierarchy()) << name;
         EXPECT_EQ(toast.GetComponentInChildren<engine::ui::Text>(true)->text(), SettingsView::COMING_SOON);
-        EXPECT_NEAR(toast.transform().position().x, button->position().x, 1e-3) << button->gameObject().name();
-        ASSERT_TRUE(game.StepUntil([&] { return !toast.activeSelf(); }, 120));
+        int shownFrames = 2;
+        game.Step(30);  // risen
+        shownFrames += 30;
+        const auto plate = engine::ui::RectTransform::Of(toast)->GetWorldCorners();
+        const auto frame = panel->GetWorldCorners();
+        const auto row = button->GetWorldCorners();
+        EXPECT_NEAR((plate[0].x + plate[2].x) / 2, (frame[0].x + frame[2].x) / 2, 1e-3) << name << ": centred on the panel";
+        EXPECT_GE(plate[0].x, frame[0].x) << name << ": inside the panel";
+        EXPECT_LE(plate[2].x, frame[2].x) << name << ": inside the panel";
+        const float middle = (plate[0].y + plate[1].y) / 2;
+        EXPECT_GT(middle, row[0].y) << name << ": in the tapped button's row";
+        EXPECT_LT(middle, row[1].y) << name << ": in the tapped button's row";
+        while (toast.activeSelf() && shownFrames < 600) {
+            game.Step();
+            ++shownFrames;
+        }
+        EXPECT_GE(shownFrames, 90) << name << ": on screen for at least 1.5 s";
+        EXPECT_LE(shownFrames, 120) << name << ": gone within 2 s";
     }
     EXPECT_TRUE(settings.IsActive());
+}
+
+// A fresh player has no id yet: the popup shows no id line instead of a placeholder; a known id is shown.
+TEST(SettingsView, TheIdLineShowsThePlayersIdOrNothingWhileThereIsNone) {
+    {
+        support::GameHarness game;
+        SettingsView& settings = OpenSettings(game);
+        EXPECT_FALSE(settings.userIdText->gameObject().activeInHierarchy());
+        EXPECT_EQ(settings.userIdText->text().find("NONE"), std::string::npos);
+    }
+    support::TempDir dir;
+    {
+        support::GameHarness game({.dataDir = dir.Path()});
+        ASSERT_TRUE(game.BootToBoard());
+        frame::DataManager::PlayerData().userId = "P-7731";
+        frame::DataManager::Instance()->SavePlayerData();
+        game.Step(2);
+    }
+    support::GameHarness again({.dataDir = dir.Path()});
+    SettingsView& settings = OpenSettings(again);
+    EXPECT_TRUE(settings.userIdText->gameObject().activeInHierarchy());
+    EXPECT_EQ(settings.userIdText->text(), "USER ID: P-7731");
 }
 
 TEST(SettingsView, TheBackKeyClosesSettingsThenOffersQuitThenClosesIt) {

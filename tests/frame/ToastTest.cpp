@@ -37,7 +37,10 @@ TEST(Toast, RisesHoldsAndShrinksBackIntoItsPool) {
     EXPECT_NEAR(risen.y, -0.4f, 1e-3);
     EXPECT_NEAR(pool[0]->transform().localScale.y, 1.f, 1e-3);
 
-    game.Step(60);  // held 0.4 s, shrunk in 0.3 s
+    game.Step(55);  // standing to be read: a whole second at full size
+    EXPECT_TRUE(pool[0]->activeSelf());
+    EXPECT_NEAR(pool[0]->transform().localScale.y, 1.f, 1e-3);
+    game.Step(30);  // the hold ended, shrunk in 0.3 s
     EXPECT_FALSE(pool[0]->activeSelf());
 }
 

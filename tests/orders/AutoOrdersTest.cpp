@@ -3,6 +3,7 @@
 #include "orders/OrdersWorld.hpp"
 #include "orders/generators/AutoMaxItemOrderGenerator.hpp"
 #include "orders/generators/StackOrdersGenerator.hpp"
+#include "support/ErrorLines.hpp"
 
 using namespace dunmere;
 using namespace dunmere::orders;
@@ -92,4 +93,23 @@ TEST(AutoOrders, SavedOrdersOfACategoryWatchedTwiceAreShownOnce) {
     saved.push_back(OrderPlayerData(CharacterId::Alex, {PLATTER, PLATTER, PLATTER}, {}));
     w.Start();
     EXPECT_EQ(w.manager->Orders().size(), 1u);
+}
+
+// Keys of the automatic orders are one series over all categories: a repeated key is given a new one at
+// load, with a line, and each served order then takes its own record.
+TEST(AutoOrders, ARepeatedKeyAcrossCategoriesIsGivenANewOneAtLoad) {
+    support::ErrorLines log;
+    AutoWorld w;
+    w.watcher->orderSpawnDatas.push_back({Item(22, 8), 1});
+    auto& saved = w.Gameplay().ordersPlayerData.autoOrdersPlayerData.orderDatas;
+    saved[18].push_back(OrderPlayerData(CharacterId::Alex, {PLATTER}, {}));
+    saved[22].push_back(OrderPlayerData(CharacterId::Mia, {Item(22, 8)}, {}));
+    saved[18].back().orderKey = saved[22].back().orderKey = 4;
+    w.Start();
+    EXPECT_TRUE(log.Has("two orders of the automatic orders have the key 4")) << log.Text();
+    EXPECT_NE(saved[18].back().orderKey, saved[22].back().orderKey);
+    ASSERT_EQ(w.manager->Orders().size(), 2u);
+    ASSERT_TRUE(w.At(1)->OrderServe());
+    EXPECT_EQ(saved[18].size(), 1u);
+    EXPECT_TRUE(saved[22].empty());
 }

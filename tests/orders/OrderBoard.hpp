@@ -77,15 +77,8 @@ inline frame::PlayerData Saved(support::GameHarness& game) {
 // Every open order record the save holds, as (customer, items), generator by generator.
 inline OrderList SavedOrders(const frame::PlayerData& data) {
     OrderList saved;
-    const auto& gameplay = data.gameplayData;
-    auto add = [&](const std::vector<OrderPlayerData>& records) {
-        for (const auto& r : records) saved.push_back(Describe(r.characterId, r.orderItems));
-    };
-    for (const auto& [id, stack] : gameplay.ordersPlayerData.stackOrdersPlayerData.stackOrdersData) add(stack.orderDatas);
-    for (const auto& [id, stack] : gameplay.heroStackOrdersPlayerData.stackOrdersData) add(stack.orderDatas);
-    for (const auto& [id, stack] : gameplay.ordersPlayerData.stackOrdersPlayerData.materialOrdersData) add(stack.orderDatas);
-    for (const auto& [id, pool] : gameplay.poolOrdersPlayerData) add(pool.activeOrders);
-    for (const auto& [category, records] : gameplay.ordersPlayerData.autoOrdersPlayerData.orderDatas) add(records);
+    frame::GameplayData gameplay = data.gameplayData;
+    ForEachOpenOrderRecord(gameplay, [&](const OrderPlayerData& r) { saved.push_back(Describe(r.characterId, r.orderItems)); });
     return saved;
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 #include "platform/Platform.hpp"
 #include "support/FakeClock.hpp"
 #include "orders/OrdersWorld.hpp"
+#include "orders/OrderRewardMultiplierManager.hpp"
 #include "orders/generators/PoolOrderGenerator.hpp"
+#include "orders/generators/StackOrdersGenerator.hpp"
 
 using namespace dunmere;
 using namespace dunmere::orders;
@@ -109,6 +112,26 @@ TEST(PoolOrders, CoinsDoubleWithEachTierTimesTheCategoryMultiplierRoundedHalfToE
         EXPECT_EQ(generator.CoinReward(row.items), row.coins) << row.items.size() << " items, first tier " << row.items[0].tier;
 }
 
+// A tier far up its chain prices beyond an integer: the coins and the XP stop at the reward's range.
+TEST(PoolOrders, CoinsAndXpOfAVeryHighTierStopAtTheRewardsRange) {
+    constexpr int top = std::numeric_limits<int>::max();
+    PoolOrderGenerator generator;
+    struct Row {
+        std::vector<board::ItemId> items;
+        int coins, xp;
+    };
+    for (const Row& row : std::vector<Row>{{{Item(16, 31)}, 1 << 30, 31},
+                                           {{Item(16, 32)}, top, 32},
+                                           {{Item(16, 40)}, top, 40},
+                                           {{Item(16, top), Item(17, top)}, top, top}}) {
+        SCOPED_TRACE(row.items.back().tier);
+        EXPECT_EQ(generator.CoinReward(row.items), row.coins);
+        const auto xp = OrderRewardMultiplierManager::OrderXpReward(row.items);
+        ASSERT_NE(xp, nullptr);
+        EXPECT_EQ(xp->Quantity(), row.xp);
+    }
+}
+
 TEST(PoolOrders, AFirstStartShowsItsOrdersAndOnlyOneShownOrderAtATimePaysAMaterialChest) {
     PoolWorld w(Pools(3, 5, 3));
     const auto chests = [&] {
@@ -199,4 +222,27 @@ TEST(PoolOrders, ASavedPatternNamingDefinitionsThatAreGoneIsSkipped) {
     w.Start();
     ASSERT_EQ(w.manager->Orders().size(), 2u);
     EXPECT_EQ(w.At(0)->OrderData().orderItems, std::vector<board::ItemId>{Item(21, 2)});
+}
+
+// A definition's own customer who has an order showing elsewhere waits in the backlog; the next order is
+// shown in its place, and the waiting one follows when that customer's other order is served.
+TEST(PoolOrders, AnOrderWhoseOwnCustomerHasAnOrderShowingWaitsInTheBacklog) {
+    PoolOrdersDataSO data = Pools(1, 3, 0);
+    data.poolOrders[1] = {{0, CharacterId::Tom, {Item(16, 2)}}};
+    PoolWorld w(std::move(data));
+    PoolOrdersPlayerData saved;
+    saved.stackedOrders = {OrderPlayerData(CharacterId::Tom, {Item(16, 2)}, {}), OrderPlayerData(CharacterId::None, {Item(17, 2)}, {})};
+    w.Gameplay().poolOrdersPlayerData[1] = std::move(saved);
+    auto& stacks = w.Add(std::make_unique<OrderStacksOrderGenerator>());
+    stacks.stackOrdersDataSOs = {{1, 1, 0, 1000, {{0, CharacterId::Tom, {Item(21, 1)}, {}}}}};
+    // The stack starts first, so Tom has a stack order before the pool shows its backlog.
+    std::swap(w.manager->orderGenerators[0], w.manager->orderGenerators[1]);
+    w.Start();
+    ASSERT_EQ(w.manager->Orders().size(), 2u);
+    ASSERT_NE(w.Wanting({Item(17, 2)}), nullptr);
+    EXPECT_EQ(w.Wanting({Item(16, 2)}), nullptr);
+    ASSERT_TRUE(w.Wanting({Item(21, 1)})->OrderServe());
+    ASSERT_TRUE(w.Wanting({Item(17, 2)})->OrderServe());
+    ASSERT_NE(w.Wanting({Item(16, 2)}), nullptr);
+    EXPECT_EQ(w.Wanting({Item(16, 2)})->OrderData().characterId, CharacterId::Tom);
 }

@@ -15,16 +15,27 @@ using namespace dunmere::orders;
 
 // On the sample board: the flour's finder points at the Farm Crate, a second press while the trail flies
 // starts nothing, and a chain that no source makes has no source.
+namespace {
+// The sample board's card that wants flour: its find button, and the source the finder names.
+struct FlourFinder {
+    ui::SourceFinderButton* finder = nullptr;
+    engine::Transform* source = nullptr;
+};
+FlourFinder BootToFlourFinder(support::GameHarness& game) {
+    if (!board::probe::BootToSampleBoard(game, probe::FROM)) return {};
+    ui::BaseOrderView* card = probe::CardWanting({probe::FLOUR});
+    if (!card) return {};
+    return {card->sourceFinderButton.Get(), ItemSourceFinderManager::Instance()->TryToFindSourceTransform(probe::FLOUR)};
+}
+}  // namespace
+
 TEST(SourceFinder, TheFindButtonFliesToTheSourceOfTheMissingItemOnce) {
     support::GameHarness game;
-    ASSERT_TRUE(board::probe::BootToSampleBoard(game, probe::FROM));
-    ui::BaseOrderView* card = probe::CardWanting({probe::FLOUR});
-    ASSERT_NE(card, nullptr);
-    ui::SourceFinderButton& finder = *card->sourceFinderButton.Get();
+    const FlourFinder found = BootToFlourFinder(game);
+    ASSERT_TRUE(found.finder && found.source);
+    ui::SourceFinderButton& finder = *found.finder;
+    engine::Transform* source = found.source;
     EXPECT_EQ(finder.ItemId(), probe::FLOUR);
-
-    engine::Transform* source = ItemSourceFinderManager::Instance()->TryToFindSourceTransform(probe::FLOUR);
-    ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->GetComponent<board::BaseItem>()->itemId().categoryId, 51);
     EXPECT_EQ(ItemSourceFinderManager::Instance()->TryToFindSourceTransform({23, 1}), nullptr);
 
@@ -43,6 +54,29 @@ TEST(SourceFinder, TheFindButtonFliesToTheSourceOfTheMissingItemOnce) {
     game.Step(90);
     EXPECT_FALSE(finder.IsEffectTrailPresent());
     EXPECT_EQ(trail.transform().position(), source->position());
+}
+
+// Once the trail has arrived, the source stays pointed at long enough to be seen on a full board: a
+// pointer stands on it for one to two seconds, then goes.
+TEST(SourceFinder, TheFoundSourceIsPointedAtForOneToTwoSeconds) {
+    support::GameHarness game;
+    const FlourFinder found = BootToFlourFinder(game);
+    ASSERT_TRUE(found.finder && found.source);
+    ui::SourceFinderButton& finder = *found.finder;
+    engine::Transform* source = found.source;
+    ui::FindItemEffect& effect = *finder.findItemEffect.Get();
+    ASSERT_NE(effect.pointer.Get(), nullptr);
+
+    game.Tap(finder.gameObject());
+    ASSERT_TRUE(game.StepUntil([&] { return effect.pointer->activeInHierarchy(); }, 120));
+    int pointedFrames = 0;
+    while (effect.pointer->activeInHierarchy() && pointedFrames < 600) {
+        EXPECT_EQ(effect.pointer->transform().position(), source->position()) << "frame " << pointedFrames;
+        game.Step();
+        ++pointedFrames;
+    }
+    EXPECT_GE(pointedFrames, 60) << "pointed at for at least a second";
+    EXPECT_LE(pointedFrames, 120) << "and gone within two";
 }
 
 TEST(SourceFinder, TheButtonLooksForTheLastItemNotYetOnTheBoard) {

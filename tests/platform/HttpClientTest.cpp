@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -76,6 +77,18 @@ int ClosedPort() {
 class CurlHttp : public testing::Test {
 protected:
     void SetUp() override {
+        // Far more than any bounded request wants, counting what it managed to send.
+        server_.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
+                const std::string chunk(64 * 1024, 'x');
+                while (endlessSent_ < ENDLESS_BYTES) {
+                    if (!sink.write(chunk.data(), chunk.size())) return false;
+                    endlessSent_ += chunk.size();
+                }
+                sink.done();
+                return true;
+            });
+        });
         server_.Get("/hello", [](const httplib::Request& req, httplib::Response& res) {
             res.set_header("X-Answer", "42");
             res.set_header("X-Token-Seen", req.get_header_value("x-token"));
@@ -108,9 +121,12 @@ protected:
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
 
+    static constexpr size_t ENDLESS_BYTES = size_t(64) << 20;
+
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
+    std::atomic<size_t> endlessSent_{0};
 };
 
 TEST_F(CurlHttp, HeadGetAndPostReachTheServerAndAnswerOnTheMainThread) {
@@ -186,6 +202,37 @@ TEST_F(CurlHttp, FailuresAreReportedByKind) {
         EXPECT_EQ(answers[i]->status, 0);
         EXPECT_FALSE(answers[i]->errorText.empty());
     }
+}
+
+// A request that knows how large its answer may be ends the transfer as soon as the body passes that size,
+// so a peer that sends far more than promised costs no more memory or bandwidth than the promise.
+TEST_F(CurlHttp, ABoundedBodyArrivesWithinItsBoundAndEndsTheTransferPastIt) {
+    CurlHttpClient http;
+    struct Case {
+        const char* path;
+        size_t maxBodyBytes;
+        HttpError error;
+    };
+    const Case cases[] = {{"/hello", 8, HttpError::None}, {"/hello", 7, HttpError::TooLarge}, {"/endless", 14'004, HttpError::TooLarge}};
+    std::vector<std::optional<HttpResponse>> answers(std::size(cases));
+    std::vector<HttpTicket> tickets;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        HttpRequest request;
+        request.url = Url(cases[i].path);
+        request.timeout = 20s;
+        request.maxBodyBytes = cases[i].maxBodyBytes;
+        tickets.push_back(http.Send(std::move(request), [&answers, i](const HttpResponse& r) { answers[i] = r; }));
+    }
+    ASSERT_TRUE(PumpUntil([&] {
+        return std::all_of(answers.begin(), answers.end(), [](const auto& a) { return a.has_value(); });
+    }));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(std::string(cases[i].path) + " within " + std::to_string(cases[i].maxBodyBytes));
+        EXPECT_EQ(answers[i]->error, cases[i].error) << answers[i]->errorText;
+        EXPECT_EQ(answers[i]->body, cases[i].error == HttpError::None ? "hi there" : "");
+    }
+    // What the sockets' buffers took in before the close is all the peer got out; never the whole stream.
+    EXPECT_LT(endlessSent_.load(), ENDLESS_BYTES / 4);
 }
 
 TEST_F(CurlHttp, ACompletionWhoseOwnerIsGoneNeverRuns) {

@@ -81,6 +81,18 @@ PlayerData Sample() {
     return p;
 }
 
+// A list of n numbers and a map of n entries, as JSON text.
+std::string LongList(size_t n) {
+    std::string text = "[";
+    for (size_t i = 0; i < n; ++i) text += (i ? "," : "") + std::to_string(i);
+    return text + "]";
+}
+std::string LongMap(size_t n) {
+    std::string text = "{";
+    for (size_t i = 0; i < n; ++i) text += (i ? ",\"" : "\"") + std::to_string(i) + "\":\"x\"";
+    return text + "}";
+}
+
 TEST(JsonRecord, RoundTripWritesTheAgreedShape) {
     const PlayerData p = Sample();
     const std::string text = ToJsonText(p);
@@ -169,7 +181,7 @@ TEST(JsonRecord, BadTextFailsWithoutThrowingAndNamesTheMember) {
 TEST(JsonRecord, TolerantReadLeavesOutOnlyWhatDoesNotRead) {
     struct Case {
         const char* member;
-        const char* value;  // put in place of the member's good value
+        std::string value;  // put in place of the member's good value
         const char* path;   // what the report names
         void (*expect)(PlayerData&);  // the sample as it should come back
     };
@@ -189,9 +201,14 @@ TEST(JsonRecord, TolerantReadLeavesOutOnlyWhatDoesNotRead) {
         {"storage", R"("[{\"id\":\"x\"},{\"id\":2}]")", "storage[0].id",
          [](PlayerData& p) { p.storage = std::vector<ItemData>{{0, "stone"}, {2, "stone"}}; }},
         {"storage", R"("[{")", "storage", [](PlayerData& p) { p.storage = {}; }},
+        // Longer than any game makes: damage, and never walked entry by entry.
+        {"unlockedAreas", LongList(LONGEST_SAVED_LIST + 1), "unlockedAreas", [](PlayerData& p) { p.unlockedAreas.clear(); }},
+        {"notes", LongMap(LONGEST_SAVED_LIST + 1), "notes", [](PlayerData& p) { p.notes.clear(); }},
+        {"storage", ToJson(std::vector<ItemData>(LONGEST_SAVED_LIST + 1)).dump(), "storage",
+         [](PlayerData& p) { p.storage = {}; }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.member) + " = " + c.value);
+        SCOPED_TRACE(std::string(c.member) + " = " + c.value.substr(0, 40));
         Json doc = ToJson(Sample());
         doc[c.member] = Json::parse(c.value);
         PlayerData read;
@@ -213,6 +230,26 @@ TEST(JsonRecord, TolerantReadLeavesOutOnlyWhatDoesNotRead) {
     EXPECT_NE(error.find("expected an object"), std::string::npos) << error;
     EXPECT_EQ(kept, Sample());
     EXPECT_FALSE(FromJsonTextTolerant<PlayerData>("{\"level\":", report));
+}
+
+// The bound on lists and maps: one past it is named with its length, and fails a strict read too; one at it
+// reads.
+TEST(JsonRecord, ListsAndMapsReadUpToTheBound) {
+    const std::string tooLong = R"({"unlockedAreas":)" + LongList(LONGEST_SAVED_LIST + 1) + "}";
+    JsonReadReport report;
+    std::string error;
+    ASSERT_TRUE(FromJsonTextTolerant<PlayerData>(tooLong, report, &error)) << error;
+    ASSERT_EQ(report.Skipped().size(), 1u);
+    EXPECT_NE(report.Skipped()[0].message.find(std::to_string(LONGEST_SAVED_LIST + 1) + " entries"), std::string::npos)
+        << report.Skipped()[0].Text();
+    EXPECT_FALSE(FromJsonText<PlayerData>(tooLong, &error));
+    EXPECT_NE(error.find("unlockedAreas"), std::string::npos) << error;
+
+    const auto atBound = FromJsonText<PlayerData>(R"({"unlockedAreas":)" + LongList(LONGEST_SAVED_LIST) +
+                                                  R"(,"notes":)" + LongMap(LONGEST_SAVED_LIST) + "}", &error);
+    ASSERT_TRUE(atBound) << error;
+    EXPECT_EQ(atBound->unlockedAreas.size(), LONGEST_SAVED_LIST);
+    EXPECT_EQ(atBound->notes.size(), LONGEST_SAVED_LIST);
 }
 
 TEST(JsonRecord, MapKeepingUnknownWritesUnknownEntriesBackUnchanged) {

@@ -62,8 +62,11 @@ TEST_P(AnyStore, KeepsEachKindByKey) {
     EXPECT_EQ(store->GetString("Coins", "d"), "d");
     EXPECT_EQ(store->GetFloat("Coins", 1.5f), 1.5f);
     EXPECT_EQ(store->GetInt("Music", 3), 3);
+    EXPECT_EQ(store->GetWholeNumber("Coins"), -2147483647 - 1);
+    EXPECT_EQ(store->GetWholeNumber("Music"), std::nullopt);
     EXPECT_TRUE(store->SetString("Coins", "12"));
     EXPECT_EQ(store->GetInt("Coins", 0), 0);
+    EXPECT_EQ(store->GetWholeNumber("Coins"), std::nullopt);
     EXPECT_EQ(store->KindOf("Coins"), ValueKind::String);
 
     EXPECT_TRUE(store->SetFloat("NaN", NAN));
@@ -114,6 +117,29 @@ TEST(SqliteKeyValueStore, SurvivesReopenAndReadsWithTheSqliteTool) {
     EXPECT_EQ(again.GetInt("Coins"), 250);
     EXPECT_EQ(again.GetFloat("Sound"), 0.5f);
     EXPECT_EQ(again.GetString("UserTimeZoneOffset"), "-04:00:00");
+}
+
+// An int key edited in the file to a number beyond int, a fraction or text: GetInt answers what it always did,
+// and the whole number read says what is really there, so the game can tell.
+TEST(SqliteKeyValueStore, AnEditedIntKeyIsSeenAsItIsHeld) {
+    TempDir dir;
+    const fs::path file = SqliteKeyValueStore::FileIn(dir.Path());
+    { SqliteKeyValueStore store(file); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs (key, kind, value) VALUES ('XP', 'int', 1000000000000000), "
+                               "('Coins', 'int', -500), ('Gems', 'int', 'lots'), ('Energy', 'int', 12.5)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    SqliteKeyValueStore store(file);
+    EXPECT_EQ(store.GetInt("XP"), 2147483647);
+    EXPECT_EQ(store.GetWholeNumber("XP"), 1'000'000'000'000'000);
+    EXPECT_EQ(store.GetWholeNumber("Coins"), -500);
+    EXPECT_EQ(store.GetInt("Gems", 20), 0);
+    EXPECT_EQ(store.GetWholeNumber("Gems"), std::nullopt);
+    EXPECT_EQ(store.GetWholeNumber("Energy"), std::nullopt);
+    EXPECT_EQ(store.GetWholeNumber("Missing"), std::nullopt);
 }
 
 TEST(SqliteKeyValueStore, OtherReadersSeeTheWritesUpToACommitTogether) {

@@ -106,6 +106,20 @@ TEST_F(PurchaseReport, IsSentOnlyToASecureOrLoopbackAddress) {
     EXPECT_TRUE(log.Has("no report is sent")) << log.Text();
 }
 
+// The address is checked again when the report goes: a remote document that arrived while the advertising
+// id was awaited cannot send the report to a plain http address.
+TEST_F(PurchaseReport, AnAddressChangedWhileTheIdIsAwaitedIsCheckedAgain) {
+    AdjustAnalytics::advertisingIdClient = [] {
+        data::RemoteAsset<data::AdjustEventConfigData>().s2sURL = "http://reports.example.org/s2s";
+        return std::string("ad-id-0123");
+    };
+    support::LogCapture log;
+    AdjustAnalytics::TrackIAPTotalEventS2S(Bought("com.dunmere.gempack1", 0.99), "order-1");
+    w.world->StepFrames(3);
+    EXPECT_TRUE(w.http->Requests().empty());
+    EXPECT_TRUE(log.Has("no report is sent")) << log.Text();
+}
+
 // An answer that is not JSON is logged; nothing is thrown and no business event is sent.
 TEST_F(PurchaseReport, AnAnswerThatIsNotJsonIsLogged) {
     w.http->Respond(REPORT_URL, 200, {}, "<html>ok</html>");

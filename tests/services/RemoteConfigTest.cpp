@@ -127,6 +127,15 @@ TEST_F(RemoteConfigTest, NoAnswerOrFailedServicesStillBootOnTheDefaults) {
     }
 }
 
+// A JSON text `levels` deep, a few bytes a level.
+std::string Nested(int levels, const std::string& open = "[", const std::string& close = "]") {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += open;
+    text += "1";
+    for (int i = 0; i < levels; ++i) text += close;
+    return text;
+}
+
 struct BadDocument {
     const char* name;
     const char* key;
@@ -157,7 +166,7 @@ TEST_P(BadDocuments, AreLoggedAndTheOthersStillApply) {
         EXPECT_FALSE(balloon.isEnable);
     } else {
         EXPECT_EQ(balloon.unlockLevel, 9) << "the rest of the document is applied";
-        EXPECT_EQ(balloon.duration, data::BalloonRiseConfigData{}.duration) << "the period keeps the editor's value";
+        EXPECT_EQ(balloon.duration, 72) << "the period keeps the designers' value";
     }
     if (std::string(bad.key) != "treasureHuntConfig") {
         EXPECT_EQ(hunt.unlockAt, 7);
@@ -177,7 +186,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "over the limit of 1 MiB"},
         BadDocument{"UnknownKey", "rewardRoadConfig", R"({"themeId":3,"colour":"blue"})", "the unknown key \"colour\""},
         BadDocument{"ZeroPeriod", "balloonRiseConfig", R"({"isEnable":false,"unlockLevel":9,"duration":0})",
-                    "balloonRiseConfig: duration is not a period; the editor value is kept"}),
+                    "balloonRiseConfig: duration is not a period; the editor value is kept"},
+        BadDocument{"NestedTooDeep", "treasureHuntConfig", R"({"isEnable":true,"dayOfWeeks":)" + Nested(30000) + "}",
+                    "treasureHuntConfig: the document is nested more than 64 levels deep; the document is not applied"},
+        BadDocument{"ObjectsNestedTooDeep", "treasureHuntConfig",
+                    R"({"unlockAt":7,"isEnable":)" + Nested(30000, "{\"a\":", "}") + "}",
+                    "treasureHuntConfig: the document is nested more than 64 levels deep"}),
     support::CaseName{});
 
 // Populating keeps what the document leaves out; keyed entries replace that key's whole record.
@@ -240,6 +254,83 @@ TEST_F(RemoteConfigTest, FreshDocumentsReplaceAndASingleMemberChangesAlone) {
     services::remote::TreasureHuntConfig treasure;
     treasure.Init(R"({"isEnable":true})");
     EXPECT_TRUE(hunt.dayOfWeeks.empty()) << "a document without days leaves no event day";
+}
+
+// An answer holding a value nested tens of thousands of levels deep is refused whole before anything walks
+// it: the fetch counts as failed, with a line saying why, and start-up goes on with the default documents.
+TEST_F(RemoteConfigTest, AnAnswerNestedTooDeepIsRefusedAndTheDefaultsApply) {
+    for (const std::string& deep : {Nested(60000), Nested(30000, "{\"a\":", "}")}) {
+        data::ResetRemoteAssets();
+        support::GameHarness game;
+        game.http().Respond(services::FirebaseRemoteConfig::remoteConfigURL, 200, {},
+                            R"({"treasureHuntConfig":"{\"unlockAt\":7}","adLimitsConfig":)" + deep + "}");
+        support::LogCapture log;
+        ASSERT_TRUE(game.BootToBoard());
+        EXPECT_TRUE(log.Has("remote config: the answer is nested more than 64 levels deep; it is not applied"))
+            << log.Text();
+        EXPECT_EQ(data::RemoteAsset<data::TreasureHuntConfigData>().unlockAt, 5) << "the default document";
+    }
+}
+
+// In a populated document a null member, keyed entry or entry field counts as absent: the asset keeps its
+// value and the key is named in the log. (A fresh record would give 0 rewarded videos everywhere and bubbles
+// that burst at once.)
+TEST_F(RemoteConfigTest, ANullMemberOfAPopulatedDocumentKeepsTheAssetsValue) {
+    support::GameHarness game;
+    Json documents = Json::object();
+    documents["adLimitsConfig"] = R"({"adLimitConfigDatas":null,"adShowTime":null,"grandCondition":2})";
+    documents["bubbleSpawnConfig"] = R"({"bubbleBurstTime":null,"unlockAtLevel":3})";
+    game.http().Respond(services::FirebaseRemoteConfig::remoteConfigURL, 200, {}, documents.dump());
+    support::LogCapture log;
+    ASSERT_TRUE(game.BootToBoard());
+    const auto& ads = *data::AdLimitConfigsData::Asset();
+    EXPECT_EQ(ads.grandCondition, 2);
+    EXPECT_EQ(ads.adShowTime, 15) << "the editor's value";
+    data::AdLimitConfigData recharge;
+    ASSERT_TRUE(ads.TryToGetAdLimitConfigData(economy::AdPlacement::SourceRecharge, recharge));
+    EXPECT_EQ(recharge, (data::AdLimitConfigData{8, 360})) << "every placement keeps its caps";
+    EXPECT_EQ(ads.adLimitConfigDatas.size(), 7u);
+    const auto& bubbles = data::RemoteAsset<data::BubbleSpawnConfigData>();
+    EXPECT_EQ(bubbles.bubbleBurstTime, 60) << "the board's content value";
+    EXPECT_EQ(bubbles.unlockAtLevel, 3);
+    for (const char* line : {"remote config adLimitsConfig: \"adLimitConfigDatas\" is null and counts as absent",
+                             "remote config adLimitsConfig: \"adShowTime\" is null",
+                             "remote config bubbleSpawnConfig: \"bubbleBurstTime\" is null"})
+        EXPECT_TRUE(log.Has(line)) << line << " is not in the log:\n" << log.Text();
+
+    // Inside a keyed object: a null entry keeps that key's record; a null field is as absent as a missing one.
+    services::remote::AdsLimitConfig limits;
+    limits.liveRemoteId = "adLimitsConfig";
+    limits.Init(R"({"adLimitConfigDatas":{"HotSaleRefresh":null,"ChestTimerSkip":{"maxAdCount":4,"limitRefreshTime":null}}})");
+    data::AdLimitConfigData hotSale, chest;
+    ASSERT_TRUE(ads.TryToGetAdLimitConfigData(economy::AdPlacement::HotSaleRefresh, hotSale));
+    ASSERT_TRUE(ads.TryToGetAdLimitConfigData(economy::AdPlacement::ChestTimerSkip, chest));
+    EXPECT_EQ(hotSale, (data::AdLimitConfigData{3, 720}));
+    EXPECT_EQ(chest, (data::AdLimitConfigData{4, 360})) << "no period given: the editor's stays";
+    EXPECT_TRUE(log.Has("\"adLimitConfigDatas.HotSaleRefresh\" is null")) << log.Text();
+    EXPECT_TRUE(log.Has("\"adLimitConfigDatas.ChestTimerSkip.limitRefreshTime\" is null")) << log.Text();
+}
+
+// A live event's document without a usable period falls back on the designers' values in content, never 0.
+TEST_F(RemoteConfigTest, ALiveEventWithoutAUsablePeriodKeepsTheDesignersPeriod) {
+    support::GameHarness game;
+    Json documents = Json::object();
+    documents["balloonRiseConfig"] = R"({"isEnable":true,"duration":0,"eventInterval":-5})";
+    documents["rewardRoadConfig"] = R"({"themeId":2})";
+    game.http().Respond(services::FirebaseRemoteConfig::remoteConfigURL, 200, {}, documents.dump());
+    support::LogCapture log;
+    ASSERT_TRUE(game.BootToBoard());
+    const auto& balloon = data::RemoteAsset<data::BalloonRiseConfigData>();
+    EXPECT_TRUE(balloon.isEnable);
+    EXPECT_EQ(balloon.unlockLevel, 6) << "the content's value";
+    EXPECT_EQ(balloon.duration, 72);
+    EXPECT_EQ(balloon.eventInterval, 168);
+    EXPECT_TRUE(log.Has("balloonRiseConfig: eventInterval is not an interval; the editor value is kept")) << log.Text();
+    const auto& road = data::RemoteAsset<data::RewardRoadConfigData>();
+    EXPECT_EQ(road.themeId, 2);
+    EXPECT_EQ(road.duration, 96);
+    EXPECT_EQ(road.eventInterval, 168);
+    EXPECT_EQ(road.referenceDate, "2026-01-08T00:00:00");
 }
 
 }  // namespace

@@ -63,6 +63,12 @@ HttpResponse FakeHttp::AnswerFor(const platform::HttpRequest& request) const {
     }
     response = it->second;
     if (request.method == platform::HttpMethod::Head) response.body.clear();
+    // As the real client: a body past the request's bound ends the transfer.
+    if (request.maxBodyBytes > 0 && response.Arrived() && response.body.size() > request.maxBodyBytes) {
+        response = {};
+        response.error = HttpError::TooLarge;
+        response.errorText = "response body too large";
+    }
     return response;
 }
 

@@ -18,6 +18,7 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue) const override {
         return inner_.GetString(key, defaultValue);
     }
+    std::optional<int64_t> GetWholeNumber(std::string_view key) const override { return inner_.GetWholeNumber(key); }
     bool HasKey(std::string_view key) const override { return inner_.HasKey(key); }
     std::optional<platform::ValueKind> KindOf(std::string_view key) const override { return inner_.KindOf(key); }
     void DeleteKey(std::string_view key) override { inner_.DeleteKey(key); }

@@ -14,7 +14,9 @@
 #include "platform/FileBytes.hpp"
 #include "platform/Platform.hpp"
 #include "platform/Sha256.hpp"
+#include "support/CaseNames.hpp"
 #include "support/DevServer.hpp"
+#include "support/ErrorLines.hpp"
 #include "support/GameHarness.hpp"
 #include "support/TempDir.hpp"
 #include "town/AreaAssetStateManager.hpp"
@@ -173,6 +175,71 @@ TEST(AreaDownload, ABundleThatStaysDamagedIsTriedAfterGrowingPausesThenLeftToThe
     EXPECT_EQ(BuildingsInTown(), 5);
 }
 
+TEST(AreaDownload, ABundleLongerThanItsCatalogueEntryIsCutOffThereAndRefusedAsDamaged) {
+    support::GameHarness game;
+    ContentAddress address(FAKE);
+    ServeGood(game);
+    const std::string bundle = std::string(FAKE) + "Area1/1";
+    // The promised bytes, then far more.
+    game.http().Respond(bundle, 200, {}, Shipped(1) + std::string(size_t(4) << 20, ' '));
+    support::ErrorLines errors;
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil([&] { return game.http().RequestsTo(bundle).size() >= 2; }, 900));
+    // Every try asks for no more than the catalogue promised.
+    for (const platform::HttpRequest& request : game.http().RequestsTo(bundle))
+        EXPECT_EQ(request.maxBodyBytes, Shipped(1).size());
+    EXPECT_TRUE(errors.Has("bundle 1 of Area1 is damaged")) << errors.Text();
+    EXPECT_FALSE(platform::ReadFileBytes(game.dataDir() / "areas" / "Area1" / "1.json").has_value());
+    EXPECT_FALSE(OnTheBoard());
+
+    game.http().Respond(bundle, 200, {}, Shipped(1));
+    ASSERT_TRUE(game.StepUntil(OnTheBoard, 900));
+    EXPECT_EQ(BuildingsInTown(), 5);
+}
+
+// Catalogue entries for Area1 that name the area but cannot be had.
+struct UnusableEntry {
+    const char* name;
+    platform::Json entry;
+};
+
+class AnUnusableArea : public ::testing::TestWithParam<UnusableEntry> {};
+
+TEST_P(AnUnusableArea, IsRetriedThenLeftToThePlayerNeverLeftOutOfTheTown) {
+    support::GameHarness game;
+    ContentAddress address(FAKE);
+    ServeGood(game);
+    const std::string catalogue = std::string(FAKE) + "catalogue";
+    game.http().Respond(catalogue, 200, {}, platform::Json{{"areas", {{"Area1", GetParam().entry}}}}.dump());
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil(RetryViewShown, 60 * 60));
+    EXPECT_FALSE(OnTheBoard());
+    EXPECT_EQ(BuildingsInTown(), 0);
+    // Every attempt read the catalogue anew.
+    EXPECT_EQ(game.http().RequestsTo(catalogue).size(), size_t(AreaAssetStateManager::Instance()->retryLimit) + 1);
+    EXPECT_TRUE(game.http().RequestsTo(std::string(FAKE) + "Area1/1").empty());
+
+    // Mended on the back end, the area comes with the player's retry.
+    ServeGood(game);
+    frame::InternetManager::Instance()->OnNoInternetRetry();
+    ASSERT_TRUE(game.StepUntil(OnTheBoard, 900));
+    EXPECT_EQ(BuildingsInTown(), 5);
+    EXPECT_EQ(AreaAssetStateManager::TotalArea(), 2);
+}
+
+platform::Json BundleEntryOf(int64_t size, const std::string& sha256) {
+    return {{"id", 1}, {"size", size}, {"sha256", sha256}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Town, AnUnusableArea,
+    ::testing::Values(
+        UnusableEntry{"ChecksumThatIsNoChecksum", {{"bundles", {BundleEntryOf(int64_t(Shipped(1).size()), "not hex")}}}},
+        UnusableEntry{"SizePastTheBound", {{"bundles", {BundleEntryOf(int64_t(1) << 40, platform::Sha256Hex(Shipped(1)))}}}},
+        UnusableEntry{"NoBundles", {{"bundles", platform::Json::array()}}},
+        UnusableEntry{"NotAnEntry", "Area1"}),
+    support::CaseName{});
+
 TEST(AreaDownload, AKeptBundleThatNoLongerMatchesIsDownloadedAgain) {
     support::GameHarness game;
     ContentAddress address(FAKE);
@@ -205,8 +272,7 @@ TEST(AreaDownload, WithTheBackEndDownStartUpWaitsOnTheRetryView) {
 
 // A catalogue whose one bundle is whole and true to its checksum but holds no area.
 // Areas 1 to `areas`, each with one bundle that is whole and true to its checksum but holds no area.
-void ServeNotAnArea(support::GameHarness& game, int areas = 1) {
-    const std::string notAnArea = R"({"groups": "none"})";
+void ServeNotAnArea(support::GameHarness& game, int areas = 1, const std::string& notAnArea = R"({"groups": "none"})") {
     std::map<std::string, std::vector<std::string>> catalogue;
     for (int n = 1; n <= areas; ++n) {
         catalogue[assets::GetAreaAssetAddress(n)] = {notAnArea};
@@ -224,6 +290,20 @@ TEST(AreaDownload, ContentThatIsNoAreaHoldsStartUpOnTheRetryView) {
     EXPECT_TRUE(frame::InternetManager::Instance()->IsNoInternetViewShown());
     EXPECT_FALSE(AreaManager::Instance()->IsLoaded());
     EXPECT_FALSE(OnTheBoard());
+}
+
+// A bundle true to its checksum whose groups are nested 60000 levels deep (120 KB) is refused as it is read,
+// before its members are copied into the area: start-up holds on the retry view with a line saying why.
+TEST(AreaDownload, ABundleNestedTooDeepHoldsStartUpOnTheRetryView) {
+    support::GameHarness game;
+    ContentAddress address(FAKE);
+    ServeNotAnArea(game, 1, R"({"groups": )" + std::string(60000, '[') + std::string(60000, ']') + "}");
+    support::ErrorLines errors;
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil([] { return AreaManager::Instance() && AreaManager::Instance()->failedAreas == 1; }, 900));
+    EXPECT_TRUE(RetryViewShown());
+    EXPECT_FALSE(OnTheBoard());
+    EXPECT_TRUE(errors.Has("1.json is nested more than 64 levels deep; Area1 is not loaded")) << errors.Text();
 }
 
 TEST(AreaDownload, TheRetryAfterAnAreaThatWouldNotLoadFetchesOnlyWhatTheBackEndNowServesDifferently) {

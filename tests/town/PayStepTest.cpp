@@ -28,16 +28,12 @@ class PayingAStep : public ::testing::TestWithParam<PayCase> {};
 TEST_P(PayingAStep, TakesItsCostsOnlyWhenEveryOneHoldsAndTheTownComesBackTheSame) {
     const PayCase& c = GetParam();
     support::TempDir data;
-    {
-        // The player's town as saved before this session.
-        TownGame before(data.Path());
-        ASSERT_TRUE(before.EnterTown());
-        before.Areas().playerData.areaDatas[1].buildingDatas[c.building] = BuildingPlayerData{c.building, c.level, c.step};
-        before.Areas().SaveData();
+    // The player's town as saved before this session.
+    ASSERT_TRUE(TownGame::PlayBefore(data.Path(), [&c](TownGame& before) {
+        before.SaveRecord({c.building, c.level, c.step});
         frame::DataManager::Coin()->SetValue(c.coins);
         TownGame::SetMaterial(BRICK, c.bricks);
-        before.game.Step(2);
-    }
+    }));
     std::optional<TownPicture> afterPaying;
     {
         TownGame game(data.Path());

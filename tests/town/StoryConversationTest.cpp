@@ -58,9 +58,11 @@ int StorylineTaps(support::GameHarness& game) {
 }
 
 bool DoneMode(ui::ConversationView& chat) {
-    return chat.doneButton.Get()->activeSelf() && chat.moveTopButton.Get()->activeSelf() &&
-           !chat.tapToNextButton.Get()->activeSelf() && !chat.skipButton.Get()->activeSelf();
+    return chat.doneButton.Get()->activeSelf() && !chat.tapToNextButton.Get()->activeSelf() &&
+           !chat.skipButton.Get()->activeSelf();
 }
+
+bool UpButtonShown(ui::ConversationView& chat) { return chat.moveTopButton.Get()->activeInHierarchy(); }
 
 // Taps the building's task icon and waits until its upgrade popup takes taps.
 bool OpenPopupByTap(TownGame& town, int buildingId) {
@@ -142,6 +144,10 @@ TEST(StoryChat, APaidStepRevealsItsConversationTapByTapAndItReadsBackAfterAResta
         town.game.Tap(*chat.tapToNextButton.Get());
         town.game.Step(2);
         EXPECT_TRUE(DoneMode(chat)) << "the tap after the last entry";
+        town.game.Step(30);
+        auto* well = chat.scrollRect.Get()->content.Get();
+        ASSERT_LE(well->rect().height, engine::ui::RectTransform::Of(chat.scrollRect.Get()->gameObject())->rect().height);
+        EXPECT_FALSE(UpButtonShown(chat)) << "a chat that fits has no way up to offer";
         town.game.Tap(*chat.doneButton.Get());
         ASSERT_TRUE(town.game.StepUntil([] { return TownGame::Settled(); }, 900)) << "the town's flow goes on";
         EXPECT_TRUE(chat.baseDialogueViews.empty());
@@ -172,9 +178,11 @@ TEST(StoryChat, APaidStepRevealsItsConversationTapByTapAndItReadsBackAfterAResta
         auto* viewport = engine::ui::RectTransform::Of(chat.scrollRect.Get()->gameObject());
         ASSERT_GT(list->rect().height, viewport->rect().height) << "the chat has grown past its view";
         EXPECT_NEAR(chat.scrollRect.Get()->verticalNormalizedPosition(), 0, 0.01) << "it follows the newest line";
+        EXPECT_TRUE(UpButtonShown(chat)) << "scrolled away from the first line";
         town.game.Tap(*chat.moveTopButton.Get());
         town.game.Step(int(chat.ScrollSpeed() * 60) + 5);
         EXPECT_NEAR(chat.scrollRect.Get()->verticalNormalizedPosition(), 1, 0.01);
+        EXPECT_FALSE(UpButtonShown(chat)) << "back at the first line";
         town.game.Tap(*chat.doneButton.Get());
         town.game.StepUntil([] { return TownGame::Settled(); }, 900);
         town.game.Step(2);
@@ -196,6 +204,7 @@ TEST(StoryChat, APaidStepRevealsItsConversationTapByTapAndItReadsBackAfterAResta
     EXPECT_TRUE(DoneMode(chat)) << "nothing to reveal when reading back";
     town.game.Step(40);
     EXPECT_NEAR(chat.scrollRect.Get()->verticalNormalizedPosition(), 0, 0.01) << "reading back opens at the end";
+    EXPECT_TRUE(UpButtonShown(chat));
     town.game.Tap(*chat.doneButton.Get());
     town.game.Step(2);
     EXPECT_FALSE(chat.IsActive());
@@ -204,6 +213,8 @@ TEST(StoryChat, APaidStepRevealsItsConversationTapByTapAndItReadsBackAfterAResta
     town.game.Tap(town.Popup().storyButton.Get()->gameObject());
     town.game.Step(2);
     EXPECT_EQ(Shown(chat), "Old Tom, Emma, card");
+    town.game.Step(40);
+    EXPECT_FALSE(UpButtonShown(chat)) << "the whole chat fits";
 }
 
 TEST(StoryChat, TheCardBuildsTheStepWithInputLockedFromItsTapUntilTheBuildStarts) {

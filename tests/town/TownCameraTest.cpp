@@ -8,7 +8,10 @@
 #include "engine/Camera.hpp"
 #include "engine/Input.hpp"
 #include "engine/Transform.hpp"
+#include "engine/Screen.hpp"
+#include "SampleTown.hpp"
 #include "support/CaseNames.hpp"
+#include "town/ScaleUiWithCameraZoom.hpp"
 
 namespace dunmere::town::testing {
 namespace {
@@ -174,6 +177,91 @@ TEST(TownCameraGlide, AFocusWithNowhereToGoStillGivesInputAndTheCameraBack) {
     EXPECT_TRUE(ended);
     EXPECT_TRUE(frame::EventSystemHelper::IsTouchEnabled());
     EXPECT_TRUE(camera.CanCameraMove());
+}
+
+// What holds the camera while a drag's finger lifts.
+struct HoldCase {
+    const char* name;
+    std::function<void(TownGame&)> hold, release;
+};
+
+class ADragEndingWhileTheCameraIsHeld : public ::testing::TestWithParam<HoldCase> {};
+
+TEST_P(ADragEndingWhileTheCameraIsHeld, LeavesTheNextTapOnATownButtonWorking) {
+    const HoldCase& c = GetParam();
+    TownGame t;
+    ASSERT_TRUE(t.EnterTown());
+    StartAShortDrag(t);
+    ASSERT_TRUE(CameraManager::IsClickPrevent());
+    c.hold(t);
+    t.game.Step(2);
+    Input::FeedPointerUp(0, {270, 480});
+    t.game.Step();
+    EXPECT_FALSE(CameraManager::IsClickPrevent());
+    c.release(t);
+    ASSERT_TRUE(t.game.StepUntil([] { return TownGame::Settled(); }, 900));
+
+    // The first tap on a town button after the hold is taken.
+    BaseBuilding& bakery = t.Building(BAKERY);
+    ASSERT_TRUE(bakery.TaskIcon()->IsShown());
+    t.game.Tap(bakery.TaskIcon()->gameObject());
+    t.game.Step(2);
+    EXPECT_TRUE(TownGame::Popup().IsActive());
+    EXPECT_EQ(TownGame::Popup().Building(), &bakery);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Town, ADragEndingWhileTheCameraIsHeld,
+    ::testing::Values(
+        HoldCase{"ByABlockingPopup",
+                 [](TownGame& t) {
+                     BaseBuilding& well = t.Building(WELL);
+                     well.ShowTaskIcon();
+                     well.TaskIcon()->OpenBuildingUpgradeView();
+                 },
+                 [](TownGame&) { TownGame::Popup().OnCloseClick(); }},
+        HoldCase{"ByTheCameraSwitchedOff", [](TownGame&) { CameraManager::Instance()->CanCameraMove(false); },
+                 [](TownGame&) { CameraManager::Instance()->CanCameraMove(true); }}),
+    support::CaseName{});
+
+TEST(TownCameraIcons, TheTownsIconsKeepTheirSizeOnTheScreenAcrossTheZoomUpToACap) {
+    TownGame t;
+    ASSERT_TRUE(t.EnterTown());
+    CameraManager& camera = *CameraManager::Instance();
+    engine::Camera& cam = *camera.metaCamera.Get();
+    ui::MetaTaskIcon& icon = *t.Building(BAKERY).TaskIcon();
+    ASSERT_TRUE(icon.IsShown());
+    // The icon's part that follows the zoom, and the sign of the locked market row.
+    std::vector<const engine::GameObject*> icons{icon.iconRoot.Get()};
+    for (auto& g : t.Areas().GetArea(1)->buildingGroups)
+        if (auto* row = dynamic_cast<ParallelBuildingGroup*>(g.Get()); row && row->lockedIcon && row->IsLocked())
+            icons.push_back(&row->lockedIcon.Get()->gameObject());
+    ASSERT_GE(icons.size(), 2u);
+    // Screen pixels per canvas unit of an icon.
+    const auto onScreen = [&cam](const engine::GameObject& g) {
+        return g.transform().lossyScale().x * float(engine::Screen::height) / (2 * cam.orthographicSize);
+    };
+    const auto zoomTo = [&](float size) {
+        camera.zoom = cam.orthographicSize = size;
+        t.game.Step();
+    };
+
+    Wheel(t, 1, 60);  // in, with the player's wheel
+    ASSERT_LT(cam.orthographicSize, 6.f);
+    std::vector<float> close;
+    for (const auto* g : icons) close.push_back(onScreen(*g));
+    zoomTo(8.f);
+    for (size_t i = 0; i < icons.size(); ++i) EXPECT_NEAR(onScreen(*icons[i]) / close[i], 1.f, 1e-3f) << i;
+
+    // All the way out the icons stop growing at their cap.
+    zoomTo(camera.minMaxZoom.y);
+    for (const auto* g : icons) {
+        const ScaleUiWithCameraZoom* follow = g->GetComponent<ScaleUiWithCameraZoom>();
+        ASSERT_NE(follow, nullptr);
+        ASSERT_GT(camera.minMaxZoom.y / follow->maxZoom, follow->maxScale);
+        EXPECT_FLOAT_EQ(g->transform().localScale.x, follow->maxScale);
+        EXPECT_FLOAT_EQ(g->transform().localScale.y, follow->maxScale);
+    }
 }
 
 }  // namespace

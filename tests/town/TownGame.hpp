@@ -4,12 +4,16 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/Camera.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Screen.hpp"
 #include "engine/Transform.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/GameManager.hpp"
@@ -23,6 +27,7 @@
 #include "town/TownServices.hpp"
 #include "town/ui/BuildingUpgradeView.hpp"
 #include "town/ui/ConversationView.hpp"
+#include "town/ui/MetaTaskIcon.hpp"
 
 namespace dunmere::town::testing {
 
@@ -69,6 +74,20 @@ public:
         return Arrived() && frame::ui::BaseView::openView().empty();
     }
 
+    // A session before the test's, on the same data folder: the town entered, `change` run on it, and saved.
+    static bool PlayBefore(const std::filesystem::path& dataDir, const std::function<void(TownGame&)>& change) {
+        TownGame before(dataDir);
+        if (!before.EnterTown()) return false;
+        change(before);
+        before.game.Step(2);
+        return true;
+    }
+    // Saves the building's record as given.
+    void SaveRecord(const BuildingPlayerData& record) {
+        Areas().playerData.areaDatas[1].buildingDatas[record.buildingId] = record;
+        Areas().SaveData();
+    }
+
     AreaManager& Areas() { return *AreaManager::Instance(); }
     BaseBuilding& Building(int id) { return *Areas().GetBuilding(1, id); }
     static ui::BuildingUpgradeView& Popup() {
@@ -80,6 +99,24 @@ public:
         auto* registry = frame::ui::MainUIManager::Instance();
         auto* chat = registry ? registry->GetView<ui::ConversationView>() : nullptr;
         if (chat && chat->canHide) chat->OnDoneClick();
+    }
+
+    // The ids among `ids` whose task icon is shown but not whole in the town camera's view.
+    std::vector<int> IconsOutOfSight(std::initializer_list<int> ids) {
+        std::vector<int> out;
+        const engine::Camera& eye = *CameraManager::Instance()->metaCamera.Get();
+        for (int id : ids) {
+            const ui::MetaTaskIcon* icon = Building(id).TaskIcon();
+            if (!icon || !icon->IsShown()) continue;
+            for (const engine::Vec3& corner : engine::ui::RectTransform::Of(*icon->iconRoot.Get())->GetWorldCorners()) {
+                const engine::Vec3 p = eye.WorldToScreenPoint(corner);
+                if (p.x < 0 || p.y < 0 || p.x > float(engine::Screen::width) || p.y > float(engine::Screen::height)) {
+                    out.push_back(id);
+                    break;
+                }
+            }
+        }
+        return out;
     }
 
     // Opens the building's upgrade popup from its task icon, runs `meanwhile`, taps the build button (or its

@@ -193,13 +193,17 @@ TEST_P(ComingBackToTheTown, OpensThePopupOfAStepThatCanBePaid) {
     for (int id : {BAKERY, WELL})
         if (town.Building(id).TaskIcon()->IsShown()) shown.push_back(id);
     EXPECT_EQ(shown, c.iconsShown);
-    // The camera went to the bakery, the first running task and the first that can be paid.
+    // The camera went to the bakery, the first running task and the first that can be paid; with more
+    // than one task icon out it rests where every one of them is whole in sight.
     const CameraManager& camera = *CameraManager::Instance();
     const engine::Vec3 bakery = town.Building(BAKERY).FocusTargetTransform()->position();
     const engine::Vec3 goal = camera.Clamp({bakery.x - camera.targetOffset.x, bakery.y - camera.targetOffset.y, 0});
     const engine::Vec3 at = camera.cameraParent.Get()->position();
-    EXPECT_NEAR(at.x, goal.x, 0.02f);
-    EXPECT_NEAR(at.y, goal.y, 0.02f);
+    if (shown.size() <= 1) {
+        EXPECT_NEAR(at.x, goal.x, 0.02f);
+        EXPECT_NEAR(at.y, goal.y, 0.02f);
+    }
+    EXPECT_EQ(town.IconsOutOfSight({BAKERY, WELL}), std::vector<int>{});
     // The town's task tutorial is asked for only while it is not done.
     const bool asked = std::count(tutorials.requested.begin(), tutorials.requested.end(),
                                   tutorial::TutorialType::CompleteTask2) > 0;

@@ -1,7 +1,7 @@
 // The booster items, dragged onto a tapped source to help it. The tap-plus booster gives a listed
 // source free extra taps and is used up at once; the timer booster cuts a cooling source's cooldown by
 // as much as it needs and keeps the rest of its seconds for later. While one is dragged the board lifts
-// what it can act on; selecting one leaves the info panel as it was.
+// what it can act on; selecting one describes it in the info panel (its name and what it is dropped on).
 #pragma once
 
 #include "board/IBooster.hpp"
@@ -22,12 +22,10 @@ protected:
     }
 };
 
-// What both boosters share: no info panel, the highlight while dragged, and equal boosters as merge
-// partners.
+// What both boosters share: the highlight while dragged, and equal boosters as merge partners.
 template <ItemType Kind, typename Record>
 class BoosterItem : public items::PlainItemKind<Kind, Record>, public IBooster {
 public:
-    void SetInfo() override {}
     void OnStartDrag(int sortingLayerID) override;
     void OnEndDrag(int sortingLayerID) override;
 

@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 #include "platform/Json.hpp"
+#include "platform/JsonParse.hpp"
 
 #include "board/BoardItemHandler.hpp"
 #include "board/BoardManager.hpp"
@@ -62,7 +63,7 @@ void BubbleHandler::InitLimitData() {
 void BubbleHandler::LoadData() {
     const std::string text = frame::PlayerPrefsHelper::GetString(frame::PrefsConstant::BubbleSpawnData);
     if (!text.empty()) {
-        const Json j = Json::parse(text, nullptr, false);
+        const Json j = platform::ParseJson(text).value_or(Json());
         BubbleRefreshPlayerData read;
         const auto count = j.is_object() ? j.find("bubbleInInterval") : j.end();
         const auto end = j.is_object() ? j.find("endTime") : j.end();

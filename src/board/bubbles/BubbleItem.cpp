@@ -195,6 +195,16 @@ void BubbleItem::SetInfo() {
     if (!itemPlayerData) return;
     board::services::ShowItemInfo(*this);
     remainingTime = itemPlayerData->endTime - TimeManager::Now();
+    if (!services::IsFreeBubbleTutorialComplete()) {
+        // The first bubbles teach the pop: the panel offers it for free, and nothing for sale.
+        sources::services::RechargeOffer timerOnly;
+        timerOnly.timeLeft = remainingTime;
+        sources::services::ShowRechargeOffer(*this, timerOnly);
+        services::ShowFreePop(*this, [ref = engine::Ref<BubbleItem>(this)] {
+            if (auto* bubble = ref.Get()) bubble->ClaimForFree();
+        });
+        return;
+    }
     const bool withAd = CanOfferAd();
     const auto offer = Offer(withAd);
     if (!offer.gems)
@@ -217,6 +227,13 @@ void BubbleItem::UnlockByAd(bool success) {
     if (!success || !itemPlayerData) return;
     services::OnClaimAdWatched();
     services::OnFreedForAd(itemId(), SecondsLeft());
+    ClaimBubbleItem();
+}
+
+void BubbleItem::ClaimForFree() {
+    if (!itemPlayerData) return;
+    // The player has done what the free-bubble tutorial teaches: later bubbles are paid for.
+    services::MarkFreeBubbleTutorialComplete();
     ClaimBubbleItem();
 }
 

@@ -1,7 +1,8 @@
 // BubbleItem is a copy of a merge result wrapped in a bubble: it takes part in no merge, can be freed at
-// once for its item's gem price or an advertisement, and otherwise bursts when its time is up, leaving
-// nothing or the item's consolation item. Its end time is saved, so its time runs on while the game is
-// closed; a selected bubble waits until it is deselected before it bursts.
+// once for its item's gem price or an advertisement (for nothing while the player learns to pop them),
+// and otherwise bursts when its time is up, leaving nothing or the item's consolation item. Its end time
+// is saved, so its time runs on while the game is closed; a selected bubble waits until it is deselected
+// before it bursts.
 #pragma once
 
 #include <memory>
@@ -51,6 +52,9 @@ public:
     void UnlockByAd(bool success);
     // Frees the wrapped item into the bubble's cell.
     void ClaimBubbleItem();
+    // The panel's free pop before the player has learnt to pop bubbles: frees the item and counts the
+    // lesson as learnt.
+    void ClaimForFree();
 
 protected:
     void OnInit(const data::BaseItemDataSO& asset) override;

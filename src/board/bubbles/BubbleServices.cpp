@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "board/ui/InfoViews.hpp"
 #include "economy/AdManager.hpp"
 #include "economy/ads/AdLimitManager.hpp"
 #include "frame/SoundManager.hpp"
@@ -49,6 +50,21 @@ void PublishBubbleBurst() {
 void StartFreeBubbleTutorial() {
     if (auto* tutorials = tutorial::TutorialManager::Instance())
         tutorials->StartTutorial(tutorial::TutorialType::FreeBubblePop);
+}
+
+bool IsFreeBubbleTutorialComplete() {
+    const auto* tutorials = tutorial::TutorialManager::Instance();
+    return !tutorials || tutorials->IsTutorialComplete(tutorial::TutorialType::FreeBubblePop);
+}
+
+void MarkFreeBubbleTutorialComplete() {
+    if (auto* tutorials = tutorial::TutorialManager::Instance())
+        tutorials->MaskTutorialComplete(tutorial::TutorialType::FreeBubblePop);
+}
+
+void ShowFreePop(BaseItem& bubble, std::function<void()> pop) {
+    auto* panel = ui::InfoViews::Instance();
+    if (auto* view = panel ? panel->ViewShowing<ui::BubbleInfoView>(bubble) : nullptr) view->SetFreeAction(std::move(pop));
 }
 
 void PlayBreakSound() {

@@ -4,10 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "board/BoardIds.hpp"
+
+namespace dunmere::board {
+class BaseItem;
+}
 
 namespace dunmere::board::bubbles::services {
 
@@ -22,6 +27,11 @@ void OnClaimAdWatched();
 // --- Events ----------------------------------------------------------------------------------------------
 void PublishBubbleBurst();
 void StartFreeBubbleTutorial();
+// Until the player has popped a bubble the way the free-bubble tutorial teaches, bubbles are popped for free.
+bool IsFreeBubbleTutorialComplete();
+void MarkFreeBubbleTutorialComplete();
+// The panel's free pop for the bubble it shows.
+void ShowFreePop(BaseItem& bubble, std::function<void()> pop);
 void PlayBreakSound();
 
 // --- Analytics ---------------------------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include "engine/GameObject.hpp"
 #include "engine/Routine.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
+#include "engine/world2d/TextRenderer.hpp"
+#include "frame/DataManager.hpp"
 
 namespace dunmere::board::items {
 
@@ -28,6 +30,32 @@ bool BoxItem::CanOpen() const {
     Cell* cell = MyCell();
     return !cell || !cell->CanOpenByLevel();
 }
+
+int32_t BoxItem::LockedUntilLevel() const {
+    const Cell* cell = MyCell();
+    return cell && cell->CanOpenByLevel() ? cell->unlockAt : 0;
+}
+
+void BoxItem::SetCell(Cell* cell) {
+    PlainItemKind::SetCell(cell);
+    ShowLevelLock();
+}
+
+void BoxItem::ShowLevelLock() {
+    const int32_t level = LockedUntilLevel();
+    if (auto* lock = levelLockObject.Get()) lock->SetActive(level > 0);
+    if (auto* text = levelLockText.Get()) text->text = level > 0 ? std::to_string(level) : "";
+    if (auto* cover = maskSpriteRenderer.Get()) cover->gameObject().SetActive(level == 0);
+    // A level reached on the board lets a merge open the box from then on: the lock goes at once.
+    if (auto* playerLevel = frame::DataManager::Level()) {
+        if (level > 0)
+            playerLevel->RegisterOnCurrencyChangeEvent(this, &BoxItem::OnPlayerLevelChanged);
+        else
+            playerLevel->RemoveOnCurrencyChangeEvent(this, &BoxItem::OnPlayerLevelChanged);
+    }
+}
+
+void BoxItem::OnPlayerLevelChanged(int /*level*/) { ShowLevelLock(); }
 
 void BoxItem::SetSprite() {
     for (auto* renderer : {spriteRenderer.Get(), maskSpriteRenderer.Get(), baseSpriteRenderer.Get()})
@@ -78,6 +106,11 @@ void BoxItem::ResetItemState() {
     if (spawnItemCoroutine) StopRoutine(spawnItemCoroutine);
     spawnItemCoroutine = {};
     if (auto* unlock = _emptyBoxUnlockAnimation.Get()) unlock->Stop();
+    // Back in the pool the box forgets its cell's lock: the next box taken may be opened by a merge.
+    if (auto* lock = levelLockObject.Get()) lock->SetActive(false);
+    if (auto* cover = maskSpriteRenderer.Get()) cover->gameObject().SetActive(true);
+    if (auto* playerLevel = frame::DataManager::Level())
+        playerLevel->RemoveOnCurrencyChangeEvent(this, &BoxItem::OnPlayerLevelChanged);
 }
 
 void BoxItem::OnHapticFeedback() { board::services::HeavyHaptic(); }

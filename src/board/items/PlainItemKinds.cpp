@@ -16,6 +16,7 @@
 #include "engine/Routine.hpp"
 #include "engine/Transform.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
+#include "engine/world2d/TextRenderer.hpp"
 
 namespace dunmere::board::items {
 
@@ -25,6 +26,12 @@ const std::vector<std::string> BOX_COVERS = {"emoji:📦", "emoji:🎁", "emoji:
 // The cover sits in a corner so that the player sees what the box holds.
 constexpr float COVER_SIZE = 0.46f;
 const engine::Vec3 COVER_AT{0.2f, -0.2f, 0};
+const std::string LEVEL_LOCK_SPRITE = "emoji:🔒";
+constexpr float LEVEL_LOCK_SIZE = 0.44f;
+const engine::Vec3 LEVEL_LOCK_AT{0.18f, -0.16f, 0};
+// On the lock's body, below its shackle.
+const engine::Vec3 LEVEL_NUMBER_AT{0, -0.07f, 0};
+constexpr float LEVEL_NUMBER_SIZE = 0.17f;
 constexpr float GREEN_TICK_SIZE = 0.28f;
 constexpr float RIBBON_SIZE = 0.4f;
 const engine::Vec3 RIBBON_AT{0, 0.3f, 0};
@@ -43,6 +50,19 @@ BaseItem& BuildBox(engine::GameObject& object) {
     box.CanMove = false;
     box.maskSprites = BOX_COVERS;
     box.maskSpriteRenderer = &AddSprite(object, "Cover", BOX_COVERS.front(), COVER_SIZE, 4, COVER_AT);
+    // A level-locked cell's box shows a lock with the opening level in the cover's place.
+    auto& lock = AddSprite(object, "LevelLock", LEVEL_LOCK_SPRITE, LEVEL_LOCK_SIZE, 4, LEVEL_LOCK_AT);
+    engine::GameObject* number = lock.gameObject().CreateChild("Level");
+    number->layer = BoardWorldLayer();
+    number->transform().localPosition = LEVEL_NUMBER_AT;
+    auto& text = number->AddComponent<engine::world2d::TextRenderer>();
+    text.fontSize = LEVEL_NUMBER_SIZE;
+    text.bold = true;
+    text.color = engine::Color::FromHex("#3B2A14");
+    text.sortingOrder = 5;
+    box.levelLockText = &text;
+    box.levelLockObject = &lock.gameObject();
+    lock.gameObject().SetActive(false);
     box.baseSpriteRenderer = box.tileRenderer;
     box._emptyBoxUnlockAnimation = &object.AddComponent<animation::EmptyBoxUnlockAnimation>();
     return box;

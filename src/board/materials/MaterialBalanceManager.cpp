@@ -214,4 +214,23 @@ std::vector<ItemId> MaterialBalanceManager::GetMaterialChestSpawnItems(
     return items;
 }
 
+std::vector<ItemId> MaterialBalanceManager::GetMaterialChestChoices(
+    const std::vector<std::vector<int32_t>>& priorityWiseTiers) const {
+    std::vector<int32_t> tiers;
+    const size_t levels = std::min(size_t(std::max(priorityLevel, 0)), priorityWiseTiers.size());
+    for (size_t k = 0; k < levels; ++k)
+        for (int32_t tier : priorityWiseTiers[k])
+            if (std::find(tiers.begin(), tiers.end(), tier) == tiers.end()) tiers.push_back(tier);
+    std::sort(tiers.begin(), tiers.end());
+    // The same fallbacks as the chest itself: a first tier of any known material chain.
+    if (tiers.empty()) tiers.push_back(1);
+    std::vector<int32_t> kinds = materials;
+    if (kinds.empty())
+        if (const std::optional<int32_t> known = services::AnyKnownMaterial()) kinds.push_back(*known);
+    std::vector<ItemId> items;
+    for (int32_t material : kinds)
+        for (int32_t tier : tiers) items.push_back({material, tier});
+    return items;
+}
+
 }  // namespace dunmere::board::materials

@@ -68,6 +68,10 @@ public:
     std::vector<ItemId> GetMaterialChestSpawnItems(
         const std::vector<std::vector<int32_t>>& priorityWiseTiers);
 
+    // Every item a chest with these tier lists may give, whatever the town needs when it is opened: each
+    // material in turn with the chest's tiers, lowest first (what the chain popup lists).
+    std::vector<ItemId> GetMaterialChestChoices(const std::vector<std::vector<int32_t>>& priorityWiseTiers) const;
+
     // The steps of the decision, open for tests: holdings, needs, then the ordered material ids.
     MaterialAmounts FillMaterialsValue() const;
     std::vector<RequiredMaterialData> LoadRequiredMaterials(MaterialAmounts& holdings) const;

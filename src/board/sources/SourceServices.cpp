@@ -39,10 +39,12 @@ bool IsSelectedItem(const BaseItem& item) {
 void ShowItemInfo(BaseItem& item) { board::services::ShowItemInfo(item); }
 
 namespace {
-// The panel's source view when it shows this item.
+// The panel's source view (or a bubble's, which shows its timer and offers alike) when it shows this item.
 ui::SourceInfoView* SourceViewOf(const BaseItem& item) {
     auto* panel = ui::InfoViews::Instance();
-    return panel ? panel->ViewShowing<ui::SourceInfoView>(item) : nullptr;
+    if (!panel) return nullptr;
+    if (auto* view = panel->ViewShowing<ui::SourceInfoView>(item)) return view;
+    return panel->ViewShowing<ui::BubbleInfoView>(item);
 }
 }  // namespace
 

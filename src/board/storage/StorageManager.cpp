@@ -29,11 +29,12 @@ void StorageManager::RemoveItem(int slotIndex, engine::Vec3 slotPosition) {
     auto* board = BoardManager::Instance();
     auto* factory = ItemFactory::Instance();
     if (!board || !factory) {
-        spdlog::info("storage: an item can be taken out only onto the board");
+        // The storage screen opens over the town too, where there is no board to take the item out to.
+        services::PlayTextAnimation(TAKE_OUT_ON_BOARD_TEXT, services::AcrossStorageScreen(slotPosition));
         return;
     }
     Cell* cell = board->TryToGetEmptyCell();
-    if (!cell) return board->ShowBoardFullAnimation(slotPosition);
+    if (!cell) return board->ShowBoardFullAnimation(services::AcrossStorageScreen(slotPosition));
     BaseItem* item = factory->GenerateItem(itemData);
     if (!item) {
         // Kept stored: a later build may know the record again.

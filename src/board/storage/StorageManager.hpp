@@ -24,12 +24,16 @@ namespace dunmere::board::storage {
 
 class StorageManager : public frame::Manager<StorageManager> {
 public:
+    // Said over the storage screen when a stored item is tapped away from the board (over the town).
+    inline static const std::string TAKE_OUT_ON_BOARD_TEXT = "Take out on the board!";
+
     StorageDataHandler storageDataHandler;
 
     // Stores a record, saves, and updates the badge and the screen.
     void AddItem(const BaseItemPlayerData& itemPlayerData);
     // Takes the entry at the index back into the first empty cell of the board (saved), or shows the
-    // board-full feedback at slotPosition and keeps it. No entry there, or no board: nothing happens.
+    // board-full feedback at the slot's height and keeps it. No entry there: nothing happens; no board:
+    // the item stays stored and the player is told there that items come out onto the board.
     void RemoveItem(int slotIndex, engine::Vec3 slotPosition);
     bool IsAnySlotEmpty() const { return storageDataHandler.IsAnySlotEmpty(); }
     bool CanItemStore(ItemType itemType) const { return storageDataHandler.storageDataSO.CanItemStore(itemType); }

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "board/BaseItem.hpp"
+#include "board/BoardServices.hpp"
 #include "board/SpriteManager.hpp"
 #include "board/animation/ItemAnimationHandler.hpp"
 #include "board/materials/MaterialItem.hpp"
@@ -15,12 +16,15 @@
 #include "frame/GameManager.hpp"
 #include "frame/PlayerData.hpp"
 #include "frame/ui/MainUIManager.hpp"
+#include "frame/ui/StyleType.hpp"
 #include "tutorial/TutorialManager.hpp"
 #include "services/AnalyticsEvents.hpp"
 
 namespace dunmere::board::storage::services {
 
 namespace {
+constexpr float TEXT_SECONDS = 0.5f;
+
 ui::Storage* StorageButton() {
     auto* registry = ui::GameplayUIManager::Instance();
     auto* screen = registry ? registry->GetView<ui::GamePlayView>() : nullptr;
@@ -69,7 +73,16 @@ void MarkStorageTutorialComplete() {
 }
 
 void PlayTextAnimation(const std::string& message, engine::Vec3 position) {
-    if (auto* animations = animation::ItemAnimationHandler::Instance()) animations->PlayTextAnimation(message, position);
+    if (auto* animations = animation::ItemAnimationHandler::Instance()) return animations->PlayTextAnimation(message, position);
+    // Away from the board (the storage screen over the town) the same toast floats up from the point.
+    board::services::ShowToast(message, static_cast<int>(frame::ui::StyleType::BrownBorder), position, TEXT_SECONDS);
+}
+
+engine::Vec3 AcrossStorageScreen(engine::Vec3 at) {
+    auto* views = frame::ui::MainUIManager::Instance();
+    const auto* screen = views ? views->GetView<ui::StorageView>() : nullptr;
+    if (!screen) return at;
+    return {screen->transform().position().x, at.y, at.z};
 }
 
 std::string ItemSprite(ItemId itemId) {

@@ -30,9 +30,12 @@ bool HasMaterialEntry(int materialId);
 int MaterialAmount(int materialId);
 
 void MarkStorageTutorialComplete();
-// A short floating text at a world position ("Can't Store!", "Storage Full!").
+// A short floating text at a world position ("Can't Store!", "Storage Full!"), on the board or off it.
 void PlayTextAnimation(const std::string& message, engine::Vec3 position);
 std::string ItemSprite(ItemId itemId);
+// The point at the height of `at` across the middle of the storage screen (`at` without the screen), so
+// that a text over the screen stays on it whichever slot it comes from.
+engine::Vec3 AcrossStorageScreen(engine::Vec3 at);
 std::string MaterialSprite(int materialId);
 
 // --- Analytics -----------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "board/ui/GamePlayUIPositionController.hpp"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "board/BoardManager.hpp"
@@ -52,7 +54,41 @@ void GamePlayUIPositionController::SetGamePlayViewTransform() {
     engine::Vec2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*holder, screen, camera, local)) return;
     topPart->localPosition.y = local.y;
+    if (StackFromTheEdges(*holder, *topPart, *bottomPart, *boardTop, *boardBottom, *camera)) return;
     AdjustForAspectRatio(*topPart);
+}
+
+// In the holder's units (y up, centred): the top bar's lower edge and the bottom margin bound the
+// stack; what is left once the parts and the board are in is the slack. A share of it makes the parts
+// taller (a taller strip, a larger info panel); the rest is split evenly above and below the board,
+// which the camera centres between the parts. The canvas follows the camera, so the parts keep their
+// place on screen while the board moves.
+bool GamePlayUIPositionController::StackFromTheEdges(RectTransform& holder, RectTransform& topPart,
+                                                     RectTransform& bottomPart, const engine::Transform& boardTop,
+                                                     const engine::Transform& boardBottom, engine::Camera& camera) {
+    const float halfHeight = holder.rect().height / 2;
+    const float ceiling = halfHeight - topBarHeight;
+    const float floor = -halfHeight + bottomMargin;
+    const float boardHigh = holder.InverseTransformPoint(boardTop.position()).y;
+    const float boardLow = holder.InverseTransformPoint(boardBottom.position()).y;
+    const float topHeight = topPart.sizeDelta().y, bottomHeight = bottomPart.sizeDelta().y;
+    const float slack = (ceiling - floor) - (boardHigh - boardLow) - topHeight - bottomHeight;
+    if (slack < 0) return false;
+
+    const float topGrowth = std::min(slack * 0.2f, topHeight * topPartGrowth);
+    const float bottomGrowth = std::min(slack * 0.6f, bottomHeight * bottomPartGrowth);
+    const float newTop = topHeight + topGrowth, newBottom = bottomHeight + bottomGrowth;
+    topPart.SetSizeDelta({topPart.sizeDelta().x, newTop});
+    topPart.localPosition.y = ceiling - newTop * (1 - topPart.pivot().y);
+    bottomPart.SetSizeDelta({bottomPart.sizeDelta().x, newBottom});
+    bottomPart.localPosition.y = floor + newBottom * bottomPart.pivot().y;
+
+    const float wanted = (ceiling - newTop + floor + newBottom) / 2;
+    const float rise = wanted - (boardHigh + boardLow) / 2;  // holder units the board must go up
+    const engine::Vec3 eye = camera.transform().position();
+    camera.transform().SetPosition({eye.x, eye.y - rise * holder.lossyScale().y, eye.z});
+    if (auto* canvas = topPart.GetComponentInParent<engine::ui::Canvas>()) canvas->Refresh();
+    return true;
 }
 
 }  // namespace dunmere::board::ui

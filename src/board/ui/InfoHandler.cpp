@@ -4,6 +4,8 @@
 
 #include "board/ItemDataSOHandler.hpp"
 #include "board/items/ItemKindServices.hpp"
+#include "board/materials/MaterialBalanceManager.hpp"
+#include "board/materials/MaterialItemDataSOs.hpp"
 #include "data/CategoryDataSO.hpp"
 
 namespace dunmere::board::ui {
@@ -45,11 +47,15 @@ void InfoHandler::ShowInfo(ItemId itemId) {
         spdlog::error("chain popup: no item {}_{} in the catalogue; nothing is shown", itemId.categoryId, itemId.tier);
         return;
     }
-    const std::vector<ItemId> spawns = asset->GetSpwanItemList();
-    if (spawns.empty())
-        return ShowSimpleItemInfo({itemId, asset->itemName, category->GetChainIds(), GeneratedByIds(category->generateByIds)});
     const ItemType type = asset->Itemtype;
     const bool noChain = type == ItemType::MaterialChest || type == ItemType::HeroChestItem || type == ItemType::ItemChestItem;
+    std::vector<ItemId> spawns = asset->GetSpwanItemList();
+    // A material chest decides its items only when it is opened: the popup lists what it may give.
+    if (const auto* chest = dynamic_cast<const materials::MaterialChestDataSO*>(asset))
+        if (const auto* balance = materials::MaterialBalanceManager::Instance())
+            spawns = balance->GetMaterialChestChoices(chest->priorityWiseTiers);
+    if (spawns.empty() && !noChain)
+        return ShowSimpleItemInfo({itemId, asset->itemName, category->GetChainIds(), GeneratedByIds(category->generateByIds)});
     ShowSourceInfo({itemId, asset->itemName, noChain ? std::vector<ItemId>{} : category->GetChainIds(), spawns});
 }
 

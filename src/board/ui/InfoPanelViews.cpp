@@ -1,9 +1,12 @@
 #include "board/ui/InfoPanelViews.hpp"
 
+#include <utility>
+
 #include "board/BoardItemHandler.hpp"
 #include "board/GridItemCostManager.hpp"
 #include "board/SpriteManager.hpp"
 #include "board/input/ItemSelectionHandler.hpp"
+#include "board/items/BoxItem.hpp"
 #include "board/ui/InfoButton.hpp"
 #include "data/BaseItemDataSO.hpp"
 #include "engine/GameObject.hpp"
@@ -76,7 +79,11 @@ void BaseInfoView::SetInfo(BaseItem* item, bool isLevelTextRequired) {
     Rebuild(titleGO.Get());
 }
 
-void BaseInfoView::Hide() { gameObject().SetActive(false); }
+void BaseInfoView::Hide() {
+    // A view off the panel describes nothing, so none of its buttons can act on a former item.
+    baseItem_ = {};
+    gameObject().SetActive(false);
+}
 
 void BaseInfoView::SetTitle(const std::string& text) { SetText(titleText, text); }
 
@@ -123,7 +130,9 @@ void BoxInfoView::SetInfo(BaseItem* item, bool /*isLevelTextRequired*/) {
     baseItem_ = engine::Ref<BaseItem>(item);
     ShowTitleRow(true);
     SetText(titleText, TITLE);
-    SetDescription(DESCRIPTION);
+    const auto* box = dynamic_cast<const items::BoxItem*>(item);
+    const int32_t level = box ? box->LockedUntilLevel() : 0;
+    SetDescription(level > 0 ? LEVEL_LOCKED_DESCRIPTION + std::to_string(level) : DESCRIPTION);
     gameObject().SetActive(true);
 }
 
@@ -161,15 +170,10 @@ void SimpleItemInfoView::HideButtons() {
     SetOn(undoSellButton, false);
 }
 
-BaseItem* SimpleItemInfoView::SelectedItem() const {
-    auto* selection = input::ItemSelectionHandler::Instance();
-    BaseItem* selected = selection ? selection->SelectedItem() : nullptr;
-    return selected ? selected : baseItem();
-}
-
 BaseItem* SimpleItemInfoView::StartTakingOff(const engine::Ref<engine::GameObject>& button,
                                               const engine::Ref<engine::GameObject>& undoButton, data::InfoType hint) {
-    BaseItem* item = SelectedItem();
+    // Only the item described here is taken off, whatever else was selected since.
+    BaseItem* item = baseItem();
     // A second press, or a press after the item went, has nothing left to take off.
     if (!item || !BoardItemHandler::Instance() || !input::ItemSelectionHandler::IsOnBoard(item)) return nullptr;
     PlayUndoSellDeleteSound();
@@ -240,6 +244,35 @@ void SourceInfoView::RefreshPrice(economy::PurchasePtr gems, std::function<void(
     auto* controller = buttonController.Get();
     if (!gems || !controller || !controller->GetActiveButton() || AlreadyShown(buttonController, *gems)) return;
     SetButton(std::move(gems), std::move(action));
+}
+
+// --- Bubbles --------------------------------------------------------------------------------------------
+
+void BubbleInfoView::SetInfo(BaseItem* item, bool isLevelTextRequired) {
+    SetOn(freeButton, false);
+    onFreeClickAction = nullptr;
+    SourceInfoView::SetInfo(item, isLevelTextRequired);
+    // The wrapped item cannot merge while it is bubbled: its own description would say it can.
+    SetText(titleText, TITLE);
+    SetDescription(DESCRIPTION);
+    Rebuild(titleGO.Get());
+}
+
+void BubbleInfoView::Hide() {
+    SourceInfoView::Hide();
+    SetOn(freeButton, false);
+    onFreeClickAction = nullptr;
+}
+
+void BubbleInfoView::SetFreeAction(std::function<void()> action) {
+    onFreeClickAction = std::move(action);
+    SetOn(freeButton, true);
+}
+
+void BubbleInfoView::OnFreeClick() {
+    SetOn(freeButton, false);
+    // The action may free the bubble and so clear this view: it runs from a copy.
+    if (auto action = std::exchange(onFreeClickAction, nullptr)) action();
 }
 
 // --- Timed chests ---------------------------------------------------------------------------------------

@@ -32,7 +32,7 @@ public:
     engine::Ref<InfoButton> infoButton;
     std::shared_ptr<const data::InfoFixedTextDataSO> infoFixedTextDataSO;
 
-    // The item shown, or none.
+    // The item shown, or none (also once the view is hidden).
     BaseItem* baseItem() const { return baseItem_.Get(); }
 
     // Remembers the item; title (with " (Lvl N)" when asked), description and the info button for its
@@ -68,12 +68,13 @@ public:
     void Hide() override;
 };
 
-// A box: how to open it.
+// A box: how to open it (a box on a cell still locked by level: the level that opens it).
 class BoxInfoView : public BaseInfoView {
 public:
     static constexpr const char* KIND = "BoxInfoView";
     static constexpr const char* TITLE = "Box Item";
     static constexpr const char* DESCRIPTION = "Merge an item in an adjecent cell to open the box";
+    inline static const std::string LEVEL_LOCKED_DESCRIPTION = "Opens at level ";  // then the level
     void SetInfo(BaseItem* item, bool isLevelTextRequired) override;
 };
 
@@ -108,7 +109,6 @@ public:
 
 private:
     void HideButtons();
-    BaseItem* SelectedItem() const;
     // The shared first steps of a sale and a removal: the sound, the undo button and its hint; the item
     // to take off, or none when nothing is left to take.
     BaseItem* StartTakingOff(const engine::Ref<engine::GameObject>& button, const engine::Ref<engine::GameObject>& undoButton,
@@ -137,6 +137,29 @@ public:
 
 private:
     void ResetButtons();
+};
+
+// A bubble: what it is, the time until it bursts and the price of freeing its item now. Until the player
+// has learnt to pop one, the only offer is a free pop.
+class BubbleInfoView : public SourceInfoView {
+public:
+    static constexpr const char* KIND = "BubbleInfoView";
+    static constexpr const char* TITLE = "Bubble Item";
+    static constexpr const char* DESCRIPTION = "Instantly claim your item with a pop, or let it open over time.";
+
+    // --- Scene data ---
+    engine::Ref<engine::GameObject> freeButton;
+
+    // The wrapped item's chain behind the info button, the bubble's own title and hint, no offer yet.
+    void SetInfo(BaseItem* item, bool isLevelTextRequired) override;
+    void Hide() override;
+    // The free button on, remembering what it does; the paid offers stay off.
+    void SetFreeAction(std::function<void()> action);
+    // Bound to the free button.
+    void OnFreeClick();
+
+private:
+    std::function<void()> onFreeClickAction;
 };
 
 // A timed chest: its state, the open action, the timer and the price of skipping it.

@@ -41,13 +41,13 @@ void InfoViews::SetActiveViewToDefaultInfo() {
 
 void InfoViews::ShowItemInfo(BaseItem& item) {
     switch (item.itemType()) {
-        case ItemType::TimerSkipBooster:
-        case ItemType::TapPlusBooster:
-            return;
         case ItemType::SimpleItem:
         case ItemType::MaterialItem:
         case ItemType::ServableItem:
             return ShowView<SimpleItemInfoView>(&item);
+        // A booster says what it is dropped on; it is neither sold nor removed from the panel.
+        case ItemType::TimerSkipBooster:
+        case ItemType::TapPlusBooster:
         case ItemType::Wrapped:
         case ItemType::Collectible:
         case ItemType::Balloon:
@@ -61,8 +61,9 @@ void InfoViews::ShowItemInfo(BaseItem& item) {
             return ShowView<BoxInfoView>(&item);
         case ItemType::SimpleSource:
         case ItemType::AutomaticSource:
-        case ItemType::Bubble:
             return ShowView<SourceInfoView>(&item);
+        case ItemType::Bubble:
+            return ShowView<BubbleInfoView>(&item);
         case ItemType::StaticChestItem:
         case ItemType::DynamicChestItem:
             return ShowView<SpecialChestItemInfoView>(&item);

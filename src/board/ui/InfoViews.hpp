@@ -42,7 +42,7 @@ public:
     void HideView();
     // The selection was cleared: the default hint.
     void SetActiveViewToDefaultInfo();
-    // The view of the item's kind, filled for it; boosters leave the panel as it is.
+    // The view of the item's kind, filled for it.
     void ShowItemInfo(BaseItem& item);
 
 protected:

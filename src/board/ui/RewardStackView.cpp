@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include <spdlog/spdlog.h>
+
 #include "board/BoardManager.hpp"
 #include "board/BoardServices.hpp"
 #include "board/Cell.hpp"
+#include "board/ItemDataSOHandler.hpp"
 #include "board/ItemFactory.hpp"
 #include "board/SpriteManager.hpp"
 #include "board/animation/ItemAnimationHandler.hpp"
@@ -128,6 +131,23 @@ bool RewardStackView::IsItemAvailableInRewardStack(ItemId itemId) {
     return GetRewardItemCount(itemId) > 0;
 }
 
+bool RewardStackView::DropUnknownEntries() {
+    const auto* catalogue = ItemDataSOHandler::Instance();
+    if (!catalogue) return false;
+    auto& stack = RewardStack();
+    bool dropped = false;
+    while (!stack.empty() && !catalogue->GetBaseItemDataSO(stack.back())) {
+        spdlog::error("reward stack: the entry {}_{} names no item of the catalogue; it is dropped", stack.back().categoryId,
+                      stack.back().tier);
+        stack.pop_back();
+        dropped = true;
+    }
+    if (!dropped) return false;
+    board::services::SavePlayerData();
+    RemoveRewardInView();
+    return true;
+}
+
 void RewardStackView::OnRewardStackClick() {
     auto& stack = RewardStack();
     // The tutorial and the autoplay bot may press the button while it is hidden.
@@ -136,6 +156,7 @@ void RewardStackView::OnRewardStackClick() {
     auto* factory = ItemFactory::Instance();
     auto* image = RewardImage.Get();
     if (!board || !factory) return;
+    if (DropUnknownEntries() && stack.empty()) return;
     const engine::Transform& from = image ? image->transform() : transform();
     Cell* cell = board->TryToGetEmptyCell();
     if (!cell) return board->ShowBoardFullAnimation(from.position());

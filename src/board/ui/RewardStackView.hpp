@@ -47,7 +47,9 @@ public:
     void SetRewardStackState(bool on);
     static int GetRewardItemCount(ItemId itemId);
     static bool IsItemAvailableInRewardStack(ItemId itemId);
-    // The button's tap (also the tutorial's and the autoplay bot's); an empty stack does nothing.
+    // The button's tap (also the tutorial's and the autoplay bot's); an empty stack does nothing. Entries
+    // on top that name no item of the catalogue (older or damaged saves) are dropped with an error line
+    // and the save updated, and the tap goes on with the next entry.
     void OnRewardStackClick();
     bool IsShown() const;
     // The board screen's view; none while the board is not loaded.
@@ -59,6 +61,8 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    // Drops the unknown entries on top of the stack; whether any went.
+    bool DropUnknownEntries();
     void ShowTop();
     void Relayout();
 };

@@ -29,6 +29,7 @@ void Storage::OnStorageClick() {
 
 void Storage::SetItemCount(int storageItemCount) {
     if (auto* text = itemCountText.Get()) text->SetText(std::to_string(storageItemCount));
+    if (auto* badge = itemCountBadge.Get()) badge->SetActive(storageItemCount > 0);
 }
 
 void Storage::PlayPunchAnimation() {

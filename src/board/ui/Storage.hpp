@@ -1,5 +1,6 @@
 // Storage is the storage button of the board screen: an item dropped on it is judged by the storage
-// rules, a press opens the storage screen, and its badge shows how many items are stored.
+// rules, a press opens the storage screen, and its badge shows how many items are stored (no badge while
+// nothing is).
 //
 // Life cycle: Start (its first frame) shows the number of stored items on the badge.
 #pragma once
@@ -20,11 +21,13 @@ public:
 
     // --- Scene data ---
     engine::Ref<engine::ui::Text> itemCountText;
+    engine::Ref<engine::GameObject> itemCountBadge;  // the badge behind the number, hidden at 0
 
     // Clears the selection (the info panel shows its default), then the storage rules decide.
     void OnItemDrop(BaseItem& pickedItem) override;
     // Opens the storage screen.
     void OnStorageClick();
+    // The number on the badge; an empty storage shows no badge, since an alert reading 0 asks for nothing.
     void SetItemCount(int storageItemCount);
     // A scale punch, then back to the rest scale.
     void PlayPunchAnimation();

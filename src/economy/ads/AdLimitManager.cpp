@@ -1,5 +1,7 @@
 #include "economy/ads/AdLimitManager.hpp"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/Routine.hpp"
@@ -63,8 +65,22 @@ void AdLimitManager::CheckLimitReset() {
     bool changed = false;
     for (auto& [placement, entry] : adsLimitPlayerData.adLimitPlayerDatas) {
         data::AdLimitConfigData config;
-        if (entry.nextLimitRefresh > now || !adLimitConfigsData->TryToGetAdLimitConfigData(placement, config)) continue;
-        adsLimitPlayerData.ResetAdLimitData(placement, config);
+        if (!adLimitConfigsData->TryToGetAdLimitConfigData(placement, config)) continue;
+        if (entry.nextLimitRefresh <= now) {
+            adsLimitPlayerData.ResetAdLimitData(placement, config);
+            changed = true;
+            continue;
+        }
+        // A reset further away than one period was set under a clock running ahead (a server's wrong Date):
+        // left alone it would keep the placement closed for as long as the clock was wrong.
+        const int period = frame::TimeManager::UsableRefreshMinutes(config.limitRefreshTime);
+        const auto latest = now + platform::TimeSpan::FromMinutes(period);
+        // A period that does not divide the day can put a fair reset a little further (its last slot is short).
+        if (entry.nextLimitRefresh <= std::max(latest, frame::TimeManager::NextRefreshTimeAt(now, period))) continue;
+        spdlog::warn("The advertisement limit of {} resets at {}, more than its period of {} minutes away; it resets "
+                     "at {} instead",
+                     platform::EnumName(placement), entry.nextLimitRefresh.ToIsoString(), period, latest.ToIsoString());
+        entry.nextLimitRefresh = latest;
         changed = true;
     }
     if (changed) SaveData();

@@ -36,7 +36,8 @@ public:
 
     // Reads the record (loading runs once, on the first frame or at the first question before it).
     void LoadData();
-    // Fills up every saved entry whose period has ended; saves once if any was.
+    // Fills up every saved entry whose period has ended, and brings a reset further away than one period
+    // (saved under a clock that ran ahead) to now plus the period, with a log line; saves once if any changed.
     void CheckLimitReset();
     void SaveData();
 

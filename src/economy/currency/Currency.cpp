@@ -1,5 +1,6 @@
 #include "economy/currency/Currency.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <spdlog/spdlog.h>
@@ -35,8 +36,27 @@ void Currency::ReportFirstLaunch() {
     if (RecordFirstLaunch()) CurrencyNeighbours::ResourceSource(currencyId, defaultValue, "Core", "Initial");
 }
 
+void Currency::BringStoredValueIntoRange() {
+    if (!PlayerPrefsHelper::HasKey(prefsKey)) return;
+    const std::optional<int64_t> stored = PlayerPrefsHelper::GetWholeNumber(prefsKey);
+    int value = std::clamp(defaultValue, LOWEST_VALUE, HIGHEST_VALUE);
+    if (!stored) {
+        spdlog::error("{} holds no whole number; it starts again from its default of {}", prefsKey, value);
+    } else {
+        value = static_cast<int>(std::clamp<int64_t>(*stored, LOWEST_VALUE, HIGHEST_VALUE));
+        if (value == *stored) return;
+        spdlog::error("{} holds {}, outside {}..{}; it is set to {}", prefsKey, *stored, LOWEST_VALUE, HIGHEST_VALUE,
+                      value);
+    }
+    SetValue(value);
+    // Straight to the store as well: the save gate is still closed while the currencies start, and the damaged
+    // value would otherwise come back (and be logged again) at every launch until the value next changes.
+    platform::Platform::KeyValues().SetInt(prefsKey, value);
+}
+
 void Currency::Init() {
     ReportFirstLaunch();
+    BringStoredValueIntoRange();
     PlayerPrefsHelper::RegisterEvent(prefsKey, this, &Currency::OnPrefsValueChanged);
 }
 

@@ -40,8 +40,13 @@ public:
     void SetValue(int value);
     int DefaultValue() const { return defaultValue; }
 
-    // Once per launch, before the player data is read: reports a first launch, then follows every write of
-    // the key (by this asset or anyone else) with the change listeners.
+    // Every stored value is brought into this range when it loads: no play leaves it (amounts never fall below
+    // 0), and its top leaves room for any gain without overflowing an int.
+    static constexpr int LOWEST_VALUE = 0;
+    static constexpr int HIGHEST_VALUE = 1'000'000'000;
+
+    // Once per launch, before the player data is read: reports a first launch, brings the stored value into
+    // its range, then follows every write of the key (by this asset or anyone else) with the change listeners.
     virtual void Init();
     // Undoes Init.
     virtual void Release();
@@ -99,6 +104,9 @@ protected:
     // otherwise the player is told (after `beforeToast`, when given) and failAction runs.
     void RemoveOrTell(int value, const Action& successAction, const Action& failAction, const char* toast,
                       void (*beforeToast)());
+    // A stored value out of range (an edited store, an older build's overflow) is logged and replaced by the
+    // nearest one in range; one that is no whole number by the default.
+    void BringStoredValueIntoRange();
     // A first launch (key absent) is reported to analytics as the currency's initial source.
     virtual void ReportFirstLaunch();
     // True on the first launch (the key absent), which it marks by storing the starting amount under the key,

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Json.hpp"
+#include "platform/JsonParse.hpp"
 #include <spdlog/spdlog.h>
 
 #include "platform/Platform.hpp"
@@ -43,13 +43,13 @@ int IntOr(const Json* asset, const char* member, int fallback) {
 
 std::optional<CurrencyAssets> CurrencyAssets::Parse(const std::string& text, std::vector<std::string>* errors) {
     Reader r{errors};
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::exception& e) {
-        r.Error(std::string("the file does not parse: ") + e.what());
+    std::string error;
+    const std::optional<Json> parsed = platform::ParseJson<Json>(text, &error);
+    if (!parsed) {
+        r.Error("the file does not parse: it is " + error);
         return std::nullopt;
     }
+    const Json& root = *parsed;
     if (!root.is_object()) {
         r.Error("the file is not an object");
         return std::nullopt;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Json.hpp"
+#include "platform/JsonParse.hpp"
 #include <spdlog/spdlog.h>
 
 #include "economy/currency/CurrencyNeighbours.hpp"
@@ -26,11 +26,8 @@ CurrencyTimeBase::DateTime CurrencyTimeBase::LastUpdateTime() {
     const std::string text = PlayerPrefsHelper::GetString(TimeKey(), "");
     if (text.empty()) return lastUpdateTime = TimeManager::Now();
     std::optional<DateTime> parsed;
-    try {
-        const auto json = nlohmann::json::parse(text);
-        if (json.is_string()) parsed = DateTime::ParseIso(json.get<std::string>());
-    } catch (const nlohmann::json::exception&) {
-    }
+    if (const auto json = platform::ParseJson<nlohmann::json>(text); json && json->is_string())
+        parsed = DateTime::ParseIso(json->get<std::string>());
     if (!parsed) {
         spdlog::error("{} holds \"{}\", which is not a date; the refill counts from now", TimeKey(), text);
         return lastUpdateTime = TimeManager::Now();

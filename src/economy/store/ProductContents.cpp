@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/Json.hpp"
+#include "platform/JsonParse.hpp"
 
 #include "data/ContentFile.hpp"
 #include "data/RewardJson.hpp"
@@ -21,8 +21,8 @@ ProductContents ProductContents::Parse(const std::string& text, const char* sour
         if (errors) errors->push_back(message);
     };
     ProductContents table;
-    const auto root = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("products") || !root["products"].is_array()) {
+    const auto root = platform::ParseJson(text).value_or(platform::Json());
+    if (!root.is_object() || !root.contains("products") || !root["products"].is_array()) {
         error("the file is not an object with a \"products\" list");
         return table;
     }

@@ -24,9 +24,7 @@ engine::GameObject& Plate(engine::GameObject& parent, const char* name, const da
 }
 
 engine::ui::Text& Label(engine::GameObject& plate, const data::PurchaseButtonFaces& faces, const std::string& text) {
-    auto& label = scenes::AddLabel(plate, text, faces.fontSize, faces.textColour);
-    label.bold = true;
-    return label;
+    return scenes::AddPlateLabel(plate, text, faces.fontSize, faces.textColour);
 }
 
 // An icon on the plate's left third and a label on the rest.

@@ -40,6 +40,19 @@ VFXViewRevamp* EffectsView() {
 
 void RewardView::SetReward(const BaseReward& reward, const std::string& rewardPrefix) {
     SetPictureAndText(reward, rewardPrefix, isDynamicSprite, _rewardImage.Get(), _rewardText.Get());
+    const auto* item = dynamic_cast<const ItemRewardData*>(&reward);
+    if (auto* tile = _itemTileImage.Get()) {
+        tile->gameObject().SetActive(item != nullptr);
+        if (item) tile->color = EconomyNeighbours::ItemTileColour(item->ItemId());
+    }
+    engine::ui::Text* text = _rewardText.Get();
+    if (!text) return;
+    // The widget's own size for a quantity; a name takes two smaller lines.
+    if (restFontSize_ <= 0) restFontSize_ = text->fontSize;
+    const std::string name = item ? EconomyNeighbours::ItemName(item->ItemId()) : std::string();
+    text->fontSize = name.empty() ? restFontSize_ : restFontSize_ * ITEM_NAME_SCALE;
+    text->wrap = !name.empty();
+    if (!name.empty()) text->SetText(text->text() + " " + name);
 }
 
 void RewardView::ShowView() { gameObject().SetActive(true); }

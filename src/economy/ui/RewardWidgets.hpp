@@ -35,8 +35,12 @@ public:
     engine::Ref<engine::ui::Image> _rewardImage;
     engine::Ref<engine::ui::Text> _rewardText;
     engine::Ref<engine::GameObject> sparkleGO;
+    // Optional: the tile a board item lies on, behind the picture; shown for item rewards only.
+    engine::Ref<engine::ui::Image> _itemTileImage;
 
-    // The reward's picture (when the picture is dynamic) and the prefix followed by the quantity.
+    // The reward's picture (when the picture is dynamic) and the prefix followed by the quantity. A board
+    // item looks as it does on the board: on its tier's tile, with its name after the quantity, so that it
+    // is not taken for the currency it may pay (a coin item beside coins).
     void SetReward(const BaseReward& reward, const std::string& rewardPrefix);
     void ShowView();
     void HideView();
@@ -44,6 +48,10 @@ public:
 
 protected:
     bool WantsUpdate() const override { return false; }
+
+private:
+    static constexpr float ITEM_NAME_SCALE = 0.6f;
+    float restFontSize_ = 0;
 };
 
 // One row of the chest tooltip: the currency's picture, "min - max" and the name of its category.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "economy/EconomyNeighbours.hpp"
 #include "economy/ui/CurrencyAnimationRevamp.hpp"
 #include "economy/ui/EconomyPopups.hpp"
@@ -242,6 +244,11 @@ void TopbarView::OnGemsAnimationEnd() { EarnEnd(Counter::Gems, StoredOf(Counter:
 void TopbarView::SetXpValue(int value) {
     if (auto* fill = xPFillImage.Get()) fill->SetFillAmount(Fraction(value, xpTargetValue));
     SetText(levelText, level);
+    SetXpText(value);
+}
+
+void TopbarView::SetXpText(int shown) {
+    if (auto* text = xpText.Get()) text->SetText(fmt::format("{}/{}", shown, xpTargetValue));
 }
 
 void TopbarView::OnXpAnimationStart(int /*amount*/) {
@@ -259,6 +266,7 @@ void TopbarView::StartXpFill(float endValue, bool levelUpEnd) {
     xpAnimationCo = {};
     if (!runner) {
         if (auto* fill = xPFillImage.Get()) fill->SetFillAmount(endValue);
+        SetXpText(levelUpEnd ? xpTargetValue : xp);
         if (levelUpEnd) OnFillbarAnimationComplete();
         return;
     }
@@ -278,6 +286,8 @@ engine::Routine TopbarView::XpbarFillAnimation(engine::Ref<TopbarView> self, dou
         const float c = float(std::clamp(i, 0.0, 1.0));
         bar->xp = int(bar->xp + (targetValue - bar->xp) * c);
         if (auto* fill = bar->xPFillImage.Get()) fill->SetFillAmount(fill0 + (endValue - fill0) * c);
+        // A bar filling to a level-up stands for the whole threshold, whatever the new level holds already.
+        bar->SetXpText(levelUpEnd ? bar->xpTargetValue : bar->xp);
         co_await engine::NextFrame{};
     }
     if (!(bar = self.Get())) co_return;
@@ -292,6 +302,7 @@ void TopbarView::OnFillbarAnimationComplete() {
     xp = StoredXp();
     xpTargetValue = TargetXp();
     if (auto* fill = xPFillImage.Get()) fill->SetFillAmount(0);
+    SetXpText(xp);
     StartXpFill(Fraction(xp, xpTargetValue), false);
 }
 
@@ -329,12 +340,28 @@ void TopbarView::OnViewAwake() {
     RegisterCurrencyEvent();
 }
 
-void TopbarView::Start() { RegisterAnimationEvents(); }
+void TopbarView::Start() {
+    RegisterAnimationEvents();
+    // The bar stays up across the switches between the board and the town, so the vignette is set
+    // again for the place each one lands in: it belongs to the town.
+    auto* game = frame::GameManager::Instance();
+    if (!game) return;
+    engine::Ref<TopbarView> self(this);
+    const auto refresh = [self] {
+        if (auto* bar = self.Get()) bar->ShowVignetteForPlace();
+    };
+    game->RegisterOnPostGameplayLoad(this, "topbar", refresh);
+    game->RegisterOnPostMetaLoad(this, "topbar", refresh);
+}
 
 void TopbarView::OnShowStart() {
+    ShowVignetteForPlace();
+    SyncWithStored();
+}
+
+void TopbarView::ShowVignetteForPlace() {
     const auto* game = frame::GameManager::Instance();
     if (auto* vignette = vinietRect.Get()) vignette->SetActive(!(game && game->IsGameplayRunning()));
-    SyncWithStored();
 }
 
 void TopbarView::RegisterAnimationEvents() {

@@ -50,6 +50,8 @@ public:
     engine::Ref<engine::ui::Text> energyCountText, timerText, coinCountText, gemsText, levelText;
     engine::Ref<engine::GameObject> timerObject;
     engine::Ref<engine::ui::Image> xPFillImage;
+    // The XP on the bar as "xp/threshold" (while a level-up fills the bar: the threshold on both sides).
+    engine::Ref<engine::ui::Text> xpText;
     engine::Ref<engine::ui::Canvas> energyCanvas, coinsCanvas, gemsCanvas;
     engine::Ref<engine::GameObject> freeDealNotifyIcon;
     // Where the flights come from (the effects view of the town registry when none is set).
@@ -110,6 +112,8 @@ protected:
     void OnViewAwake() override;
     void Start() override;
     void OnShowStart() override;
+    // The vignette is on exactly while the game is not on the board.
+    void ShowVignetteForPlace();
     void OnViewDestroy() override;
 
 private:
@@ -137,6 +141,7 @@ private:
     // Shows every counter and the bar at the stored values (when no flight of theirs is in the air).
     void SyncWithStored();
     void SetXpValue(int value);
+    void SetXpText(int shown);
     static void SetText(engine::Ref<engine::ui::Text>& text, int value);
     static void Push(engine::ui::Canvas* canvas, std::vector<LayerClickMap>& stack, bool current, int order);
     static bool Pop(engine::ui::Canvas* canvas, std::vector<LayerClickMap>& stack, bool& flag);

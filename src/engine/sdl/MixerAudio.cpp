@@ -92,9 +92,8 @@ MixerAudio::Sound& MixerAudio::Load(const std::string& eventName, bool music) {
         if (!s.music && !s.chunk) spdlog::warn("sound {} could not be read: {}", file, Mix_GetError());
     }
     if (!s.music && !s.chunk) {
-        const auto design = designs_.find(eventName);
-        if (design != designs_.end()) {
-            s.bytes = EncodeWav(RenderDesign(design->second), SynthRate);
+        if (auto designed = designs_.Take(eventName)) {
+            s.bytes = std::move(*designed);
         } else {
             if (file.empty())
                 spdlog::warn("sound event '{}' has no file under {}/sounds and no design; a tone plays instead", eventName,
@@ -157,7 +156,7 @@ void MixerAudio::SetBusMuted(const std::string& bus, bool muted) {
 }
 
 void MixerAudio::Define(const std::string& eventName, SoundDesign design) {
-    designs_.insert_or_assign(eventName, std::move(design));
+    if (open_) designs_.Add(eventName, std::move(design));
 }
 
 bool MixerAudio::IsBusMuted(const std::string& bus) const { return muted_.count(bus) > 0; }

@@ -1,6 +1,6 @@
 // MixerAudio plays the game's sound events through SDL_mixer. An event name maps to a file
 // <content>/sounds/<name>.wav or .ogg (see SoundEventPath), or else to the design the game gave it
-// (rendered by the synthesiser when it first plays); "bus:/Music" plays on the music stream (one at a
+// (rendered by the synthesiser on a worker once it is given); "bus:/Music" plays on the music stream (one at a
 // time, looping when asked), every other bus plays one-shots on the mixer's channels. An event with
 // neither is logged once and plays a short tone made for its name, so that every event is audible.
 #pragma once
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Audio.hpp"
+#include "engine/sdl/DesignRenderer.hpp"
 #include "engine/sdl/SdlLibraries.hpp"
 
 struct Mix_Chunk;
@@ -54,7 +55,7 @@ private:
     std::string contentDir_;
     bool open_ = false;
     std::unordered_map<std::string, Sound> chunks_, music_;
-    std::unordered_map<std::string, SoundDesign> designs_;
+    DesignRenderer designs_;
     std::unordered_set<std::string> muted_;
     std::vector<int> channelInstance_;
     int musicInstance_ = 0;

@@ -29,8 +29,8 @@ Vec2 SdlAssetProvider::SpriteSize(const std::string& sprite) {
     return Find(sprite).size;
 }
 
-Vec2 SdlAssetProvider::MeasureText(const std::string& text, float fontSize, float wrapWidth) {
-    return Layout(text, fontSize, wrapWidth, false).size;
+Vec2 SdlAssetProvider::MeasureText(const std::string& text, float fontSize, float wrapWidth, bool bold) {
+    return Layout(text, fontSize, wrapWidth, bold).size;
 }
 
 TextLayout SdlAssetProvider::Layout(const std::string& text, float fontSize, float wrapWidth, bool bold) {

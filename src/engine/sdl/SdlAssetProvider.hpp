@@ -29,7 +29,7 @@ public:
 
     // --- AssetProvider ---
     Vec2 SpriteSize(const std::string& sprite) override;
-    Vec2 MeasureText(const std::string& text, float fontSize, float wrapWidth) override;
+    Vec2 MeasureText(const std::string& text, float fontSize, float wrapWidth, bool bold = false) override;
 
     // The lines and pieces of a text as it is drawn (wrapWidth <= 0: no wrapping).
     TextLayout Layout(const std::string& text, float fontSize, float wrapWidth, bool bold);

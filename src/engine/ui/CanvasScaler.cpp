@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasScaler.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dunmere::engine::ui {
@@ -11,6 +12,7 @@ float CanvasScaler::ScaleFor(Vec2 pixelSize) const {
     // gives 1, not 1.25.
     const float logW = std::log2(pixelSize.x / referenceResolution.x);
     const float logH = std::log2(pixelSize.y / referenceResolution.y);
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::exp2(std::min(logW, logH));
     return std::exp2(Lerp(logW, logH, Clamp01(matchWidthOrHeight)));
 }
 

@@ -63,7 +63,42 @@ void Text::SetText(std::string value) {
 }
 
 uint64_t Text::ContentHash() const {
-    return std::hash<std::string>{}(text_) ^ (uint64_t(std::lround(fontSize * 16)) << 40) ^ (wrap ? 1u : 2u);
+    return std::hash<std::string>{}(text_) ^ (uint64_t(std::lround(fontSize * 16)) << 40) ^ (wrap ? 1u : 2u) ^
+           (shrinkToFit ? 4u : 0u);
+}
+
+float Text::FittedFontSize(float pixelScale) {
+    RectTransform* rt = rectTransform();
+    if (!shrinkToFit || !rt || pixelScale <= 0 || fontSize <= 0 || text_.empty()) return fontSize;
+    const Rect r = rt->rect();
+    const Vec2 box{r.width * pixelScale, r.height * pixelScale};
+    if (fit_.text == text_ && fit_.fontSize == fontSize && fit_.pixelScale == pixelScale && fit_.box == box &&
+        fit_.wrap == wrap)
+        return fit_.fitted;
+    // Measured in pixels with the drawn face, as the back end lays it out.
+    // Wrapping may break lines between words, never inside one: the longest word must fit a line.
+    std::string longest;
+    if (wrap) {
+        const std::string plain = StripTags(text_);
+        size_t start = 0;
+        while (start < plain.size()) {
+            const size_t end = std::min(plain.find_first_of(" \n", start), plain.size());
+            if (end - start > longest.size()) longest = plain.substr(start, end - start);
+            start = end + 1;
+        }
+    }
+    float size = fontSize;
+    for (int step = 0; step < 12 && size > fontSize * 0.4f; ++step) {
+        const float px = size * pixelScale;
+        const Vec2 m = Assets::MeasureText(ScaleSizeTags(text_, px / fontSize), px, wrap ? box.x : 0, bold);
+        const float width = std::max(m.x, longest.empty() ? 0.f : Assets::MeasureText(longest, px, 0, bold).x);
+        if (width <= box.x + 0.5f && m.y <= box.y + 0.5f) break;
+        // One line shrinks straight to its width; wrapped text steps down as its lines re-break.
+        const float byWidth = width > box.x ? box.x / width : 1.f;
+        size = std::max(fontSize * 0.4f, size * std::min(byWidth, 0.92f));
+    }
+    fit_ = {text_, fontSize, pixelScale, box, wrap, size};
+    return size;
 }
 
 float Text::preferredSize(Axis axis) const {
@@ -80,8 +115,9 @@ void Text::Populate(DrawList& out, const GraphicContext& ctx) {
     cmd.kind = DrawKind::Text;
     const float pixelScale = FillQuad(cmd, ctx);
     if (pixelScale <= 0) return;
-    cmd.text = ScaleSizeTags(text_, pixelScale);
-    cmd.fontSize = fontSize * pixelScale;
+    const float size = FittedFontSize(pixelScale);
+    cmd.text = ScaleSizeTags(text_, pixelScale * size / fontSize);
+    cmd.fontSize = size * pixelScale;
     cmd.align = alignment;
     cmd.wrap = wrap;
     cmd.bold = bold;

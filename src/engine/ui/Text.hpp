@@ -18,6 +18,14 @@ public:
     TextAlign alignment = TextAlign::UpperLeft;
     bool wrap = true;     // false: one line that may run out of the rectangle
     bool bold = false;
+    // The size comes down (to 40% of fontSize at most) until the text fits its rectangle, so a long
+    // label or title never runs over its plate or onto the next line of the layout.
+    bool shrinkToFit = false;
+
+    // The font size the text is drawn at, in canvas units, for `pixelScale` screen pixels per canvas
+    // unit: fontSize, or less with shrinkToFit when the text would not fit. Remembered until the text,
+    // the size or the rectangle changes.
+    float FittedFontSize(float pixelScale);
 
     // The text without rich-text tags.
     static std::string StripTags(const std::string& s);
@@ -29,6 +37,13 @@ public:
 
 private:
     std::string text_;
+    struct Fit {
+        std::string text;
+        float fontSize = 0, pixelScale = 0;
+        Vec2 box;
+        bool wrap = false;
+        float fitted = 0;
+    } fit_;
 };
 
 }  // namespace dunmere::engine::ui

@@ -30,8 +30,17 @@ void SettingsView::Init() {
     const frame::PlayerData& player = DataManager::PlayerData();
     if (auto* t = appVersionText.Get()) t->SetText("v" + appVersion);
     if (auto* t = usernameText.Get()) t->SetText(player.userName);
-    if (auto* t = userIdText.Get()) t->SetText("USER ID: " + player.userId);
+    ShowUserId(player.userId);
     if (auto* views = MainUIManager::Instance()) toastMessageView = views->GetView<ToastMessageView>();
+}
+
+void SettingsView::ShowUserId(const std::string& userId) {
+    engine::ui::Text* line = userIdText.Get();
+    if (!line) return;
+    // A player who has no id yet sees no id line rather than a placeholder.
+    const bool known = !userId.empty() && userId != NO_USER_ID;
+    line->SetText(known ? "USER ID: " + userId : "");
+    line->gameObject().SetActive(known);
 }
 
 void SettingsView::Show(std::function<void()> callback) {
@@ -97,7 +106,12 @@ void SettingsView::ComingSoon(const engine::Ref<engine::ui::RectTransform>& butt
         if (auto* views = MainUIManager::Instance()) toastMessageView = views->GetView<ToastMessageView>();
     ToastMessageView* toasts = toastMessageView.Get();
     if (!toasts || !button) return;
-    toasts->ShowUIToast(COMING_SOON, StyleType::Default, button->position(), 0.5f);
+    // The toast is wider than a button: it stands centred on the panel the buttons sit in, and rises into
+    // the tapped button's row rather than over the row above it.
+    engine::Vec3 at = button->position();
+    if (const engine::Transform* panel = button->parent()) at.x = panel->position().x;
+    at.y -= ToastMessageView::RiseHeight;
+    toasts->ShowUIToast(COMING_SOON, StyleType::Default, at, 0.5f);
 }
 
 void SettingsView::OnLanguageChangeClick() { ComingSoon(languageBtnTransform); }

@@ -24,6 +24,8 @@ class ToastMessageView;
 class SettingsView : public BaseView {
 public:
     inline static const std::string COMING_SOON = "Coming Soon!";
+    // The id of a fresh player record, before the player has one.
+    inline static const std::string NO_USER_ID = "NONE";
     inline static const std::string MAIL_SUBJECT = "Dunmere Feedback ";
 
     // --- Scene data ---
@@ -46,7 +48,8 @@ public:
     std::string storePageUrl;
     std::string privacyPolicyUrl;
 
-    // The base Init, then the version, the saved name and id, and the town registry's toast view.
+    // The base Init, then the version, the saved name and id (no id line while the player has none), and
+    // the town registry's toast view.
     void Init() override;
     // Draws the four switches from the stored settings, then opens as every view does.
     void Show(std::function<void()> callback = {}) override;
@@ -71,6 +74,7 @@ public:
 
 private:
     void DrawSwitches();
+    void ShowUserId(const std::string& userId);
     void ComingSoon(const engine::Ref<engine::ui::RectTransform>& button);
 };
 

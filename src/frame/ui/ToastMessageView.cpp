@@ -106,9 +106,9 @@ engine::Routine ToastMessageView::AnimateLerp(engine::Ref<engine::GameObject> to
         g->transform().localScale = {1, scaleCurve.Evaluate(t), 1};
         co_await engine::NextFrame{};
     }
-    co_await engine::WaitSeconds{0.4};
+    co_await engine::WaitSeconds{HoldSeconds};
     if (!(g = toast.Get())) co_return;
-    engine::motion::Tween::Scale(g->transform(), 0.f, 0.3f)
+    engine::motion::Tween::Scale(g->transform(), 0.f, ShrinkSeconds)
         .SetEase(engine::motion::Ease::InBack)
         .OnComplete([toast] {
             if (engine::GameObject* done = toast.Get()) done->SetActive(false);

@@ -20,6 +20,10 @@ class ToastMessageView : public BaseView {
 public:
     // How far a toast rises, in world units.
     static constexpr float RiseHeight = 0.6f;
+    // How long a risen toast stands before it shrinks: long enough to be read, so that with the usual
+    // 0.5 s duration a toast is on screen for 1.7 s.
+    static constexpr double HoldSeconds = 1.0;
+    static constexpr float ShrinkSeconds = 0.3f;
 
     ToastMessageView() {
         canAddInOpenView = false;

@@ -26,9 +26,18 @@ void AutoMaxItemOrderGenerator::OnInit() {
         }
         orderItemSpawnDatas.emplace_back(row.itemId, row.quantity);
     }
-    bool keysGiven = false;
-    for (auto& [category, records] : Saved().orderDatas) keysGiven = AssignMissingOrderKeys(records) || keysGiven;
-    if (keysGiven) SaveData();
+    std::vector<std::vector<OrderPlayerData>*> lists;
+    for (auto& [category, records] : Saved().orderDatas) lists.push_back(&records);
+    bool changed = AssignOrderKeys(lists, "the automatic orders");
+    for (auto& [category, records] : Saved().orderDatas)
+        changed = KeepAsideUnusable(records, "automatic orders of category " + std::to_string(category)) > 0 || changed;
+    if (changed) SaveData();
+}
+
+int AutoMaxItemOrderGenerator::NextKey() {
+    std::vector<const std::vector<OrderPlayerData>*> lists;
+    for (const auto& [category, records] : Saved().orderDatas) lists.push_back(&records);
+    return NextOrderKey(lists);
 }
 
 void AutoMaxItemOrderGenerator::LoadOrders() {
@@ -40,7 +49,7 @@ void AutoMaxItemOrderGenerator::LoadOrders() {
         shown.push_back(itemId.categoryId);
         auto list = Saved().orderDatas.find(itemId.categoryId);
         if (list == Saved().orderDatas.end()) continue;
-        for (const OrderPlayerData& record : list->second) {
+        for (OrderPlayerData& record : list->second) {
             manager_->RemoveCustomer(record.characterId);
             AddOrderToView(record);
         }
@@ -88,22 +97,20 @@ void AutoMaxItemOrderGenerator::GenerateNewOrder(board::ItemId itemId, int quant
     CharacterId customer = CharacterId::None;
     if (!manager_->TryToPickCustomer(customer)) return;
     OrderPlayerData record(customer, std::vector<board::ItemId>(size_t(std::max(quantity, 0)), itemId), {});
+    record.orderKey = NextKey();
     auto& list = lists[itemId.categoryId];
-    record.orderKey = NextOrderKey({&list});
     list.push_back(record);
     SaveData();
-    AddOrderToView(record);
+    AddOrderToView(list.back());
     SaveData();
     manager_->ArrangeOrders(false);
 }
 
-void AutoMaxItemOrderGenerator::AddOrderToView(const OrderPlayerData& record) {
+void AutoMaxItemOrderGenerator::AddOrderToView(OrderPlayerData& record) {
     auto definition = std::make_shared<AutoOrderData>();
     definition->characterId = record.characterId;
     definition->orderItems = record.orderItems;
-    auto order = std::make_shared<AutoOrder>(std::move(definition), [this](const BaseOrder& served) { OnOrderServe(served); });
-    order->orderKey = record.orderKey;
-    manager_->AddOrder(std::move(order));
+    ShowOrder(record, std::make_shared<AutoOrder>(std::move(definition), [this](const BaseOrder& served) { OnOrderServe(served); }));
 }
 
 void AutoMaxItemOrderGenerator::OnOrderServe(const BaseOrder& order) {
@@ -123,8 +130,9 @@ void AutoMaxItemOrderGenerator::OnOrderServe(const BaseOrder& order) {
         return;
     }
     const board::ItemId first = record->orderItems.empty() ? items.front() : record->orderItems.front();
-    manager_->AddCustomer(record->characterId);
+    const CharacterId customer = record->characterId;
     list->second.erase(record);
+    manager_->AddCustomer(customer);
     SaveData();
     CheckForOrderGenerate(first);
 }

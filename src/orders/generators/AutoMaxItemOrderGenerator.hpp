@@ -39,7 +39,8 @@ private:
     void CheckForOrderGenerate(board::ItemId itemId);
     bool CanGenerateOrder(board::ItemId itemId) const;
     void GenerateNewOrder(board::ItemId itemId, int quantity);
-    void AddOrderToView(const OrderPlayerData& record);
+    void AddOrderToView(OrderPlayerData& record);
+    int NextKey();
     void OnOrderServe(const BaseOrder& order);
     const int* WatchedQuantity(board::ItemId itemId) const;
     void SaveData();

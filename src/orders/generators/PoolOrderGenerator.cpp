@@ -40,8 +40,14 @@ void PoolOrderGenerator::OnInit() {
         CreateRecord();
     } else {
         PoolOrdersPlayerData& playerData = Data();
-        const bool activeKeysGiven = AssignMissingOrderKeys(playerData.activeOrders);
-        if (AssignMissingOrderKeys(playerData.stackedOrders) || activeKeysGiven) SaveRecord();
+        const std::string name = "pool " + std::to_string(poolId);
+        const bool keysChanged = AssignOrderKeys({&playerData.activeOrders, &playerData.stackedOrders}, name);
+        const int keptAside = KeepAsideUnusable(playerData.activeOrders, name + " (shown)") +
+                              KeepAsideUnusable(playerData.stackedOrders, name + " (waiting)");
+        // Each order kept aside leaves its place to a new one.
+        if (IsActive())
+            for (int i = 0; i < keptAside; ++i) AddOrderToStack();
+        if (keysChanged || keptAside > 0) SaveRecord();
     }
     StartPicking();
 }
@@ -197,13 +203,23 @@ void PoolOrderGenerator::CheckAndAddOrdersToStack() {
 void PoolOrderGenerator::CheckAndMoveOrdersFromStackToActive() {
     PoolOrdersPlayerData& playerData = Data();
     CheckAndAddOrdersToStack();
-    while (int(playerData.activeOrders.size()) < poolOrdersDataSO.maxDisplayedOrders && !playerData.stackedOrders.empty()) {
-        OrderPlayerData record = std::move(playerData.stackedOrders.front());
-        playerData.stackedOrders.erase(playerData.stackedOrders.begin());
+    heldBack_ = false;
+    while (int(playerData.activeOrders.size()) < poolOrdersDataSO.maxDisplayedOrders) {
+        // A definition's own customer who has another order showing waits for that order's serve.
+        auto next = std::find_if(playerData.stackedOrders.begin(), playerData.stackedOrders.end(),
+                                 [&](const OrderPlayerData& r) { return IsCustomerFree(r.characterId); });
+        heldBack_ = heldBack_ || next != playerData.stackedOrders.begin();
+        if (next == playerData.stackedOrders.end()) break;
+        OrderPlayerData record = std::move(*next);
+        playerData.stackedOrders.erase(next);
         playerData.activeOrders.push_back(std::move(record));
         AddOrderToView(playerData.activeOrders.size() - 1);
         SaveRecord();
     }
+}
+
+void PoolOrderGenerator::RetryWaitingOrders() {
+    if (heldBack_ && hasRecord_ && IsActive()) CheckAndMoveOrdersFromStackToActive();
 }
 
 void PoolOrderGenerator::AddOrderToView(size_t index) {
@@ -222,9 +238,7 @@ void PoolOrderGenerator::AddOrderToView(size_t index) {
     definition->characterId = record.characterId;
     definition->orderItems = record.orderItems;
     definition->manualRewards = economy::RewardResources::ConvertPrefsRewardDatasToBaseRewards(record.rewardDatas);
-    auto order = std::make_shared<PoolOrder>(std::move(definition), [this](const BaseOrder& served) { OnOrderServed(served); });
-    order->orderKey = record.orderKey;
-    manager_->AddOrder(std::move(order));
+    ShowOrder(record, std::make_shared<PoolOrder>(std::move(definition), [this](const BaseOrder& served) { OnOrderServed(served); }));
 }
 
 economy::RewardPtr PoolOrderGenerator::CalculateOrderRewardData(const std::vector<board::ItemId>& items) const {
@@ -245,7 +259,7 @@ int PoolOrderGenerator::CoinReward(const std::vector<board::ItemId>& items) cons
     float total = 0;
     for (const board::ItemId& item : items)
         total += std::ldexp(1.f, item.tier - 1) * poolOrdersDataSO.GetMultiplier(item.categoryId);
-    return int(std::nearbyint(total));  // the default rounding mode sends halves to the even neighbour
+    return RewardQuantity(std::nearbyint(total));  // the default rounding mode sends halves to the even neighbour
 }
 
 board::ItemId PoolOrderGenerator::PickMaterialChest() const {
@@ -269,8 +283,9 @@ void PoolOrderGenerator::OnOrderServed(const BaseOrder& order) {
         spdlog::error("orders: pool {} has no record of the served order {}; nothing else changes", poolId, order.orderKey);
         return;
     }
-    manager_->AddCustomer(record->characterId);
+    const CharacterId customer = record->characterId;
     playerData.activeOrders.erase(record);
+    manager_->AddCustomer(customer);
     if (IsActive()) CheckAndMoveOrdersFromStackToActive();
     SaveRecord();
 }

@@ -68,6 +68,7 @@ public:
 
     bool IsActive() const;
     void LoadOrders() override;
+    void RetryWaitingOrders() override;
     // The saved record this visit works on; none before the XP window was first reached.
     const PoolOrdersPlayerData* Record() const;
 
@@ -76,7 +77,7 @@ public:
     // The reward of an order of these items about to be shown.
     economy::RewardPtr CalculateOrderRewardData(const std::vector<board::ItemId>& items) const;
     // The coins of an order of these items: 2^(tier-1) per item times its category's multiplier, rounded
-    // half to even.
+    // half to even and held inside the reward's range.
     int CoinReward(const std::vector<board::ItemId>& items) const;
 
 protected:
@@ -101,6 +102,7 @@ private:
     void SaveRecord();
 
     bool hasRecord_ = false;
+    bool heldBack_ = false;  // a backlog order waits for its customer's other order to be served
 };
 
 }  // namespace dunmere::orders

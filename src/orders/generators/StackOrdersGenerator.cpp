@@ -51,14 +51,41 @@ bool StackOrdersGenerator::IsWorkedOn(int stackId) const {
     return std::find(activeStacks_.begin(), activeStacks_.end(), stackId) != activeStacks_.end();
 }
 
-void StackOrdersGenerator::OnInit() {
-    bool keysGiven = false;
-    for (auto& [stackId, stack] : Open()) {
-        keysGiven = AssignMissingOrderKeys(stack.orderDatas) || keysGiven;
-        const bool known = std::any_of(stackOrdersDataSOs.begin(), stackOrdersDataSOs.end(), [&](const auto& a) { return a.stackId == stackId; });
-        if (known) activeStacks_.push_back(stackId);
+std::string StackOrdersGenerator::KindName() const {
+    switch (kind_) {
+        case Kind::Hero: return "hero stack";
+        case Kind::Material: return "material stack";
+        case Kind::Plain: break;
     }
-    if (keysGiven) SavePlayerData();
+    return "stack";
+}
+
+int StackOrdersGenerator::NextKey() {
+    std::vector<const std::vector<OrderPlayerData>*> lists;
+    for (const auto& [stackId, stack] : Open()) lists.push_back(&stack.orderDatas);
+    return NextOrderKey(lists);
+}
+
+void StackOrdersGenerator::OnInit() {
+    std::vector<std::vector<OrderPlayerData>*> lists;
+    for (auto& [stackId, stack] : Open()) lists.push_back(&stack.orderDatas);
+    bool changed = AssignOrderKeys(lists, "the " + KindName() + "s");
+    std::vector<std::pair<int, int>> keptAside;  // stack id, orders kept aside
+    for (auto& [stackId, stack] : Open()) {
+        if (const int moved = KeepAsideUnusable(stack.orderDatas, Name(stackId))) {
+            keptAside.emplace_back(stackId, moved);
+            changed = true;
+        }
+        auto asset = std::find_if(stackOrdersDataSOs.begin(), stackOrdersDataSOs.end(), [&](const auto& a) { return a.stackId == stackId; });
+        if (asset == stackOrdersDataSOs.end()) continue;
+        activeStacks_.push_back(stackId);
+        changed = RepairNextOrderIndex(stack, *asset) || changed;
+    }
+    // Each order kept aside leaves its place to the stack's next definition.
+    for (const auto& [stackId, moved] : keptAside)
+        for (int i = 0; i < moved && ReplaceOrder(stackId, false); ++i) {
+        }
+    if (changed) SavePlayerData();
     for (const StackOrdersDataSO& asset : stackOrdersDataSOs) {
         const auto& completed = Completed();
         if (std::find(completed.begin(), completed.end(), asset.stackId) != completed.end()) continue;
@@ -67,6 +94,22 @@ void StackOrdersGenerator::OnInit() {
         if (kind_ == Kind::Material) services::RefreshRemainUseOnStackUnlock(asset.stackId);
         InitializeNewStackOrder(asset);
     }
+}
+
+bool StackOrdersGenerator::RepairNextOrderIndex(StackOrderPlayerData& stack, const StackOrdersDataSO& asset) {
+    const int count = int(asset.orders.size());
+    if (stack.nextOrderIndex >= 0 && stack.nextOrderIndex <= count) return false;
+    int next = 0;
+    for (const OrderPlayerData& record : stack.orderDatas)
+        for (int i = 0; i < count; ++i) {
+            const StackOrderDefinition& definition = asset.orders[size_t(i)];
+            const bool sameCustomer = definition.characterId == CharacterId::None || definition.characterId == record.characterId;
+            if (sameCustomer && definition.orderItems == record.orderItems) next = std::max(next, i + 1);
+        }
+    spdlog::error("orders: {} was saved at definition {} of its {}; it goes on {}", Name(asset.stackId), stack.nextOrderIndex,
+                  count, next == 0 ? std::string("from its first definition again") : "after its open orders, at " + std::to_string(next));
+    stack.nextOrderIndex = next;
+    return true;
 }
 
 void StackOrdersGenerator::InitializeNewStackOrder(const StackOrdersDataSO& asset) {
@@ -80,40 +123,89 @@ void StackOrdersGenerator::InitializeNewStackOrder(const StackOrdersDataSO& asse
     SavePlayerData();
 }
 
-bool StackOrdersGenerator::TryMakeNextRecord(StackOrderPlayerData& stack, const StackOrdersDataSO& asset, bool logFinished) {
+StackOrdersGenerator::Made StackOrdersGenerator::TryMakeNextRecord(StackOrderPlayerData& stack, const StackOrdersDataSO& asset,
+                                                                  bool logFinished) {
     const StackOrderDefinition* definition = asset.TryToPickOrder(stack.nextOrderIndex);
     if (!definition) {
         if (logFinished) spdlog::info("Stack order finished. - {}", asset.stackId);
-        return false;
+        return Made::NoDefinition;
     }
     CharacterId customer = definition->characterId;
-    if (customer == CharacterId::None && !manager_->TryToPickCustomer(customer)) return false;
+    if (customer != CharacterId::None && !IsCustomerFree(customer)) return Made::CustomerBusy;
+    if (customer == CharacterId::None && !manager_->TryToPickCustomer(customer)) return Made::NoCustomer;
     economy::RewardList rewards = economy::RewardResources::ConvertPrefsRewardDatasToBaseRewards(definition->manualRewards);
     if (kind_ != Kind::Material && rewards.empty()) rewards = CostTableRewards(definition->orderItems);
     OrderPlayerData record(customer, definition->orderItems, rewards);
-    record.orderKey = NextOrderKey({&stack.orderDatas});
+    record.orderKey = NextKey();
     stack.orderDatas.push_back(std::move(record));
     ++stack.nextOrderIndex;
-    return true;
+    return Made::Order;
 }
 
 void StackOrdersGenerator::AddOrdersToData(int stackId, int count, bool logFinished) {
     auto stack = Open().find(stackId);
     const StackOrdersDataSO* asset = Asset(stackId);
     if (stack == Open().end() || !asset) return;
-    for (int i = 0; i < count; ++i) TryMakeNextRecord(stack->second, *asset, logFinished);
+    for (int i = 0; i < count; ++i)
+        if (TryMakeNextRecord(stack->second, *asset, logFinished) == Made::CustomerBusy) ++stack->second.waitingOrders;
+}
+
+bool StackOrdersGenerator::ReplaceOrder(int stackId, bool show) {
+    auto stack = Open().find(stackId);
+    if (stack == Open().end()) return false;
+    if (const StackOrdersDataSO* asset = Asset(stackId); asset && asset->IsActive()) {
+        const Made made = TryMakeNextRecord(stack->second, *asset, false);
+        if (made == Made::Order && show) AddOrderToView(stackId, stack->second.orderDatas.back());
+        if (made == Made::CustomerBusy) ++stack->second.waitingOrders;
+    }
+    return !CompleteWhenEmpty(stackId);
+}
+
+bool StackOrdersGenerator::CompleteWhenEmpty(int stackId) {
+    auto stack = Open().find(stackId);
+    if (stack == Open().end() || !stack->second.orderDatas.empty() || stack->second.waitingOrders > 0) return false;
+    Completed().push_back(stackId);
+    Open().erase(stackId);
+    return true;
+}
+
+void StackOrdersGenerator::RetryWaitingOrders() {
+    if (!manager_) return;
+    std::vector<int> waiting;
+    for (const auto& [stackId, stack] : Open())
+        if (stack.waitingOrders > 0) waiting.push_back(stackId);
+    for (int stackId : waiting) {
+        StackOrderPlayerData& stack = Open().find(stackId)->second;
+        const StackOrdersDataSO* asset = Asset(stackId);
+        while (stack.waitingOrders > 0) {
+            const Made made = asset && asset->IsActive() ? TryMakeNextRecord(stack, *asset, false) : Made::NoDefinition;
+            if (made == Made::CustomerBusy) break;
+            if (made != Made::Order) {
+                // What is owed cannot be made (the definitions ran out, the window closed or no customer is
+                // free): it is given up, as a serve's replacement would be.
+                stack.waitingOrders = 0;
+                break;
+            }
+            --stack.waitingOrders;
+            AddOrderToView(stackId, stack.orderDatas.back());
+        }
+        CompleteWhenEmpty(stackId);
+    }
+    if (!waiting.empty()) SavePlayerData();
 }
 
 void StackOrdersGenerator::LoadOrders() {
     if (IsGeneratorLocked() || !manager_) return;
-    for (const auto& [stackId, stack] : Open())
-        for (const OrderPlayerData& record : stack.orderDatas) {
+    for (auto& [stackId, stack] : Open())
+        for (OrderPlayerData& record : stack.orderDatas) {
             manager_->RemoveCustomer(record.characterId);
             AddOrderToView(stackId, record);
         }
+    // Orders owed since an earlier visit open now when their customers are free.
+    RetryWaitingOrders();
 }
 
-void StackOrdersGenerator::AddOrderToView(int stackId, const OrderPlayerData& record) {
+void StackOrdersGenerator::AddOrderToView(int stackId, OrderPlayerData& record) {
     std::shared_ptr<BaseOrderData> definition;
     const economy::RewardList rewards = economy::RewardResources::ConvertPrefsRewardDatasToBaseRewards(record.rewardDatas);
     if (kind_ == Kind::Material) {
@@ -127,10 +219,8 @@ void StackOrdersGenerator::AddOrderToView(int stackId, const OrderPlayerData& re
     }
     definition->characterId = record.characterId;
     definition->orderItems = record.orderItems;
-    auto order = std::make_shared<MaterialStackOrder>(stackId, std::move(definition),
-                                                      [this](int id, const BaseOrder& served) { OnOrderServed(id, served); });
-    order->orderKey = record.orderKey;
-    manager_->AddOrder(std::move(order));
+    ShowOrder(record, std::make_shared<MaterialStackOrder>(stackId, std::move(definition),
+                                                          [this](int id, const BaseOrder& served) { OnOrderServed(id, served); }));
 }
 
 void StackOrdersGenerator::OnOrderServed(int stackId, const BaseOrder& order) {
@@ -139,17 +229,13 @@ void StackOrdersGenerator::OnOrderServed(int stackId, const BaseOrder& order) {
     auto& records = stack->second.orderDatas;
     auto record = std::find_if(records.begin(), records.end(), [&](const OrderPlayerData& r) { return r.orderKey == order.orderKey; });
     if (record == records.end()) {
-        spdlog::error("orders: stack {} has no record of the served order {}; nothing else changes", stackId, order.orderKey);
+        spdlog::error("orders: {} has no record of the served order {}; nothing else changes", Name(stackId), order.orderKey);
         return;
     }
-    manager_->AddCustomer(record->characterId);
+    const CharacterId customer = record->characterId;
     records.erase(record);
-    if (const StackOrdersDataSO* asset = Asset(stackId); asset && asset->IsActive() && TryMakeNextRecord(stack->second, *asset, false))
-        AddOrderToView(stackId, stack->second.orderDatas.back());
-    if (stack->second.orderDatas.empty()) {
-        Completed().push_back(stackId);
-        Open().erase(stackId);
-    }
+    manager_->AddCustomer(customer);
+    ReplaceOrder(stackId, true);
     SavePlayerData();
 }
 

@@ -5,6 +5,7 @@
 // Three generators share this and differ in where they save and what their definitions pay.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "board/BoardIds.hpp"
@@ -43,6 +44,7 @@ public:
     std::vector<StackOrdersDataSO> stackOrdersDataSOs;  // searched in order
 
     void LoadOrders() override;
+    void RetryWaitingOrders() override;
     Kind StackKind() const { return kind_; }
 
 protected:
@@ -51,15 +53,27 @@ protected:
 
 private:
     using OpenStacks = platform::OrderedMap<int, StackOrderPlayerData>;
+    enum class Made { Order, NoDefinition, NoCustomer, CustomerBusy };
     OpenStacks& Open();
     std::vector<int>& Completed();
+    std::string KindName() const;
+    std::string Name(int stackId) const { return KindName() + " " + std::to_string(stackId); }
+    int NextKey();
     const StackOrdersDataSO* Asset(int stackId) const;
     bool IsWorkedOn(int stackId) const;
+    // A saved next index outside the stack's definitions goes on after the last definition its open
+    // orders were made from, or from the first when none matches.
+    bool RepairNextOrderIndex(StackOrderPlayerData& stack, const StackOrdersDataSO& asset);
     void InitializeNewStackOrder(const StackOrdersDataSO& asset);
     void AddOrdersToData(int stackId, int count, bool logFinished);
-    // The next definition of the stack as an open order record; false when there is none or no customer.
-    bool TryMakeNextRecord(StackOrderPlayerData& stack, const StackOrdersDataSO& asset, bool logFinished);
-    void AddOrderToView(int stackId, const OrderPlayerData& record);
+    // The next definition of the stack as an open order record, when there is one and a customer for it.
+    Made TryMakeNextRecord(StackOrderPlayerData& stack, const StackOrdersDataSO& asset, bool logFinished);
+    // An order of the stack left (served or kept aside): the next definition takes its place while the
+    // stack's window is open, or waits while its customer has another order showing; shown at once with
+    // `show`. A stack left with nothing open or owed is complete. False when the stack completed.
+    bool ReplaceOrder(int stackId, bool show);
+    bool CompleteWhenEmpty(int stackId);
+    void AddOrderToView(int stackId, OrderPlayerData& record);
     void OnOrderServed(int stackId, const BaseOrder& order);
     void SavePlayerData();
 

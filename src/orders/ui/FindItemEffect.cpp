@@ -1,12 +1,17 @@
 #include "orders/ui/FindItemEffect.hpp"
 
+#include <cmath>
+
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace dunmere::orders::ui {
 
 namespace {
+constexpr float PI = 3.14159265f;
+
 void Show(engine::GameObject* g, bool on) {
     if (g) g->SetActive(on);
 }
@@ -17,6 +22,7 @@ void FindItemEffect::PlayFindEffect(engine::Transform& startPointTransform, engi
     Show(trail.Get(), true);
     Show(blastPS.Get(), true);
     Show(searchButtonPS.Get(), true);
+    Show(pointer.Get(), false);
     if (!gameObject().activeSelf()) gameObject().SetActive(true);
     startPoint_ = &startPointTransform;
     endPoint_ = &endPointTransform;
@@ -40,6 +46,7 @@ engine::Routine FindItemEffect::MoveTrailWithCurve() {
         if (!flying || !start || !end) co_return;
         if (t >= 1) {
             flying->transform().SetPosition(end->position());
+            StartRoutine(PointAtSource());
             if (auto done = std::exchange(onComplete_, nullptr)) done();
             co_return;
         }
@@ -60,6 +67,24 @@ engine::Routine FindItemEffect::WaitAndPlayBlastEffect() {
     Show(trail.Get(), false);
     Show(blastPS.Get(), false);
     Show(searchButtonPS.Get(), false);
+}
+
+engine::Routine FindItemEffect::PointAtSource() {
+    engine::GameObject* shown = pointer.Get();
+    if (!shown) co_return;
+    shown->SetActive(true);
+    engine::ui::RectTransform* picture = shown->childCount() > 0 ? engine::ui::RectTransform::Of(*shown->GetChild(0)) : nullptr;
+    const engine::Vec2 rest = picture ? picture->anchoredPosition() : engine::Vec2{};
+    for (float t = 0; t < pointSeconds; t += float(engine::Time::deltaTime)) {
+        // The item may move (a drag, a merge): the pointer follows it, and goes once it has gone.
+        engine::Transform* end = endPoint_.Get();
+        if (!end || !(shown = pointer.Get())) break;
+        shown->transform().SetPosition(end->position());
+        if (picture) picture->SetAnchoredPosition({rest.x, rest.y + pointerBob * std::sin(t * 2 * PI * 1.5f)});
+        co_await engine::NextFrame{};
+    }
+    if (picture) picture->SetAnchoredPosition(rest);
+    Show(pointer.Get(), false);
 }
 
 }  // namespace dunmere::orders::ui

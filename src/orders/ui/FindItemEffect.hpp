@@ -1,5 +1,6 @@
 // FindItemEffect is the trail that flies from an order card's find button to the board item that makes
-// the wanted item, along a curve bent through a middle point, with a burst at each end.
+// the wanted item, along a curve bent through a middle point, with a burst at each end; once there, a
+// pointer stands over that item for pointSeconds, long enough for the player to find it on the board.
 #pragma once
 
 #include <functional>
@@ -26,6 +27,10 @@ public:
     float speed = 0.5f;        // flight seconds
     float blastSpeed = 0.32f;  // seconds before the end burst
     float blastSeconds = 0.3f;
+    // Stands over the found item (its first child bobs above the item) from the trail's arrival.
+    engine::Ref<engine::GameObject> pointer;
+    float pointSeconds = 1.5f;
+    float pointerBob = 14;  // canvas units the pointer's picture bobs by
     engine::motion::AnimationCurve curve = engine::motion::AnimationCurve::EaseInOut(0, 0, 1, 1);
 
     void PlayFindEffect(engine::Transform& startPointTransform, engine::Transform& endPointTransform,
@@ -37,6 +42,7 @@ protected:
 private:
     engine::Routine MoveTrailWithCurve();
     engine::Routine WaitAndPlayBlastEffect();
+    engine::Routine PointAtSource();
     engine::Ref<engine::Transform> startPoint_, endPoint_;
     std::function<void()> onComplete_;
 };

@@ -18,6 +18,18 @@ int StateOf(const engine::Ref<BaseOrderView>& view) {
     const BaseOrderView* card = view.Get();
     return card && card->Order() ? int(card->Order()->OrderState()) : -1;
 }
+
+int StripOrderOf(const engine::Ref<BaseOrderView>& view) {
+    const BaseOrderView* card = view.Get();
+    return card && card->Order() ? card->Order()->stripOrder : 0;
+}
+
+// Higher states first; within a state the order shown first, so a restart, which shows the saved orders
+// generator by generator, puts the cards back where they stood.
+bool StandsBefore(const engine::Ref<BaseOrderView>& a, const engine::Ref<BaseOrderView>& b) {
+    if (StateOf(a) != StateOf(b)) return StateOf(a) > StateOf(b);
+    return StripOrderOf(a) < StripOrderOf(b);
+}
 }  // namespace
 
 bool GameOrderViews::IsOrderViewEmpty() const {
@@ -37,8 +49,8 @@ void GameOrderViews::RemoveOrderView(BaseOrderView& view) {
 
 void GameOrderViews::ArrangeOrders(bool isScrollToFirst) {
     std::erase_if(orderViews, [](const auto& v) { return !v.Get(); });
-    // Stable: cards of equal state keep their order.
-    std::stable_sort(orderViews.begin(), orderViews.end(), [](const auto& a, const auto& b) { return StateOf(a) > StateOf(b); });
+    // Stable: cards of equal state and rank keep their order.
+    std::stable_sort(orderViews.begin(), orderViews.end(), StandsBefore);
     bool moved = false;
     for (size_t i = 0; i < orderViews.size(); ++i) {
         engine::GameObject& card = orderViews[i].Get()->gameObject();

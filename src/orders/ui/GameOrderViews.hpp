@@ -40,8 +40,9 @@ public:
     void AddOrderView(BaseOrderView& view);
     // Takes the card off the strip and destroys it; an empty strip shows the placeholder.
     void RemoveOrderView(BaseOrderView& view);
-    // Sorts the cards by their order's state, highest first, keeping the order of equal ones, and lays
-    // them out in that order; with isScrollToFirst the strip scrolls to its start over 0.5 s.
+    // Sorts the cards by their order's state, highest first, cards of one state in the order they were
+    // first shown (their strip rank), and lays them out in that order; with isScrollToFirst the strip
+    // scrolls to its start over 0.5 s.
     void ArrangeOrders(bool isScrollToFirst);
     void SetServeButtonStatus(bool status);
     void ShowEmptyView();

@@ -59,10 +59,15 @@ void RemoteConfigService::OnAnswer(const HttpResponse& response, const std::func
     }
     if (response.status != 200) return fail(FetchFailureReason::Error, "status " + std::to_string(response.status));
     if (response.body.size() > MAX_ANSWER_BYTES) return fail(FetchFailureReason::Error, "the answer is too large");
-    const Json values = Json::parse(response.body, nullptr, false);
-    if (values.is_discarded() || !values.is_object()) return fail(FetchFailureReason::Error, "the answer is not a JSON object");
+    std::string error;
+    const std::optional<Json> values = ParseJson(response.body, &error, {.maxBytes = MAX_ANSWER_BYTES});
+    if (!values) {
+        spdlog::error("remote config: the answer is {}; it is not applied", error);
+        return fail(FetchFailureReason::Error, "the answer is " + error);
+    }
+    if (!values->is_object()) return fail(FetchFailureReason::Error, "the answer is not a JSON object");
     fetched_.clear();
-    for (auto it = values.begin(); it != values.end(); ++it)
+    for (auto it = values->begin(); it != values->end(); ++it)
         fetched_[it.key()] = it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
     hasFetched_ = true;
     info_.lastFetchStatus = LastFetchStatus::Success;

@@ -1,8 +1,10 @@
 #include "platform/store/PendingPurchases.hpp"
 
+#include <stdexcept>
+
 #include <spdlog/spdlog.h>
 
-#include "platform/Json.hpp"
+#include "platform/JsonParse.hpp"
 
 #include "platform/Platform.hpp"
 
@@ -18,8 +20,10 @@ void PendingPurchases::Load() {
     const std::string text = store.GetString(KEY);
     if (text.empty()) return;
     try {
-        const auto document = nlohmann::json::parse(text);
-        for (const auto& p : document.at("purchases"))
+        std::string error;
+        const auto document = ParseJson<nlohmann::json>(text, &error);
+        if (!document) throw std::invalid_argument(error);
+        for (const auto& p : document->at("purchases"))
             purchases_.push_back({p.at("productId").get<std::string>(), p.at("transactionId").get<std::string>(),
                                   p.at("receipt").get<std::string>()});
     } catch (const std::exception& e) {

@@ -3,8 +3,8 @@
 #include <spdlog/fmt/fmt.h>
 #include <spdlog/spdlog.h>
 
-#include <fstream>
-#include "platform/Json.hpp"
+#include "platform/FileBytes.hpp"
+#include "platform/JsonParse.hpp"
 #include <stdexcept>
 
 namespace dunmere::platform::store {
@@ -67,13 +67,18 @@ ProductCatalogue ProductCatalogue::FromJson(const nlohmann::json& document) {
 }
 
 ProductCatalogue ProductCatalogue::FromFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in.is_open()) {
+    const std::optional<std::string> text = ReadFileBytes(file);
+    if (!text) {
         spdlog::warn("Store catalogue {} cannot be read; selling the built-in gem packs", file.string());
         return Defaults();
     }
-    // A document that does not parse comes out discarded, and FromJson logs it as malformed.
-    return FromJson(nlohmann::json::parse(in, nullptr, false));
+    std::string error;
+    const std::optional<nlohmann::json> document = ParseJson<nlohmann::json>(*text, &error);
+    if (!document) {
+        spdlog::warn("Store catalogue {} is {}; selling the built-in gem packs", file.string(), error);
+        return Defaults();
+    }
+    return FromJson(*document);
 }
 
 const CatalogueEntry* ProductCatalogue::Find(std::string_view id) const {

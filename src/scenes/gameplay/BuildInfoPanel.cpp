@@ -134,6 +134,15 @@ void BuildSourceView(SourceInfoView& view, const data::PurchaseButtonFaces& face
     view.adButtonController = &economy::ui::PurchaseButtonViews::Build(*column, faces, {0, -ACTION_HEIGHT / 2 - 8 - 8});
 }
 
+// A bubble's view: the source view's timer and offers, and the free pop in their place.
+void BuildBubbleView(BubbleInfoView& view, const data::PurchaseButtonFaces& faces) {
+    BuildSourceView(view, faces);
+    engine::Ref<BubbleInfoView> self(&view);
+    view.freeButton = ActionButton(view.gameObject(), "FreeButton", "Pop free", 0, "#43A047", [self] {
+        if (auto* v = self.Get()) v->OnFreeClick();
+    });
+}
+
 void BuildChestView(SpecialChestItemInfoView& view, const data::PurchaseButtonFaces& faces) {
     engine::GameObject& g = view.gameObject();
     view.actionText = &TextIn(g, "Action", {1, 0.5f}, {1, 0.5f}, {-ACTION_WIDTH / 2 - 12, ACTION_Y + 50}, {ACTION_WIDTH, 26}, 26,
@@ -254,6 +263,7 @@ void BuildInfoPanel(GamePlayView& screen) {
     BaseView<BoxInfoView>(*holder, registry, "BoxInfoView", texts, false);
     BuildSimpleItemView(BaseView<SimpleItemInfoView>(*holder, registry, "SimpleItemInfoView", texts, true));
     BuildSourceView(BaseView<SourceInfoView>(*holder, registry, "SourceInfoView", texts, true), faces);
+    BuildBubbleView(BaseView<BubbleInfoView>(*holder, registry, "BubbleInfoView", texts, true), faces);
     BuildChestView(BaseView<SpecialChestItemInfoView>(*holder, registry, "SpecialChestItemInfoView", texts, true), faces);
     BaseView<ItemChestInfoView>(*holder, registry, "ItemChestInfoView", texts, false);
     holder->SetActive(true);

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
+#include "frame/ui/ScrollMoreCue.hpp"
 #include "frame/ui/ScrollRectEnsureVisible.hpp"
 #include "orders/ItemSourceFinderManager.hpp"
 #include "orders/OrderContent.hpp"
@@ -53,6 +54,7 @@ struct StripLayout {
     std::string doneMark = "emoji:✅";
     std::string findIcon = "emoji:🔍";
     std::string trailSprite = "emoji:✨";
+    std::string pointerSprite = "emoji:👇";
 };
 
 StripLayout ReadStripLayout() {
@@ -72,7 +74,8 @@ StripLayout ReadStripLayout() {
     for (auto [key, field] : {std::pair{"cardColor", &layout.cardColor}, {"readyColor", &layout.readyColor},
                               {"glowColor", &layout.glowColor}, {"serveColor", &layout.serveColor},
                               {"serveLabel", &layout.serveLabel}, {"doneMark", &layout.doneMark},
-                              {"findIcon", &layout.findIcon}, {"trailSprite", &layout.trailSprite}})
+                              {"findIcon", &layout.findIcon}, {"trailSprite", &layout.trailSprite},
+                              {"pointerSprite", &layout.pointerSprite}})
         j.ReadMember(key, *field);
     return layout;
 }
@@ -223,7 +226,11 @@ orders::ui::FindItemEffect& BuildFindEffect(engine::GameObject& screen, const St
     effect.trail = &Picture(*g, "Trail", {0, 0}, 70, layout.trailSprite).gameObject();
     effect.blastPS = &Picture(*g, "Blast", {0, 0}, 120, "emoji:💥").gameObject();
     effect.searchButtonPS = &Picture(*g, "ButtonBurst", {0, 0}, 80, layout.trailSprite).gameObject();
-    for (auto* part : {effect.trail.Get(), effect.blastPS.Get(), effect.searchButtonPS.Get()}) part->SetActive(false);
+    // The pointer stands on the found item and its hand bobs just above it.
+    engine::GameObject* pointer = UiChild(*g, "Pointer", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    Picture(*pointer, "Hand", {0, 70}, 84, layout.pointerSprite);
+    effect.pointer = pointer;
+    for (auto* part : {effect.trail.Get(), effect.blastPS.Get(), effect.searchButtonPS.Get(), pointer}) part->SetActive(false);
     return effect;
 }
 
@@ -256,6 +263,16 @@ orders::ui::GameOrderViews& BuildStrip(board::ui::GamePlayView& screen, const St
     ensure._sr = &scroll;
     ensure._viewportTransform = RectTransform::Of(*area);
     ensure._content = RectTransform::Of(*content);
+
+    // A card cut by the strip's end looks like the last one: a marker says the row goes on.
+    engine::GameObject* cue = UiChild(strip, "ScrollCue", {1, 0.5f}, {1, 0.5f}, {-22, 0}, {44, 110});
+    AddImage(*cue, "#5A3A1EC0", "panel.png").raycastTarget = false;
+    AddLabel(*cue, "\u203A", 72).bold = true;
+    cue->SetActive(false);
+    auto& more = area->AddComponent<frame::ui::ScrollMoreCue>();
+    more.viewport = RectTransform::Of(*area);
+    more.content = RectTransform::Of(*content);
+    more.cue = cue;
 
     auto& views = strip.AddComponent<orders::ui::GameOrderViews>();
     views.orderViewParentTransform = RectTransform::Of(*content);

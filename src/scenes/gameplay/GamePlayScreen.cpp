@@ -1,5 +1,6 @@
 #include "scenes/gameplay/GamePlayScreen.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/ui/CameraSizeHandler.hpp"
@@ -147,9 +148,13 @@ void BuildTopPart(board::ui::GamePlayView& view, RectTransform& top, const Scree
     view.rightPanelParent = icons;
 }
 
+// The ring's rectangle is its largest breath, so keeping the rectangle inside the screen keeps the ring.
+constexpr float HIGHLIGHT_RING = 1.2f;
+
 engine::motion::Animator& BuildHighlight(engine::GameObject& backButton, float size) {
-    engine::GameObject* ring = UiChild(backButton, "Highlight", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size * 1.3f, size * 1.3f});
-    auto& glow = AddArt(*ring, "#FFD34D00", look::GLOW);
+    const float ring = size * HIGHLIGHT_RING;
+    engine::GameObject* highlight = UiChild(backButton, "Highlight", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {ring, ring});
+    auto& glow = AddArt(*highlight, "#FFD34D00", look::GLOW);
     glow.raycastTarget = false;
     auto& animator = backButton.AddComponent<engine::motion::Animator>();
     engine::Ref<engine::ui::Image> image(&glow);
@@ -162,7 +167,7 @@ engine::motion::Animator& BuildHighlight(engine::GameObject& backButton, float s
                            if (!g) return;
                            const float wave = 0.5f - 0.5f * std::cos(2 * PI * t);
                            g->color.a = 0.35f + 0.55f * wave;
-                           const float s = 0.92f + 0.12f * wave;
+                           const float s = 0.88f + 0.12f * wave;
                            g->transform().localScale = {s, s, 1};
                        }});
     return animator;
@@ -171,7 +176,8 @@ engine::motion::Animator& BuildHighlight(engine::GameObject& backButton, float s
 void BuildBottomPart(board::ui::GamePlayView& view, RectTransform& bottom, const ScreenLayout& layout) {
     engine::GameObject& part = bottom.gameObject();
     const float button = layout.buttonSize;
-    const float edge = 20 + button / 2;
+    // Far enough in from the screen's sides for the back button's highlight ring.
+    const float edge = std::max(20 + button / 2, button * HIGHLIGHT_RING / 2 + 8);
 
     engine::GameObject* back = UiChild(part, "BackButton", {0, 0.5f}, {0, 0.5f}, {edge, 0}, {button, button});
     view.highlightMapbtnAnimator = &BuildHighlight(*back, button);
@@ -184,9 +190,9 @@ void BuildBottomPart(board::ui::GamePlayView& view, RectTransform& bottom, const
     if (auto* label = town.gameObject().GetComponentInChildren<engine::ui::Text>()) label->fontSize = button * 0.25f;
     view.backButton = back;
 
-    const float panelWidth = layout.bottomPartSize.x - 2 * (button + 40);
-    engine::GameObject* info = UiChild(part, "InfoPanel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                       {panelWidth, layout.bottomPartSize.y - 20});
+    const float panelWidth = layout.bottomPartSize.x - 2 * (edge + button / 2 + 20);
+    // As tall as the bottom part, which grows on tall screens.
+    engine::GameObject* info = UiChild(part, "InfoPanel", {0.5f, 0}, {0.5f, 1}, {0, 0}, {panelWidth, -20});
     AddPlate(*info);
     view.infoPanel = info;
 

@@ -29,6 +29,7 @@ void BuildStorageButton(board::ui::GamePlayView& screen) {
     count.bold = true;
     count.raycastTarget = false;
     storage.itemCountText = &count;
+    storage.itemCountBadge = badge;
 
     // The drop target: dragged items are judged by what the board's picking finds under the finger.
     place->layer = board::BoardWorldLayer();

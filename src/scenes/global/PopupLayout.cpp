@@ -9,7 +9,9 @@ engine::GameObject& Popup(frame::ui::BaseView& view, const std::string& title, c
     AddImage(view.gameObject(), "#000000A0");
     engine::GameObject* panel = UiChild(view.gameObject(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
     AddArt(*panel, "#F4E9D0", look::PANEL);
-    AddLabel(*UiChild(*panel, "Title", {0.5f, 1}, {0.5f, 1}, {0, -90}, {size.x - 80, 110}), title, 64, POPUP_INK).bold = true;
+    auto& heading = AddLabel(*UiChild(*panel, "Title", {0.5f, 1}, {0.5f, 1}, {0, -90}, {size.x - 80, 110}), title, 64, POPUP_INK);
+    heading.bold = true;
+    heading.shrinkToFit = true;
     if (!body.empty())
         AddLabel(*UiChild(*panel, "Body", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {size.x - 100, 220}), body, 44, POPUP_INK);
     return *panel;

@@ -186,15 +186,22 @@ void BuildTopbar(TopbarView& bar, const EffectsContent& c, engine::Ref<engine::T
     levelCanvas.sortingOrder = TOPBAR_COUNTER_ORDER;
     level->AddComponent<engine::ui::GraphicRaycaster>();
     AddButton(*level, "Open", "", {0.5f, 0.5f}, {0, 0}, {200, 100}, "#00000000", Call(bar, &TopbarView::OnPlayerLevelClick));
-    engine::GameObject* barBack = UiChild(*level, "XpBar", {0, 0.5f}, {0, 0.5f}, {120, 0}, {150, 40});
+    // The bar's back tucks under the star; its fill and its number start at the star's edge, so that a
+    // little XP is a visible part of the bar and not hidden behind the star.
+    constexpr float STAR_X = 46, STAR_SIDE = 104, BAR_X = 120, BAR_WIDTH = 150, BAR_HEIGHT = 40;
+    constexpr float UNDER_STAR = STAR_X + STAR_SIDE / 2 - (BAR_X - BAR_WIDTH / 2);
+    engine::GameObject* barBack = UiChild(*level, "XpBar", {0, 0.5f}, {0, 0.5f}, {BAR_X, 0}, {BAR_WIDTH, BAR_HEIGHT});
     AddArt(*barBack, PILL, look::PILL).raycastTarget = false;
-    engine::GameObject* fill = FullScreen(*barBack, "Fill");
+    engine::GameObject* fill = UiChild(*barBack, "Fill", {0, 0}, {1, 1}, {UNDER_STAR / 2, 0}, {-UNDER_STAR, 0});
     auto& fillImage = AddImage(*fill, "#7DD3F7");
     fillImage.type = engine::ImageType::Filled;
     fillImage.fillMethod = engine::FillMethod::Horizontal;
     fillImage.raycastTarget = false;
     bar.xPFillImage = &fillImage;
-    engine::GameObject* star = Icon(*level, "Icon", c.xp.sprite, {0, 0.5f}, {46, 0}, 104);
+    auto& xpText = Label(*fill, "Xp", {0, 0}, {1, 1}, {0, 0}, {0, 0}, 28);
+    xpText.raycastTarget = false;
+    bar.xpText = &xpText;
+    engine::GameObject* star = Icon(*level, "Icon", c.xp.sprite, {0, 0.5f}, {STAR_X, 0}, STAR_SIDE);
     icons[3] = &star->transform();
     bar.levelText = &Label(*star, "Level", {0, 0}, {1, 1}, {0, -2}, {0, 0}, 42, INK);
 }
@@ -239,9 +246,18 @@ RewardView& AddRewardView(engine::GameObject& parent, const std::string& name, V
     engine::GameObject* g = UiChild(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {side, side + 50});
     AddArt(*g, "#FFFFFF80", look::PANEL).raycastTarget = false;
     auto& view = g->AddComponent<RewardView>();
+    // Behind the picture of a board item: the tile it lies on.
+    engine::GameObject* tile = UiChild(*g, "ItemTile", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 22}, {side * 0.8f, side * 0.8f});
+    auto& tileImage = AddImage(*tile, "#FFFFFF", "tile.png");
+    tileImage.raycastTarget = false;
+    tile->SetActive(false);
+    view._itemTileImage = &tileImage;
     engine::GameObject* icon = Icon(*g, "Icon", "", {0.5f, 0.5f}, {0, 22}, side * 0.72f);
     view._rewardImage = icon->GetComponent<engine::ui::Image>();
-    view._rewardText = &Label(*g, "Quantity", {0, 0}, {1, 0}, {0, 34}, {0, 60}, 44, INK);
+    // An item's name under its quantity shrinks onto the widget rather than running out of it.
+    auto& quantity = Label(*g, "Quantity", {0, 0}, {1, 0}, {0, 34}, {0, 60}, 44, INK);
+    quantity.shrinkToFit = true;
+    view._rewardText = &quantity;
     g->SetActive(false);
     return view;
 }

@@ -27,23 +27,28 @@ std::optional<Json> BaseRemoteConfig::Document(const std::string& text, Json::va
         Refuse("the document is " + std::to_string(text.size()) + " bytes, over the limit of 1 MiB");
         return std::nullopt;
     }
-    Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
+    std::string error;
+    std::optional<Json> document = platform::ParseJson(text, &error);
+    if (!document) {
         if (text.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
-        Refuse("the document is not JSON");
+        Refuse("the document is " + error);
         return std::nullopt;
     }
-    if (document.is_null()) return std::nullopt;
-    if (document.type() != shape) {
+    if (document->is_null()) return std::nullopt;
+    if (document->type() != shape) {
         Refuse(std::string("the document is not ") + ShapeName(shape));
         return std::nullopt;
     }
     return document;
 }
 
-Json BaseRemoteConfig::MergedOver(const Json& document, Json base) {
+Json BaseRemoteConfig::MergedOver(const Json& document, Json base) const {
     for (auto it = document.begin(); it != document.end(); ++it) {
         if (!base.contains(it.key())) continue;
+        if (it.value().is_null()) {
+            SkipNull(it.key());
+            continue;
+        }
         Json& target = base[it.key()];
         const bool keyed = target.is_object() && it.value().is_object() && !target.empty() &&
                            target.begin().value().is_object();
@@ -53,10 +58,18 @@ Json BaseRemoteConfig::MergedOver(const Json& document, Json base) {
         }
         const Json zero = Zeroed(target.begin().value());
         for (auto entry = it.value().begin(); entry != it.value().end(); ++entry) {
+            if (entry.value().is_null()) {
+                SkipNull(it.key() + "." + entry.key());
+                continue;
+            }
             Json record = zero;
             if (entry.value().is_object()) {
-                for (auto field = entry.value().begin(); field != entry.value().end(); ++field)
-                    record[field.key()] = field.value();
+                for (auto field = entry.value().begin(); field != entry.value().end(); ++field) {
+                    if (field.value().is_null())
+                        SkipNull(it.key() + "." + entry.key() + "." + field.key());
+                    else
+                        record[field.key()] = field.value();
+                }
             } else {
                 record = entry.value();  // a wrong type is refused by the reader
             }
@@ -71,6 +84,10 @@ void BaseRemoteConfig::LogUnknownKeys(const Json& document, const Json& known) c
     for (auto it = document.begin(); it != document.end(); ++it)
         if (!known.contains(it.key()))
             spdlog::warn("remote config {}: the unknown key \"{}\" is left out", liveRemoteId, it.key());
+}
+
+void BaseRemoteConfig::SkipNull(const std::string& key) const {
+    spdlog::warn("remote config {}: \"{}\" is null and counts as absent; the asset keeps its value", liveRemoteId, key);
 }
 
 void BaseRemoteConfig::KeepInvalid(const std::string& field, const std::string& why) const {

@@ -35,8 +35,8 @@ protected:
     // wrong type.
     template <typename T> std::optional<T> Fresh(const platform::Json& document) const;
     // The document read over the asset: members present replace the asset's, entries of a keyed object
-    // replace that key's whole record (absent fields 0) and keep the other keys. False, logged and the
-    // asset untouched, when a value has the wrong type.
+    // replace that key's whole record (absent fields 0) and keep the other keys; a null member, entry or
+    // field counts as absent, logged. False, logged and the asset untouched, when a value has the wrong type.
     template <typename T> bool Populate(const platform::Json& document, T& asset) const;
     // Logs a value that would make the tuning unusable; the editor value stays.
     void KeepInvalid(const std::string& field, const std::string& why) const;
@@ -46,7 +46,8 @@ protected:
 
 private:
     void LogUnknownKeys(const platform::Json& document, const platform::Json& known) const;
-    static platform::Json MergedOver(const platform::Json& document, platform::Json base);
+    platform::Json MergedOver(const platform::Json& document, platform::Json base) const;
+    void SkipNull(const std::string& key) const;
     void Refuse(const std::string& why) const;
 };
 

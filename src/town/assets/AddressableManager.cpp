@@ -1,11 +1,13 @@
 #include "town/assets/AddressableManager.hpp"
 
+#include <algorithm>
 #include <regex>
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "platform/FileBytes.hpp"
+#include "platform/JsonParse.hpp"
 #include "platform/Platform.hpp"
 #include "platform/Sha256.hpp"
 
@@ -19,6 +21,8 @@ constexpr int64_t MAX_BUNDLE_BYTES = 16 << 20;
 constexpr size_t MAX_BUNDLES = 64;
 
 struct Shared {
+    // The bundles of every area the back end lists; an area whose entry is unusable is kept without any, as
+    // it exists all the same (the count of areas goes on past it) but cannot be had until the back end mends it.
     std::optional<std::map<std::string, std::vector<BundleEntry>>> catalogue;
     std::vector<platform::HttpTicket> tickets;
     AssetStateValidator validator;
@@ -44,13 +48,18 @@ bool IsHex64(const std::string& text) {
 }
 
 std::optional<std::map<std::string, std::vector<BundleEntry>>> ParseCatalogue(const std::string& body) {
-    const platform::Json json = platform::Json::parse(body, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("areas") || !json["areas"].is_object())
+    const platform::Json json = platform::ParseJson(body).value_or(platform::Json());
+    if (!json.is_object() || !json.contains("areas") || !json["areas"].is_object())
         return std::nullopt;
     std::map<std::string, std::vector<BundleEntry>> out;
     for (const auto& [key, area] : json["areas"].items()) {
-        if (!AreaNumberOf(key) || !area.is_object() || !area.contains("bundles") || !area["bundles"].is_array()) {
-            spdlog::error("area catalogue: {} is not an area with bundles; left out", key);
+        if (!AreaNumberOf(key)) {
+            spdlog::error("area catalogue: {} names no area; left out", key);
+            continue;
+        }
+        if (!area.is_object() || !area.contains("bundles") || !area["bundles"].is_array()) {
+            spdlog::error("area catalogue: {} is not an area with bundles; it cannot be had", key);
+            out[key] = {};
             continue;
         }
         std::vector<BundleEntry> bundles;
@@ -61,13 +70,14 @@ std::optional<std::map<std::string, std::vector<BundleEntry>>> ParseCatalogue(co
             if (ok) entry = {b["id"].get<int>(), b["size"].get<int64_t>(), b["sha256"].get<std::string>()};
             if (!ok || entry.id < 1 || entry.id > MAX_BUNDLE_ID || entry.size < 0 || entry.size > MAX_BUNDLE_BYTES ||
                 !IsHex64(entry.sha256) || bundles.size() >= MAX_BUNDLES) {
-                spdlog::error("area catalogue: a bundle of {} is unusable; the area is left out", key);
+                spdlog::error("area catalogue: a bundle of {} is unusable; the area cannot be had", key);
                 bundles.clear();
                 break;
             }
             bundles.push_back(std::move(entry));
         }
-        if (!bundles.empty()) out[key] = std::move(bundles);
+        if (bundles.empty() && area["bundles"].empty()) spdlog::error("area catalogue: {} has no bundles; it cannot be had", key);
+        out[key] = std::move(bundles);
     }
     return out;
 }
@@ -115,7 +125,12 @@ const std::vector<BundleEntry>* AddressableManager::Bundles(const std::string& a
     const auto& catalogue = State().catalogue;
     if (!catalogue) return nullptr;
     auto found = catalogue->find(address);
-    return found == catalogue->end() ? nullptr : &found->second;
+    return found == catalogue->end() || found->second.empty() ? nullptr : &found->second;
+}
+
+bool AddressableManager::IsListed(const std::string& address) {
+    const auto& catalogue = State().catalogue;
+    return catalogue && catalogue->contains(address);
 }
 
 void AddressableManager::WithCatalogue(std::function<void(bool)> done) {
@@ -169,7 +184,7 @@ std::shared_ptr<AssetOperation> AssetStateValidator::IsValidAddress(const std::s
     }
     AddressableManager::WithCatalogue([op](bool ok) {
         op->status = ok;
-        op->isValidAddress = ok && AddressableManager::Bundles(op->address) != nullptr;
+        op->isValidAddress = ok && AddressableManager::IsListed(op->address);
         op->isDone = true;
     });
     return op;
@@ -184,6 +199,9 @@ std::shared_ptr<AssetOperation> AssetStateValidator::IsAssetDownloaded(const std
         return op;
     }
     AddressableManager::WithCatalogue([op](bool ok) {
+        // A listed area whose entry is unusable fails the check, so start-up retries rather than leave it out.
+        if (ok && !AddressableManager::Bundles(op->address))
+            spdlog::error("area check: {} is listed but cannot be had", op->address);
         op->status = ok && AddressableManager::Bundles(op->address);
         op->isValidAddress = op->status;
         op->isDownloaded = op->status && AddressableManager::MissingBundles(op->address).empty();
@@ -233,15 +251,23 @@ void AssetDownloader::FetchNext(std::shared_ptr<DownloadOperation> op, std::vect
     }
     const int area = *AreaNumberOf(op->address);
     const BundleEntry entry = missing[index];
-    const std::string url = fmt::format("{}{}/{}", AddressableManager::contentAddress, op->address, entry.id);
-    AddressableManager::Keep(platform::Platform::Http().Get(
-        url, REQUEST_TIMEOUT, [this, op, missing = std::move(missing), index, fetched, area, entry](const platform::HttpResponse& r) mutable {
+    platform::HttpRequest request;
+    request.url = fmt::format("{}{}/{}", AddressableManager::contentAddress, op->address, entry.id);
+    request.timeout = REQUEST_TIMEOUT;
+    // A body longer than the catalogue promised is damaged whatever follows: the transfer ends as soon as it
+    // passes that size, so a bad answer costs no more than the bundle would have.
+    request.maxBodyBytes = size_t(std::max<int64_t>(entry.size, 1));
+    AddressableManager::Keep(platform::Platform::Http().Send(
+        std::move(request), [this, op, missing = std::move(missing), index, fetched, area, entry](const platform::HttpResponse& r) mutable {
             const auto fail = [&op](const std::string& why) {
                 spdlog::error("area download: {}", why);
                 op->progress = 0;
                 op->downloadStatus = false;
                 op->isDone = true;
             };
+            if (r.error == platform::HttpError::TooLarge)
+                return fail(fmt::format("bundle {} of {} is damaged (longer than the {} bytes expected); refused", entry.id,
+                                        op->address, entry.size));
             if (!r.Arrived() || r.status != 200)
                 return fail(fmt::format("bundle {} of {} did not arrive ({} {})", entry.id, op->address, r.status, r.errorText));
             // A bundle is kept only when it is what the catalogue promised, byte for byte.
@@ -284,9 +310,10 @@ std::shared_ptr<LoadOperation> AssetLoader::LoadAsset(const std::string& address
     auto content = std::make_shared<platform::Json>(platform::Json::object());
     for (const auto& file : files) {
         const std::optional<std::string> text = platform::ReadFileBytes(file);
-        const platform::Json bundle = text ? platform::Json::parse(*text, nullptr, false) : platform::Json();
+        std::string error = "not a JSON object";
+        const platform::Json bundle = text ? platform::ParseJson(*text, &error).value_or(platform::Json()) : platform::Json();
         if (!bundle.is_object()) {
-            spdlog::error("area load: {} is not a JSON object; {} is not loaded", file.string(), address);
+            spdlog::error("area load: {} is {}; {} is not loaded", file.string(), error, address);
             return op;
         }
         for (const auto& [key, value] : bundle.items()) (*content)[key] = value;

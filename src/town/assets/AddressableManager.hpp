@@ -98,8 +98,11 @@ public:
     // Forgets the catalogue only: the next question reads it again from the back end.
     static void ForgetCatalogue();
 
-    // The catalogue's bundles of a key; none when the key is not in it or the catalogue is not known yet.
+    // The catalogue's bundles of a key; none when the key is not in it, its entry is unusable or the
+    // catalogue is not known yet.
     static const std::vector<BundleEntry>* Bundles(const std::string& address);
+    // The catalogue lists the key, usable or not: the area exists.
+    static bool IsListed(const std::string& address);
     // Fetches the catalogue unless it is known; done(false) when it could not be had.
     static void WithCatalogue(std::function<void(bool)> done);
     // Where bundle i of area N is kept on the device.

@@ -73,7 +73,7 @@ void DiscoveryHeroManager::LoadData() {
     const std::string text = PlayerPrefsHelper::GetString(PrefsKey);
     platform::JsonReadReport report;
     std::string error;
-    auto record = platform::Json::parse(text, nullptr, false).is_object()
+    auto record = platform::ParseJson(text).value_or(platform::Json()).is_object()
                       ? platform::FromJsonTextTolerant<HeroPlayerData>(text, report, &error)
                       : std::nullopt;
     if (record && report.Skipped().empty()) {

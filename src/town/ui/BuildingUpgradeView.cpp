@@ -119,6 +119,13 @@ BaseBuilding* BuildingUpgradeView::Building() const { return building.Get(); }
 
 void BuildingUpgradeView::Show(const UpgradeStepsData* upgradeStepsData, BaseBuilding* owner, PayAction updateDataAction,
                                std::function<void()> onTaskComplete) {
+    // Without a step to pay the popup would open on whatever it showed last, another building's costs and
+    // live button included.
+    const BuildingPlayerData* record = owner ? owner->PlayerData() : nullptr;
+    if (!record || !upgradeStepsData || !upgradeStepsData->Step(record->stepIndex)) {
+        spdlog::error("town: building {} has no step to pay; its upgrade popup stays shut", owner ? owner->BuildingId() : 0);
+        return;
+    }
     building = owner;
     upgradeStepsData_ = upgradeStepsData;
     updateDataAction_ = std::move(updateDataAction);

@@ -165,9 +165,24 @@ void ConversationView::SetButtons(bool tapMode) {
     SetActive(tapToNextButton, tapMode);
     SetActive(skipButton, tapMode);
     SetActive(doneButton, !tapMode);
-    SetActive(moveTopButton, !tapMode);
     canNextDialogueOnTap = tapMode;
+    if (auto* scroll = scrollRect.Get()) scroll->onValueChanged.Register(this, &ConversationView::OnChatScrolled);
+    RefreshMoveTopButton();
 }
+
+bool ConversationView::CanMoveToTop() {
+    engine::ui::ScrollRect* scroll = scrollRect.Get();
+    if (canNextDialogueOnTap || !scroll || !scroll->content) return false;
+    engine::ui::RectTransform* view = scroll->viewport ? scroll->viewport.Get() : engine::ui::RectTransform::Of(scroll->gameObject());
+    if (!view) return false;
+    constexpr float SLACK = 1;  // canvas units: a list that fits to a rounding has nothing to scroll
+    const bool longerThanTheChat = scroll->content->rect().height > view->rect().height + SLACK;
+    return longerThanTheChat && scroll->verticalNormalizedPosition() < 0.999f;
+}
+
+void ConversationView::RefreshMoveTopButton() { SetActive(moveTopButton, CanMoveToTop()); }
+
+void ConversationView::OnChatScrolled(engine::Vec2) { RefreshMoveTopButton(); }
 
 void ConversationView::OnHideStart() {
     BaseView::OnHideStart();

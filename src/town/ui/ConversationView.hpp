@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math.hpp"
 #include "engine/Routine.hpp"
 #include "frame/ui/BaseView.hpp"
 #include "town/story/DialogueData.hpp"
@@ -76,6 +77,9 @@ public:
     float ScrollSpeed() const { return scrollSpeed > 0 ? scrollSpeed : DEFAULT_SCROLL_SPEED; }
     // Rebuilds the bubbles' layout at once (a bubble growing into place).
     void RebuildLayout();
+    // The way back to the first line is offered only once the list has left it: while reading back, with
+    // more lines than the chat shows, scrolled away from the top.
+    bool CanMoveToTop();
 
     // The view's scene values ({"scrollSpeed": 2}); a speed of 0 or below is named and the default stays.
     static float ReadScrollSpeed(const data::ContentValue& root);
@@ -106,6 +110,8 @@ private:
     void SetDoneMode();
     void SetTapMode();
     void SetButtons(bool tapMode);
+    void RefreshMoveTopButton();
+    void OnChatScrolled(engine::Vec2 normalizedPosition);
     engine::Routine ScrollToBottom();
     engine::Routine SkipDialogues();
     engine::Routine MoveToTop();

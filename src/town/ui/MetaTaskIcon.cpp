@@ -77,6 +77,8 @@ void MetaTaskIcon::OnClick() {
 }
 
 void MetaTaskIcon::OpenBuildingUpgradeView() {
+    // Nothing to pay, no popup: the town stays as it is rather than lose its icons to a popup that cannot open.
+    if (!CurrentStep(building_.Get(), upgradeStepsData_)) return;
     services::HideSideIcons();
     if (auto* areas = AreaManager::Instance()) areas->HideTaskIcons();
     auto* registry = frame::ui::MainUIManager::Instance();

@@ -55,5 +55,6 @@ bool ToastShown(const std::string& text) {
 }
 
 std::string BadgeText() { return StorageButton().itemCountText.Get()->text(); }
+bool BadgeShown() { return StorageButton().itemCountText.Get()->gameObject().activeInHierarchy(); }
 
 }  // namespace dunmere::board::storage::testing

@@ -29,7 +29,8 @@ void OpenStorageScreen(support::GameHarness& game);
 frame::PlayerData SavedPlayerData(support::GameHarness& game);
 // A toast of the brown-border style showing the text is on screen.
 bool ToastShown(const std::string& text);
-// The badge on the storage button.
+// The badge on the storage button: its number, and whether it is on screen at all.
 std::string BadgeText();
+bool BadgeShown();
 
 }  // namespace dunmere::board::storage::testing

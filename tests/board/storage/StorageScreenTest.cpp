@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,14 @@
 #include "board/BoardProbe.hpp"
 #include "board/ItemFactory.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/ui/LayoutRebuilder.hpp"
 #include "frame/DataManager.hpp"
+#include "frame/ui/HomeView.hpp"
+#include "frame/ui/MainUIManager.hpp"
+#include "frame/ui/ToastMessageView.hpp"
 #include "support/CaseNames.hpp"
 #include "support/ErrorLines.hpp"
+#include "town/TownGame.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -18,6 +24,17 @@ using namespace dunmere::board::storage::testing;
 namespace {
 
 const std::string SHELL_RECORD = R"({"itemId":{"categoryId":18,"tier":1},"itemtype":14})";
+
+// The toast on show floats over the middle of the storage screen, so one from a slot at the screen's edge
+// is not pushed off it.
+bool ToastOverTheMiddle() {
+    const auto* toasts = frame::ui::MainUIManager::Instance()->GetView<frame::ui::ToastMessageView>();
+    const float middle = support::GameHarness::ScreenPointOf(StorageScreen().gameObject()).x;
+    for (const auto& toast : toasts->Pool(frame::ui::StyleType::BrownBorder))
+        if (toast.Get() && toast.Get()->activeSelf())
+            return std::abs(support::GameHarness::ScreenPointOf(*toast.Get()).x - middle) < 2.f;
+    return false;
+}
 
 // What a slot shows after a refresh.
 enum class Look { Item, Empty, ForSale, Scene };
@@ -108,9 +125,37 @@ TEST(StorageScreen, TakingOutOntoAFullBoardKeepsTheItemStoredAndSaysSo) {
     game.Step(2);
 
     EXPECT_TRUE(ToastShown("Board Full!"));
+    EXPECT_TRUE(ToastOverTheMiddle());
     EXPECT_EQ(Storage().storageDataHandler.storagePlayerData().storageItemsData, std::vector<std::string>{SHELL_RECORD});
     EXPECT_EQ(LookOf(*StorageScreen()._storageSlotViews[0].Get()), Look::Item);
     EXPECT_EQ(BadgeText(), "1");
+}
+
+
+// Over the town there is no board to take an item out to: the tap leaves the item stored and tells the
+// player, at the slot, that items come out onto the board.
+TEST(StorageScreen, InTheTownATappedItemStaysStoredAndThePlayerIsToldWhereItemsComeOut) {
+    town::testing::TownGame town;
+    ASSERT_TRUE(town.EnterTown());
+    support::GameHarness& game = town.game;
+    Storage().storageDataHandler.storagePlayerData().storageItemsData = {SHELL_RECORD};
+    auto& home = *frame::ui::MainUIManager::Instance()->GetView<frame::ui::HomeView>();
+    engine::GameObject* storageButton = home.bottomPanel.Get()->gameObject().FindChild("StorageButton");
+    ASSERT_NE(storageButton, nullptr);
+    engine::ui::LayoutRebuilder::RebuildPending();
+    game.Tap(*storageButton);
+    ASSERT_TRUE(game.StepUntil([] { return StorageScreen().canHide; }, 120));
+    const ui::StorageSlotView& slot = *StorageScreen()._storageSlotViews[0].Get();
+    ASSERT_EQ(LookOf(slot), Look::Item);
+
+    game.Tap(slot.gameObject());
+    game.Step(2);
+
+    EXPECT_TRUE(ToastShown(storage::StorageManager::TAKE_OUT_ON_BOARD_TEXT));
+    EXPECT_TRUE(ToastOverTheMiddle());
+    EXPECT_EQ(Storage().storageDataHandler.storagePlayerData().storageItemsData, std::vector<std::string>{SHELL_RECORD});
+    EXPECT_EQ(LookOf(slot), Look::Item);
+    EXPECT_TRUE(StorageScreen().IsActive());
 }
 
 }  // namespace

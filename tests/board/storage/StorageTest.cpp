@@ -96,6 +96,7 @@ TEST_P(DroppingOnStorage, TheRulesDecideAndTheSaveFollows) {
         EXPECT_EQ(saved.gameplayData.storagePlayerData.storageItemsData, entries);
     }
     EXPECT_EQ(BadgeText(), std::to_string(entries.size()));
+    EXPECT_EQ(BadgeShown(), !entries.empty()) << "an empty storage wears no badge";
     EXPECT_EQ(frame::DataManager::GetMaterialValue(BRICK.categoryId), c.material ? 1 : 0);
     if (c.material) {
         EXPECT_EQ(saved.materialsPlayerData["materialsData"]["201"], 1);

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "board/BoardItemHandler.hpp"
 #include "board/BoardManager.hpp"
 #include "board/BoardProbe.hpp"
+#include "board/ItemFactory.hpp"
 #include "board/input/ItemSelectionHandler.hpp"
 #include "board/sources/SimpleSourceItem.hpp"
 #include "board/ui/InfoButton.hpp"
@@ -28,6 +30,7 @@
 #include "frame/util/Extension.hpp"
 #include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
+#include "tutorial/TutorialManager.hpp"
 #include "board/ui/BoardScreenProbe.hpp"
 
 using namespace dunmere;
@@ -42,6 +45,10 @@ const CellId FLATBREAD_CELL{2, 3};  // Bakery 3, wrapped
 const CellId BOX_CELL{1, 0};
 const CellId FARM_CRATE_CELL{4, 2};  // Farm Crate, a tapped source
 const CellId COIN_CELL{8, 3};        // Copper Coin, a collectible
+const CellId HELPING_HAND_CELL{6, 1};  // a tap-plus booster
+const CellId HOURGLASS_CELL{6, 6};     // a timer booster
+const CellId EMPTY_CELL{2, 0};
+const ItemId BAKERY_2{16, 2};  // Flour Bowl, 5 gems to buy
 const ItemId BAKERY_3{16, 3};
 
 bool Settled() {
@@ -169,9 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"DynamicChest", ItemType::DynamicChestItem, "SpecialChestItemInfoView", "Thing (Lvl 4)"},
                       KindCase{"HeroChest", ItemType::HeroChestItem, "SpecialChestItemInfoView", "Thing"},
                       KindCase{"ItemChest", ItemType::ItemChestItem, "ItemChestInfoView", "Thing"},
-                      KindCase{"Bubble", ItemType::Bubble, "SourceInfoView", "Thing (Lvl 4)"},
-                      KindCase{"TimerSkipBooster", ItemType::TimerSkipBooster, nullptr, ""},
-                      KindCase{"TapPlusBooster", ItemType::TapPlusBooster, nullptr, ""}),
+                      KindCase{"Bubble", ItemType::Bubble, "BubbleInfoView", "Bubble Item"},
+                      KindCase{"TimerSkipBooster", ItemType::TimerSkipBooster, "DefaultInfoView", "Thing (Lvl 4)"},
+                      KindCase{"TapPlusBooster", ItemType::TapPlusBooster, "DefaultInfoView", "Thing (Lvl 4)"}),
     support::CaseName{});
 
 TEST_F(InfoPanel, TappingItemsOnTheBoardDescribesEachAndAPlainOneOffersItsPrice) {
@@ -269,6 +276,124 @@ TEST_F(InfoPanel, ASaleIsKeptWhenThePlayerTouchesTheBoardAgain) {
     EXPECT_TRUE(CellAt(WHEAT_CELL).IsEmpty());
     EXPECT_EQ(Title(), "Flatbread (Lvl 3)");
 }
+
+// A booster selected after a plain item is described itself, with nothing to sell: a press where the
+// plain item's sell button stood takes nothing off the board, neither the booster nor the plain item.
+TEST_F(InfoPanel, ABoosterIsDescribedAndThePreviousItemsSellButtonTakesNothing) {
+    auto& coins = *frame::DataManager::Coin();
+    const int before = coins.Value();
+    TapCell(WHEAT_CELL);
+    auto& plain = static_cast<SimpleItemInfoView&>(current());
+    ASSERT_TRUE(On(plain.sellButton));
+    const engine::Vec2 sellAt = support::GameHarness::ScreenPointOf(*plain.sellButton.Get());
+    BaseItem* wheat = CellAt(WHEAT_CELL).baseItem();
+
+    for (const auto& [cell, title, hint] : {std::tuple{HELPING_HAND_CELL, "Helping Hand (Lvl 1)", "Drop on a Farm Crate"},
+                                            std::tuple{HOURGLASS_CELL, "Hourglass (Lvl 1)", "Drop on a cooling source"}}) {
+        SCOPED_TRACE(title);
+        BaseItem* booster = CellAt(cell).baseItem();
+        TapCell(cell);
+        ASSERT_EQ(input::ItemSelectionHandler::Instance()->SelectedItem(), booster);
+        EXPECT_EQ(current().gameObject().name(), "DefaultInfoView");
+        EXPECT_EQ(Title(), title);
+        EXPECT_NE(Description().find(hint), std::string::npos) << Description();
+        EXPECT_FALSE(On(plain.sellButton));
+        EXPECT_FALSE(On(plain.deleteButton));
+
+        // Twice: a first press would take it off, the second make that final.
+        for (int press = 0; press < 2; ++press) {
+            game.TapAt(sellAt);
+            game.Step(2);
+        }
+        EXPECT_EQ(CellAt(cell).baseItem(), booster);
+        EXPECT_TRUE(input::ItemSelectionHandler::IsOnBoard(booster));
+        EXPECT_EQ(CellAt(WHEAT_CELL).baseItem(), wheat);
+        EXPECT_FALSE(BoardItemHandler::Instance()->HasPendingSale());
+        EXPECT_EQ(BoardItemHandler::Instance()->deletedItem(), nullptr);
+        EXPECT_EQ(coins.Value(), before);
+        EXPECT_NE(probe::SavedRecord(game, cell), "");
+    }
+}
+
+// A hidden plain view describes nothing: its buttons, pressed by anything, act on no former item.
+TEST_F(InfoPanel, AHiddenPlainViewsButtonsTakeNothingOff) {
+    TapCell(WHEAT_CELL);
+    auto& plain = static_cast<SimpleItemInfoView&>(current());
+    TapCell(COIN_CELL);
+    ASSERT_NE(panel().currentActiveInfoView(), &plain);
+    plain.OnSellClick();
+    plain.OnDeleteClick();
+    EXPECT_FALSE(BoardItemHandler::Instance()->HasPendingSale());
+    EXPECT_EQ(BoardItemHandler::Instance()->deletedItem(), nullptr);
+    EXPECT_TRUE(input::ItemSelectionHandler::IsOnBoard(CellAt(WHEAT_CELL).baseItem()));
+    EXPECT_TRUE(input::ItemSelectionHandler::IsOnBoard(CellAt(COIN_CELL).baseItem()));
+}
+
+// --- A bubble ------------------------------------------------------------------------------------------------
+
+struct BubblePanelCase {
+    const char* name;
+    bool popLearnt;  // the free-bubble tutorial is complete
+};
+
+class InfoPanelBubble : public InfoPanel, public ::testing::WithParamInterface<BubblePanelCase> {
+protected:
+    // A bubbled Flour Bowl in an empty cell, selected with a tap.
+    // The panel's view after the tap, when it is the bubble's.
+    BubbleInfoView* SelectBubble() {
+        BaseItem* bubble = ItemFactory::Instance()->GenerateItem(BAKERY_2, ItemType::Bubble);
+        if (!bubble) return nullptr;
+        CellAt(EMPTY_CELL).SetItem(*bubble, true);
+        game.Step(5);
+        TapCell(EMPTY_CELL);
+        EXPECT_EQ(input::ItemSelectionHandler::Instance()->SelectedItem(), bubble);
+        return dynamic_cast<BubbleInfoView*>(&current());
+    }
+};
+
+TEST_P(InfoPanelBubble, SaysWhatABubbleIsWithItsTimerAndOffersOrTheFreePopWhileItIsLearnt) {
+    const BubblePanelCase& c = GetParam();
+    auto& tutorials = *tutorial::TutorialManager::Instance();
+    if (!c.popLearnt) tutorials.incomplete.insert(tutorial::TutorialType::FreeBubblePop);
+    ASSERT_TRUE(game.StepUntil([] { return economy::AdManager::Instance()->IsRewardVideoAvailable(); }));
+
+    BubbleInfoView* shown = SelectBubble();
+    ASSERT_NE(shown, nullptr) << current().gameObject().name();
+    BubbleInfoView& view = *shown;
+    EXPECT_EQ(Title(), "Bubble Item");
+    EXPECT_EQ(Description(), "Instantly claim your item with a pop, or let it open over time.");
+    // The info button leads to the wrapped item's chain.
+    EXPECT_EQ(view.infoButton.Get()->itemId(), BAKERY_2);
+    EXPECT_TRUE(view.timerText.Get()->gameObject().activeInHierarchy());
+    EXPECT_FALSE(view.timerText.Get()->text().empty());
+
+    auto* gems = dynamic_cast<economy::CurrencyPurchaseButton*>(view.buttonController.Get()->GetActiveButton());
+    auto* ad = view.adButtonController.Get()->GetActiveButton();
+    if (c.popLearnt) {
+        ASSERT_NE(gems, nullptr);
+        EXPECT_EQ(gems->_text.Get()->text(), "5");
+        EXPECT_NE(ad, nullptr);  // the sample's Flour Bowl may be freed by a video
+        EXPECT_FALSE(On(view.freeButton));
+        return;
+    }
+    EXPECT_EQ(gems, nullptr);
+    EXPECT_EQ(ad, nullptr);
+    ASSERT_TRUE(On(view.freeButton));
+
+    // The free pop frees the Flour Bowl into the bubble's cell; the next bubble is paid for.
+    const int gemsBefore = frame::DataManager::Gems()->Value();
+    TapWidget(view.freeButton);
+    game.Step(30);
+    ASSERT_NE(CellAt(EMPTY_CELL).baseItem(), nullptr);
+    EXPECT_EQ(CellAt(EMPTY_CELL).baseItem()->itemType(), ItemType::ServableItem);
+    EXPECT_EQ(CellAt(EMPTY_CELL).baseItem()->itemId(), BAKERY_2);
+    EXPECT_EQ(frame::DataManager::Gems()->Value(), gemsBefore);
+    EXPECT_TRUE(tutorials.IsTutorialComplete(tutorial::TutorialType::FreeBubblePop));
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, InfoPanelBubble,
+                         ::testing::Values(BubblePanelCase{"PopLearnt", true}, BubblePanelCase{"FirstPop", false}),
+                         support::CaseName{});
 
 // --- A cooling source's recharge offer ---------------------------------------------------------------------
 
@@ -402,6 +527,42 @@ TEST_F(InfoPanel, ASourcesPopupShowsWhatItGivesAndEveryInstanceOpenShowsNothingM
     game.Step(1);
     for (const auto& ref : handler.mainItemInfoViews) EXPECT_NE(ref.Get()->_itemName.Get()->text(), "Green Apple");
     EXPECT_EQ(handler.mainItemInfoViews.back().Get()->_itemName.Get()->text(), before);
+}
+
+// A chest that gives what it holds once shows that, with no chain of its own and no level: the Material
+// Crate lists every material item it may give, since it decides which when it is opened.
+TEST_F(InfoPanel, AOneTimeChestsPopupShowsWhatItGivesAndNoChain) {
+    struct ChestCase {
+        const char* name;
+        CellId cell;
+        std::vector<ItemId> gives;  // empty: not checked one by one
+    };
+    const std::vector<ChestCase> cases = {
+        {"MaterialCrate", {6, 5}, {{201, 1}, {201, 2}, {202, 1}, {202, 2}, {203, 1}, {203, 2}}},
+        {"HeroChest", {5, 3}, {{18, 2}, {22, 2}, {23, 2}}},
+        {"ItemChest", {3, 3}, {}},
+    };
+    for (const ChestCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TapCell(c.cell);
+        TapWidget(&current().infoButton.Get()->gameObject());
+        MainItemInfoVIew* popup = OpenPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->_itemName.Get()->text(), CellAt(c.cell).baseItem()->baseItemDataSO()->itemName);
+        const InfoChainCategory& chain = *popup->infoChainCategory.Get();
+        EXPECT_FALSE(chain.gameObject().activeSelf());
+        EXPECT_FALSE(chain.itemTierText.Get()->gameObject().activeSelf());
+        const InfoGeneratesCategory& gives = *popup->infoGeneratesCategory.Get();
+        ASSERT_TRUE(gives.gameObject().activeSelf());
+        EXPECT_TRUE(StateOf(gives, 0).on);
+        for (size_t i = 0; i < c.gives.size(); ++i) EXPECT_EQ(gives.chainItemViews[i].Get()->itemId(), c.gives[i]) << i;
+        if (!c.gives.empty()) {
+            EXPECT_FALSE(StateOf(gives, c.gives.size()).on);
+        }
+        game.Tap(*popup->gameObject().FindChild("Panel")->FindChild("Close"));
+        game.Step(30);
+        ASSERT_FALSE(popup->IsActive());
+    }
 }
 
 TEST_F(InfoPanel, AChainLongerThanTheSlotsShowsTheFirstOnesAndSaysSo) {

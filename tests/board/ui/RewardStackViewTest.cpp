@@ -12,6 +12,7 @@
 #include "frame/PlayerData.hpp"
 #include "frame/util/Constants.hpp"
 #include "platform/FrameCommit.hpp"
+#include "support/ErrorLines.hpp"
 #include "support/GameHarness.hpp"
 
 using namespace dunmere;
@@ -89,4 +90,44 @@ TEST(RewardStackView, AFullBoardKeepsTheItem) {
     EXPECT_EQ(SavedStack(game), stack);
     EXPECT_EQ(view->RewardCountText.Get()->text(), std::to_string(stack.size()));
     EXPECT_TRUE(storage::testing::ToastShown("Board Full!"));
+}
+
+// Entries that name no item of the catalogue (id 20 was the coin purse of older saves; 999 never was) do
+// not block the stack: a tap drops them with an error line, saves, and places the next entry; a stack of
+// nothing else empties and the button pops away.
+TEST(RewardStackView, EntriesTheCatalogueDoesNotKnowAreDroppedAndTheTapGoesOn) {
+    const ItemId OLD_COIN_PURSE{20, 1}, NEVER_MADE{999, 2};
+    for (bool knownBelow : {true, false}) {
+        SCOPED_TRACE(knownBelow ? "a known entry below" : "unknown entries only");
+        support::GameHarness game;
+        ASSERT_TRUE(probe::BootToSampleBoard(game, CellId{5, 1}));
+        auto& stack = RewardStackView::RewardStack();
+        const std::vector<ItemId> known = stack;
+        if (!knownBelow) stack.clear();
+        stack.push_back(OLD_COIN_PURSE);
+        stack.push_back(NEVER_MADE);
+        RewardStackView* view = RewardStackView::Current();
+        view->Init();
+        Cell* target = BoardManager::Instance()->TryToGetEmptyCell();
+        const size_t items = BoardItemHandler::Instance()->GetBoardItems().size();
+        support::ErrorLines errors;
+
+        game.Tap(view->RewardStackButton.Get()->gameObject());
+        game.Step(2);
+
+        EXPECT_TRUE(errors.Has("reward stack: the entry 999_2 names no item of the catalogue; it is dropped")) << errors.Text();
+        EXPECT_TRUE(errors.Has("reward stack: the entry 20_1 names no item of the catalogue; it is dropped"));
+        if (knownBelow) {
+            ASSERT_NE(target->baseItem(), nullptr);
+            EXPECT_EQ(target->baseItem()->itemId(), known.back());
+            EXPECT_EQ(SavedStack(game), std::vector<ItemId>(known.begin(), known.end() - 1));
+            EXPECT_EQ(view->RewardCountText.Get()->text(), std::to_string(known.size() - 1));
+            EXPECT_EQ(Shown(*view), SpriteOf(known[known.size() - 2]));
+        } else {
+            EXPECT_EQ(BoardItemHandler::Instance()->GetBoardItems().size(), items);
+            EXPECT_TRUE(SavedStack(game).empty());
+            game.Step(30);
+            EXPECT_FALSE(view->IsShown());
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/AdLimitConfigsData.hpp"
+#include "economy/store/LogCapture.hpp"
 #include "economy/ads/AdLimitManager.hpp"
 #include "frame/FrameTestWorld.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
@@ -127,6 +128,37 @@ TEST(AdLimits, CorruptRecordIsKeptAsBackupAndReplacedByFullCounts) {
     Launch game(kv, DateTime(2026, 6, 1, 12, 0, 0), Limits(3, 1440));
     EXPECT_EQ(kv->GetString(AdLimitManager::CORRUPT_BACKUP_KEY), "{\"adLimitPlayerDatas\": [");
     EXPECT_EQ(game.Saved().adCount, 3);
+}
+
+// A session under a server clock a week ahead saved resets a week away; once the clock is right again, the
+// watched-out placement waits one period at most, not the week.
+TEST(AdLimits, AResetSavedUnderAClockAheadWaitsOnePeriodAtMost) {
+    const DateTime noon(2026, 6, 1, 12, 0, 0);
+    auto kv = std::make_shared<platform::MemoryKeyValueStore>();
+    {
+        Launch ahead(kv, noon + TimeSpan::FromDays(7), Limits(2, 360));
+        ahead.Watch(2);
+        EXPECT_FALSE(ahead.Available());
+        ASSERT_EQ(ahead.limits->adsLimitPlayerData.adLimitPlayerDatas.at(AdPlacement::SourceRecharge).nextLimitRefresh,
+                  DateTime(2026, 6, 9, 0, 0, 0));
+    }
+    {
+        support::LogCapture log;
+        Launch righted(kv, noon, Limits(2, 360));
+        EXPECT_FALSE(righted.Available()) << "the count watched out stays out for the period";
+        EXPECT_EQ(righted.Saved().nextLimitRefresh, noon + TimeSpan::FromMinutes(360));
+        EXPECT_EQ(righted.limits->adsLimitPlayerData.adLimitPlayerDatas.at(AdPlacement::SourceRecharge).nextLimitRefresh,
+                  noon + TimeSpan::FromMinutes(1440));
+        EXPECT_TRUE(log.Has("ClaimBubble")) << log.Text();
+        EXPECT_TRUE(log.Has("SourceRecharge")) << log.Text();
+        righted.w.clock->Advance(TimeSpan::FromMinutes(360));
+        EXPECT_TRUE(righted.Available()) << "one period later";
+        righted.Watch(2);
+    }
+    // A reset within its period is left as it is.
+    Launch next(kv, noon + TimeSpan::FromMinutes(362), Limits(2, 360));
+    EXPECT_EQ(next.Saved().nextLimitRefresh, DateTime(2026, 6, 2, 0, 0, 0));
+    EXPECT_FALSE(next.Available());
 }
 
 // A placement switched off (no videos per period) or missing from the tuning is unavailable whatever is saved;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/sdl/MixerAudio.hpp"
 
@@ -62,6 +64,24 @@ TEST_F(MixerAudioTest, PlaysAndMutesBusesOnWhateverDeviceOpens) {
     audio.Stop(click);
     audio.Stop(music);
     audio.Stop(AudioEventInstance{12345});
+}
+
+TEST(DesignRenderer, GivesEachDesignRenderedOnceWhetherItsWorkerGotThereFirstOrNot) {
+    SfxrParams low, high;
+    low.baseFreq = 0.2;
+    high.baseFreq = 0.6;
+    const auto lowWav = EncodeWav(RenderEffect(low), SynthRate);
+    const auto highWav = EncodeWav(RenderEffect(high), SynthRate);
+    DesignRenderer renderer;
+    renderer.Add("a", low);
+    renderer.Add("b", low);
+    renderer.Add("b", high);  // given again: the later design is the one
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(renderer.Take("b"), highWav);
+    EXPECT_EQ(renderer.Take("a"), lowWav);
+    EXPECT_EQ(renderer.Take("a"), std::nullopt);  // taken
+    EXPECT_EQ(renderer.Take("c"), std::nullopt);
+    for (int i = 0; i < 20; ++i) renderer.Add("d" + std::to_string(i), high);  // dropped unrendered at the end
 }
 
 TEST(CreateAudioBackend, DummyDriverMeansRecordedSound) {

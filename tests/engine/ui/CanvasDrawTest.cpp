@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiFixture.hpp"
+#include "engine/Assets.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/Text.hpp"
@@ -84,6 +85,43 @@ TEST_F(UiTest, ScaledCanvasesScaleFontsAndSizeTags) {
     EXPECT_FLOAT_EQ(list.commands[0].fontSize, 15);
     EXPECT_EQ(list.commands[0].text, "<size=20>9</size> coins");
     EXPECT_EQ(list.commands[0].dst, (Rect{0, 1950, 200, 50}));
+}
+
+// The headless measure: 0.6 of the size per letter in bold, lines 1.2 of the size apart.
+TEST_F(UiTest, ShrinkToFitTextsComeDownUntilTheyFitTheirRectangle) {
+    const struct {
+        const char* text;
+        bool wrap;
+        Vec2 box;
+        float drawn;  // font size, in pixels on this canvas
+    } rows[] = {
+        {"Play", false, {400, 100}, 50},                 // fits: the designed size
+        {"Complete Step", false, {390, 100}, 50},        // 13 letters at 50 are exactly 390 wide
+        {"Complete Step", false, {195, 100}, 25},        // one line shrinks straight to its width
+        {"Hazel's Bakery", true, {400, 70}, 46},         // a second line does not fit: one step down, one line
+        {"Save Progress", true, {300, 100}, 38.93f},     // steps down until its two lines fit the height
+        {"Extraordinarily", true, {100, 200}, 20},       // one word never breaks: it shrinks to 40% at most
+    };
+    for (const auto& row : rows) {
+        GameObject* label = Box(canvasObject, "label", {0, 0, row.box.x, row.box.y}, false);
+        auto& text = label->AddComponent<Text>();
+        text.SetText(row.text);
+        text.fontSize = 50;
+        text.bold = true;
+        text.wrap = row.wrap;
+        text.shrinkToFit = true;
+        const DrawList list = Draw();
+        ASSERT_EQ(list.commands.size(), 1u) << row.text;
+        EXPECT_LE(list.commands[0].fontSize, row.drawn + 0.05f) << row.text;
+        EXPECT_GE(list.commands[0].fontSize, row.drawn * 0.92f - 0.05f) << row.text;
+        const Vec2 drawn = Assets::MeasureText(row.text, list.commands[0].fontSize, row.wrap ? row.box.x : 0, true);
+        if (std::string(row.text) != "Extraordinarily") {
+            EXPECT_LE(drawn.x, row.box.x + 0.5f) << row.text;
+            EXPECT_LE(drawn.y, row.box.y + 0.5f) << row.text;
+        }
+        label->Destroy();
+        Step();
+    }
 }
 
 }  // namespace

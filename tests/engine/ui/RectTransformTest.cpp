@@ -77,12 +77,25 @@ TEST_F(UiTest, ResizingTheScreenMovesAnchoredChildrenAndStretchesStretchedOnes) 
 
 TEST_F(UiTest, ScalerFitsTheReferenceResolutionToTheScreen) {
     auto& scaler = canvasObject->AddComponent<CanvasScaler>();
-    Screen::SetSize(540, 960);
-    Step();
-    EXPECT_NEAR(canvas->scaleFactor(), 0.5f, 1e-4f);
-    EXPECT_NEAR(RT(canvasObject).rect().width, 1080, 0.01f);
-    EXPECT_NEAR(RT(canvasObject).rect().height, 1920, 0.01f);
-    // A wider screen matched by height.
+    // By default the window's smaller side against the reference: the 1080 x 1920 layout always fits,
+    // and the canvas grows along the other side.
+    const struct {
+        int width, height;
+        float scale, canvasWidth, canvasHeight;
+    } rows[] = {
+        {540, 960, 0.5f, 1080, 1920},     {432, 960, 0.4f, 1080, 2400},  {540, 1200, 0.5f, 1080, 2400},
+        {768, 1024, 1024.f / 1920, 1440, 1920}, {960, 540, 540.f / 1920, 3413.33f, 1920},
+        {1280, 720, 0.375f, 3413.33f, 1920},
+    };
+    for (const auto& row : rows) {
+        Screen::SetSize(row.width, row.height);
+        Step();
+        EXPECT_NEAR(canvas->scaleFactor(), row.scale, 1e-4f) << row.width << "x" << row.height;
+        EXPECT_NEAR(RT(canvasObject).rect().width, row.canvasWidth, 0.01f) << row.width << "x" << row.height;
+        EXPECT_NEAR(RT(canvasObject).rect().height, row.canvasHeight, 0.01f) << row.width << "x" << row.height;
+    }
+    // Matched by height, a wider screen.
+    scaler.screenMatchMode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
     scaler.matchWidthOrHeight = 1;
     Screen::SetSize(1080, 960);
     Step();
