@@ -1,5 +1,7 @@
 #include "board/BaseItem.hpp"
 
+#include <string>
+
 #include "board/BoardItemHandler.hpp"
 #include "board/BoardServices.hpp"
 #include "board/Cell.hpp"
@@ -10,6 +12,7 @@
 #include "engine/Transform.hpp"
 #include "engine/world2d/SortingGroup.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
+#include "engine/world2d/TextRenderer.hpp"
 #include "frame/data/BoardPlayerData.hpp"
 
 namespace dunmere::board {
@@ -94,6 +97,7 @@ void BaseItem::SetItemPicture() {
     if (!asset || !sprites) return;
     if (auto* picture = spriteRenderer.Get()) picture->SetSprite(sprites->GetItemSprite(asset->itemId));
     if (auto* tile = tileRenderer.Get()) tile->color = sprites->GetTierColour(asset->itemId.tier);
+    if (auto* tier = tierText.Get()) tier->text = std::to_string(asset->itemId.tier);
 }
 
 void BaseItem::SetSprite() {

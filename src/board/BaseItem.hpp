@@ -27,6 +27,7 @@ class BaseItemDataSO;
 namespace dunmere::engine::world2d {
 class SpriteRenderer;
 class SortingGroup;
+class TextRenderer;
 }  // namespace dunmere::engine::world2d
 
 namespace dunmere::board {
@@ -41,10 +42,12 @@ public:
     // --- Template data ---------------------------------------------------------------------------
     // Whether a press may pick the item up and drag it.
     bool CanMove = true;
-    // The item's picture, the tier-coloured tile under it, and the badge of a chain's last tier.
+    // The item's picture, the tier-coloured tile under it, the badge of a chain's last tier, and the
+    // tier's number on a small badge in the tile's corner.
     engine::Ref<engine::world2d::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::world2d::SpriteRenderer> tileRenderer;
     engine::Ref<engine::GameObject> maxTick;
+    engine::Ref<engine::world2d::TextRenderer> tierText;
     engine::Ref<engine::world2d::SortingGroup> _sortingGroup;
 
     // --- Identity --------------------------------------------------------------------------------

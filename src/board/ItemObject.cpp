@@ -8,6 +8,7 @@
 #include "engine/world2d/SortingGroup.hpp"
 #include "engine/world2d/SortingLayers.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
+#include "engine/world2d/TextRenderer.hpp"
 #include "scenes/MainScene.hpp"
 
 namespace dunmere::board {
@@ -17,6 +18,12 @@ namespace {
 constexpr float TILE_SIZE = 0.94f;
 constexpr float PICTURE_SIZE = 0.72f;
 constexpr float TICK_SIZE = 0.3f;
+// The look of the item's tile, with its tier's badge in the top-left corner (vector art under
+// content/sprites/ui/).
+constexpr const char* TILE_SPRITE = "ui/tile.svg";
+// The tier's number, from the tile's top-left corner, on the badge's middle.
+constexpr float TIER_FONT_SIZE = 0.15f;
+constexpr engine::Vec2 TIER_TEXT_BOX{0.79f, 0.86f};
 }  // namespace
 
 int BoardWorldLayer() { return scenes::BOARD_LAYER; }
@@ -47,6 +54,7 @@ void BuildItemLook(engine::GameObject& object, BaseItem& item) {
     engine::GameObject* tileObject = object.CreateChild("Tile");
     tileObject->layer = BoardWorldLayer();
     auto& tile = tileObject->AddComponent<SpriteRenderer>();
+    tile.SetSprite(TILE_SPRITE);
     tile.size = {TILE_SIZE, TILE_SIZE};
     tile.sortingOrder = 0;
 
@@ -65,7 +73,17 @@ void BuildItemLook(engine::GameObject& object, BaseItem& item) {
     tick.sortingOrder = 2;
     tickObject->SetActive(false);
 
+    // The tier's number sits on the badge drawn in the tile's top-left corner; the tile's own object
+    // carries it, so that it costs the frame no transform of its own.
+    auto& tierText = tileObject->AddComponent<engine::world2d::TextRenderer>();
+    tierText.fontSize = TIER_FONT_SIZE;
+    tierText.bold = true;
+    tierText.alignment = engine::TextAlign::UpperLeft;
+    tierText.size = TIER_TEXT_BOX;
+    tierText.sortingOrder = 3;
+
     item.spriteRenderer = &picture;
+    item.tierText = &tierText;
     item.tileRenderer = &tile;
     item.maxTick = tickObject;
     item._sortingGroup = &group;

@@ -20,8 +20,8 @@ enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCen
 
 struct DrawCommand {
     DrawKind kind = DrawKind::Sprite;
-    // Sprite: a sprite name ("emoji:🍎" from the emoji font, otherwise a PNG under content/sprites/, or
-    // "" for a plain white quad tinted by color).
+    // Sprite: a sprite name ("emoji:🍎" from the emoji font, "name.svg" vector art under content/sprites/,
+    // otherwise a PNG under content/sprites/, or "" for a plain white quad tinted by color).
     std::string sprite;
     Rect dst;              // destination before rotation, pixels, top-left origin
     float rotation = 0;    // degrees clockwise on screen, about the pivot
@@ -29,7 +29,8 @@ struct DrawCommand {
     Color color = Color::White();
     bool flipX = false, flipY = false;
     ImageType imageType = ImageType::Simple;
-    float sliceBorder[4] = {0, 0, 0, 0};  // left, bottom, right, top in source pixels (sliced images)
+    float sliceBorder[4] = {0, 0, 0, 0};  // left, bottom, right, top in source pixels, canvas units for vector art
+    float sliceScale = 0;  // vector art: screen pixels per unit of its border where drawn (0: the art scale)
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;                 // filled images, 0..1
     int fillOrigin = 0;
@@ -48,7 +49,13 @@ struct DrawCommand {
 struct DrawList {
     std::vector<DrawCommand> commands;
     Color clearColor{0.1f, 0.1f, 0.12f, 1};
-    void Clear() { commands.clear(); }
+    // Screen pixels per canvas unit, at which vector art (".svg" sprites) is rasterised: the largest scale
+    // of the frame's root canvases, which changes only with the window's size; 0 when no canvas draws.
+    float artScale = 0;
+    void Clear() {
+        commands.clear();
+        artScale = 0;
+    }
 };
 
 // Anything that contributes to the frame's DrawList (a camera's world, a canvas). Lower order draws first.

@@ -49,6 +49,17 @@ engine::ui::Image& AddImage(engine::GameObject& g, const std::string& colorHex, 
     return image;
 }
 
+engine::ui::Image& UseArt(engine::ui::Image& image, const ArtPiece& piece) {
+    image.SetSprite(piece.sprite);
+    image.type = piece.border > 0 ? engine::ImageType::Sliced : engine::ImageType::Simple;
+    for (float& side : image.border) side = piece.border;
+    return image;
+}
+
+engine::ui::Image& AddArt(engine::GameObject& g, const std::string& colorHex, const ArtPiece& piece) {
+    return UseArt(AddImage(g, colorHex), piece);
+}
+
 engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& text, float fontSize,
                            const std::string& colorHex) {
     engine::GameObject* g = FullScreen(parent, "Label");
@@ -92,7 +103,7 @@ engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& nam
                               engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
                               const std::string& colorHex, std::function<void()> onClick) {
     engine::GameObject* g = UiChild(parent, name, anchor, anchor, position, size);
-    AddImage(*g, colorHex);
+    AddArt(*g, colorHex, look::BUTTON);
     auto& button = g->AddComponent<engine::ui::Button>();
     button.onClick.Register(g, "click", std::move(onClick));
     AddPlateLabel(*g, label, 56);

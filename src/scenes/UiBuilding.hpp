@@ -24,6 +24,27 @@ inline constexpr const char* INK = "#4A3520";
 inline constexpr const char* SOFT_INK = "#8A6A45";
 }  // namespace town_palette
 
+// The interface's one look: vector art under content/sprites/ui/, drawn white so that the colour given
+// with it tints it, rasterised at the screen's scale. A piece with a border is sliced there, so that its
+// rounded corners, frame and shade keep their size however large the piece is drawn.
+struct ArtPiece {
+    const char* sprite;
+    float border;  // canvas units from each side; 0 draws the piece whole
+};
+namespace look {
+inline constexpr ArtPiece PANEL{"ui/panel.svg", 40};    // a framed panel with a shade under it
+inline constexpr ArtPiece BUTTON{"ui/button.svg", 40};  // a raised button: a lit face over a darker lip
+inline constexpr ArtPiece PILL{"ui/pill.svg", 30};      // counters and bars
+inline constexpr ArtPiece BADGE{"ui/badge.svg", 0};     // round counts and marks
+inline constexpr ArtPiece GLOW{"ui/glow.svg", 0};       // a soft light fading at its edge
+inline constexpr ArtPiece TILE{"ui/tile.svg", 0};       // an item's tile on the board
+}  // namespace look
+
+// Draws `image` as a piece of the look.
+engine::ui::Image& UseArt(engine::ui::Image& image, const ArtPiece& piece);
+// An image of a piece of the look in a colour.
+engine::ui::Image& AddArt(engine::GameObject& g, const std::string& colorHex, const ArtPiece& piece);
+
 // Turns an object (before it has children) into a UI root: a canvas scaled from 1080 x 1920 that is
 // drawn through `camera` (none: over everything, in screen pixels) and can be clicked.
 engine::ui::Canvas& MakeCanvas(engine::GameObject& g, int sortingOrder, engine::Camera* camera = nullptr);

@@ -104,10 +104,10 @@ ui::MetaTaskIcon& BuildTaskIcon(engine::GameObject& overlay, Vec3 world) {
     icon.taskIconImage = &Picture(*plate, {0, 2}, {100, 100}, "#FFFFFF");
     // The coins held against the step's coins.
     engine::GameObject* track = scenes::UiChild(*root, "Bar", {0.5f, 0}, {0.5f, 0}, {0, 26}, {150, 26});
-    scenes::AddImage(*track, "#3B2A1A").raycastTarget = false;
+    scenes::AddArt(*track, "#3B2A1A", scenes::look::PILL).raycastTarget = false;
     engine::GameObject* fill = scenes::UiChild(*track, "Fill", {0, 0.5f}, {0, 0.5f}, {0, 0}, {150, 20});
     engine::ui::RectTransform::Of(*fill)->SetPivot({0, 0.5f});
-    scenes::AddImage(*fill, "#F2C230").raycastTarget = false;
+    scenes::AddArt(*fill, "#F2C230", scenes::look::PILL).raycastTarget = false;
     auto& bar = fill->AddComponent<frame::ui::RectFillBar>();
     bar.rectTransform = engine::ui::RectTransform::Of(*fill);
     bar.width = 150;
@@ -135,7 +135,7 @@ ui::BuildingClickIcon& BuildClickIcon(engine::GameObject& overlay, Vec3 world) {
 BuildingGroupLockedIcon& BuildLockSign(engine::GameObject& overlay, Vec3 world) {
     engine::GameObject* root = IconCanvas(overlay, "LockedIcon", world, {400, 130});
     auto& sign = root->AddComponent<BuildingGroupLockedIcon>();
-    scenes::AddImage(*scenes::FullScreen(*root, "Plate"), "#4A3520E6", "panel.png").raycastTarget = false;
+    scenes::AddArt(*scenes::FullScreen(*root, "Plate"), "#4A3520E6", scenes::look::PANEL).raycastTarget = false;
     Picture(*root, {-140, 0}, {90, 90}, "#FFFFFF", "emoji:🔒");
     engine::GameObject* label = scenes::UiChild(*root, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {45, 0}, {290, 110});
     auto& text = scenes::AddLabel(*label, "LEVEL", 56, "#FFF6E0");

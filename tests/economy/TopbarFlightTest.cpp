@@ -14,6 +14,7 @@
 #include "economy/chests/ChestManager.hpp"
 #include "economy/ui/CurrencyAnimationRevamp.hpp"
 #include "economy/ui/EconomyPopups.hpp"
+#include "economy/ui/FlightParticles.hpp"
 #include "economy/ui/RewardItemAnimation.hpp"
 #include "economy/ui/RewardWidgets.hpp"
 #include "engine/Transform.hpp"
@@ -256,6 +257,31 @@ TEST(EconomyPopups, LevelUpShowsTheLevelReachedAndFliesItsRewardsOnce) {
     ASSERT_TRUE(game.StepUntilLanded());
     game.harness.Step(60);
     EXPECT_EQ(Game::Shown(game.bar->coinCountText), frame::DataManager::Coin()->Value());
+}
+
+// Once open, the level-up popup celebrates with its sound: sparkles burst from the star, which punches out
+// and comes back to rest, and the sparkles die away.
+TEST(EconomyPopups, TheLevelUpPopupCelebratesOnceOpen) {
+    Game game;
+    auto* popup = frame::ui::MainUIManager::Instance()->GetView<economy::ui::LevelUpView>();
+    frame::DataManager::XP()->Add(frame::DataManager::XP()->TergetXp());
+    game.bar->CheckLevelUp();
+    ASSERT_TRUE(game.harness.StepUntil([&] { return popup->IsActive() && popup->canHide; }));
+    auto* sparkles = popup->celebration.Get();
+    ASSERT_NE(sparkles, nullptr);
+    EXPECT_GE(sparkles->ParticleCount(), sparkles->look.count);
+    engine::Transform& star = *popup->star.Get();
+    float widest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        game.harness.Step(1);
+        widest = std::max(widest, star.localScale.x);
+    }
+    EXPECT_GT(widest, 1.15f);
+    const auto& played = game.harness.audio().played;
+    EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const auto& p) { return p.eventName == "event:/SFX/LevelUp"; }));
+    game.harness.Step(90);
+    EXPECT_NEAR(star.localScale.x, 1, 1e-4);
+    EXPECT_EQ(sparkles->ParticleCount(), 0);
 }
 
 // Two chests opened together: the second chest's popup opens when the first has hidden.

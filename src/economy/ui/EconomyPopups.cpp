@@ -4,8 +4,10 @@
 
 #include "economy/EconomyNeighbours.hpp"
 #include "economy/RewardResources.hpp"
+#include "economy/ui/FlightParticles.hpp"
 #include "economy/ui/RewardWidgets.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/motion/Tween.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -72,7 +74,12 @@ void LevelUpView::Show(int level) {
     BaseView::Show();
 }
 
-void LevelUpView::OnViewShowDone() { SetInteractable(wellDoneButton, true); }
+void LevelUpView::OnViewShowDone() {
+    SetInteractable(wellDoneButton, true);
+    if (auto* sparkles = celebration.Get()) sparkles->Play();
+    if (auto* t = star.Get())
+        engine::motion::Tween::PunchScale(*t, {STAR_PUNCH, STAR_PUNCH, 0}, STAR_PUNCH_SECONDS, 6, 0.5f);
+}
 
 void LevelUpView::OnViewHideDone() {
     BaseView::OnViewHideDone();
@@ -82,6 +89,8 @@ void LevelUpView::OnViewHideDone() {
 void LevelUpView::OnWellDoneClick() {
     if (!Interactable(wellDoneButton)) return;
     SetInteractable(wellDoneButton, false);
+    // The hiding popup scales its parts itself: a punch still swinging ends at rest first.
+    if (auto* t = star.Get()) engine::motion::Tween::Kill(t, true);
     xpLevelReward.PlayAnimaion(rewardViews.Transforms());
     Hide();
 }

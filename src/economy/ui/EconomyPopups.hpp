@@ -15,6 +15,7 @@
 
 namespace dunmere::engine {
 class GameObject;
+class Transform;
 }
 namespace dunmere::engine::ui {
 class Button;
@@ -24,6 +25,7 @@ class Text;
 
 namespace dunmere::economy::ui {
 
+class FlightParticles;
 class RewardView;
 class UIPerfectFill;
 
@@ -46,6 +48,10 @@ public:
     engine::Ref<engine::ui::Button> wellDoneButton;
     RewardViews rewardViews;
     data::XPLevelUpReward xpLevelReward;
+    // The celebration once the popup has opened: a burst of sparkles and a punch of the star.
+    engine::Ref<FlightParticles> celebration;
+    engine::Ref<engine::Transform> star;
+    static constexpr float STAR_PUNCH = 0.35f, STAR_PUNCH_SECONDS = 0.55f;
 
     using BaseView::Show;
     // Shows the rewards of the stored (0-based) level, which have already been granted.

@@ -119,6 +119,8 @@ SdlRenderer::Texture& SdlRenderer::SpriteTexture(const std::string& sprite) {
     if (SDL_Surface* pixels = assets_->SpriteSurface(sprite)) {
         // The provider keeps its surface; the texture is made from a copy that MakeTexture frees.
         Texture made = MakeTexture(SDL_DuplicateSurface(pixels));
+        made.scale = assets_->SpritePixelScale(sprite);
+        made.vector = SdlAssetProvider::IsVectorArt(sprite);
         if (made.texture) t = made;
     }
     return sprites_.emplace(sprite, t).first->second;
@@ -148,12 +150,25 @@ void SdlRenderer::EvictUnusedText() {
     });
 }
 
+void SdlRenderer::DropVectorArt() {
+    std::erase_if(sprites_, [](auto& entry) {
+        if (!SdlAssetProvider::IsVectorArt(entry.first)) return false;
+        if (entry.second.texture && !entry.second.placeholder) SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
 // ------------------------------------------------------------------------------------------------
 // Drawing
 // ------------------------------------------------------------------------------------------------
 
 void SdlRenderer::Draw(const DrawList& list) {
     ++frame_;
+    assets_->SetArtScale(list.artScale > 0 ? list.artScale : 1.f);
+    if (artGeneration_ != assets_->artGeneration()) {
+        DropVectorArt();
+        artGeneration_ = assets_->artGeneration();
+    }
     SDL_RenderSetClipRect(target_, nullptr);
     clipOn_ = false;
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
@@ -227,11 +242,17 @@ void SdlRenderer::DrawSprite(const DrawCommand& c) {
 
 void SdlRenderer::DrawSliced(const DrawCommand& c, const Texture& t, const Frame& f) {
     // Source borders: left, bottom, right, top; kept at their pixel size, shrunk if the rect is smaller.
-    float l = std::clamp(c.sliceBorder[0], 0.f, float(t.w)), r = std::clamp(c.sliceBorder[2], 0.f, float(t.w) - l);
-    float top = std::clamp(c.sliceBorder[3], 0.f, float(t.h)), b = std::clamp(c.sliceBorder[1], 0.f, float(t.h) - top);
+    // Vector art has them in canvas units, its pixels at the art scale, and is drawn at the scale of the
+    // image on the screen, so that its frame grows and shrinks with the image.
+    const auto border = [&](int side) { return c.sliceBorder[side] * t.scale; };
+    float l = std::clamp(border(0), 0.f, float(t.w)), r = std::clamp(border(2), 0.f, float(t.w) - l);
+    float top = std::clamp(border(3), 0.f, float(t.h)), b = std::clamp(border(1), 0.f, float(t.h) - top);
+    const float drawn = t.vector && c.sliceScale > 0 ? c.sliceScale / t.scale : 1.f;
     const SDL_FRect& d = f.whole;
-    const float sx = (l + r > d.w && l + r > 0) ? d.w / (l + r) : 1.f;
-    const float sy = (top + b > d.h && top + b > 0) ? d.h / (top + b) : 1.f;
+    // Both ways by the same factor, so that rounded corners stay round on a rect thinner than they are.
+    const float fitX = ((l + r) * drawn > d.w && l + r > 0) ? d.w / ((l + r) * drawn) : 1.f;
+    const float fitY = ((top + b) * drawn > d.h && top + b > 0) ? d.h / ((top + b) * drawn) : 1.f;
+    const float sx = std::min(fitX, fitY) * drawn, sy = sx;
     const std::array<int, 4> srcX{0, int(l), t.w - int(r), t.w};
     const std::array<int, 4> srcY{0, int(top), t.h - int(b), t.h};
     // The piece edges are snapped to whole pixels, so neighbouring pieces meet: a renderer that cuts each

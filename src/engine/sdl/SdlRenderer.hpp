@@ -1,6 +1,7 @@
 // SdlRenderer draws the engine's DrawList onto an SDL_Renderer (a window's, or a software one on a
 // surface): sprites with tint, rotation about the pivot, flips, sliced and filled images, masks as clip
-// rects, and rich text. It keeps the textures it made; sprite pixels and text layout come from the shared
+// rects, and rich text. Vector art is rasterised at the list's art scale, once each time that scale
+// changes (the window's size did), never per frame. It keeps the textures it made; sprite pixels and text layout come from the shared
 // SdlAssetProvider. A sprite or glyph that cannot be found is drawn as a magenta and black checker.
 //
 // Conventions of the list (see engine/Render.hpp): pixels with the origin at the top-left, y down; the
@@ -41,6 +42,8 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         bool placeholder = false;
+        float scale = 1;  // pixels per unit of the sprite's size (vector art: the art scale)
+        bool vector = false;
         int64_t lastUsed = 0;
     };
     struct Frame;  // where one command lands: its whole rect, pivot, angle and flips
@@ -58,6 +61,7 @@ private:
     void Tint(const Texture& t, Color color);
     bool ApplyClip(const DrawCommand& c);
     void EvictUnusedText();
+    void DropVectorArt();
 
     SDL_Renderer* target_;
     std::shared_ptr<SdlAssetProvider> assets_;
@@ -65,6 +69,7 @@ private:
     std::unordered_map<std::string, Texture> texts_;
     Texture white_, placeholder_;
     int64_t frame_ = 0;
+    int artGeneration_ = 0;
     bool clipOn_ = false;
 };
 

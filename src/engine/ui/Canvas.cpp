@@ -160,6 +160,9 @@ Rect Canvas::ClipRect(int clip) {
 void Canvas::Collect(DrawList& out) {
     if (!isSortingRoot()) return;
     Refresh();
+    // A world-space canvas is sized by its camera, not by a scaler: it says nothing of the screen's scale.
+    if (const Canvas* root = rootCanvas(); root->renderMode != RenderMode::WorldSpace)
+        out.artScale = std::max(out.artScale, root->scaleFactor());
     GraphicContext ctx;
     ctx.camera = eventCamera();
     for (const Item& item : items_) {

@@ -34,7 +34,9 @@ uint64_t Image::ContentHash() const { return std::hash<std::string>{}(sprite_) ^
 void Image::Populate(DrawList& out, const GraphicContext& ctx) {
     DrawCommand cmd;
     cmd.kind = DrawKind::Sprite;
-    if (FillQuad(cmd, ctx) <= 0) return;
+    const float pixelsPerUnit = FillQuad(cmd, ctx);
+    if (pixelsPerUnit <= 0) return;
+    cmd.sliceScale = pixelsPerUnit;
     cmd.sprite = sprite_;
     cmd.imageType = type;
     for (int i = 0; i < 4; ++i) cmd.sliceBorder[i] = border[i];

@@ -48,7 +48,7 @@ void BuildRewardStack(board::ui::GamePlayView& screen) {
     const float badgeSide = GIFT_SIDE * 0.38f;
     engine::GameObject* badge = UiChild(button.gameObject(), "Count", {1, 1}, {1, 1},
                                         {-badgeSide * 0.3f, -badgeSide * 0.3f}, {badgeSide, badgeSide});
-    AddImage(*badge, "#D2453A", "circle.png").raycastTarget = false;
+    AddArt(*badge, "#D2453A", look::BADGE).raycastTarget = false;
     auto& count = AddLabel(*badge, "0", badgeSide * 0.55f);
     count.bold = true;
     count.raycastTarget = false;
@@ -75,7 +75,7 @@ void BuildRewardSelectionPopup(board::ui::GamePlayView& screen) {
     auto& view = g->AddComponent<board::ui::RewardSelectionView>();
     AddImage(*g, "#000000A0");
     engine::GameObject* panel = UiChild(*g, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {960, 820});
-    AddImage(*panel, "#F4E9D0");
+    AddArt(*panel, "#F4E9D0", look::PANEL);
     engine::GameObject* title = UiChild(*panel, "Title", {0.5f, 1}, {0.5f, 1}, {0, -80}, {900, 100});
     auto& heading = AddLabel(*title, "Pick one reward", 60, "#6B4A2B");
     heading.bold = true;
@@ -95,7 +95,7 @@ void BuildRewardSelectionPopup(board::ui::GamePlayView& screen) {
         engine::GameObject* glow = FullScreen(*slot, "Glow");
         RectTransform::Of(*glow)->SetOffsetMin({-18, -18});
         RectTransform::Of(*glow)->SetOffsetMax({18, 18});
-        AddImage(*glow, "#FFD34D").raycastTarget = false;
+        AddArt(*glow, "#FFD34D", look::GLOW).raycastTarget = false;
         card.glow = &glow->AddComponent<engine::ui::CanvasGroup>();
         glow->SetActive(false);
         engine::Ref<board::ui::RewardSelectionReward> cardRef(&card);

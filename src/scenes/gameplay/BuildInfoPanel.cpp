@@ -73,7 +73,7 @@ template <typename V> V& BaseView(engine::GameObject& panel, InfoViews& registry
 
 
     engine::GameObject* info = UiChild(*title, "InfoButton", {1, 0.5f}, {1, 0.5f}, {-24, 0}, {50, 50});
-    AddImage(*info, "#5E9BD6", "circle.png");
+    AddArt(*info, "#5E9BD6", look::BADGE);
     AddLabel(*info, "i", 36).bold = true;
     auto& button = info->AddComponent<engine::ui::Button>();
     auto& infoButton = info->AddComponent<InfoButton>();
@@ -213,7 +213,7 @@ MainItemInfoVIew& BuildPopup(engine::GameObject& canvasRoot, int index) {
     auto& view = g->AddComponent<MainItemInfoVIew>();
     AddImage(*g, "#000000A0");
     engine::GameObject* panel = UiChild(*g, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 1180});
-    AddImage(*panel, "#F4E9D0");
+    AddArt(*panel, "#F4E9D0", look::PANEL);
 
     engine::GameObject* content = UiChild(*panel, "Content", {0.5f, 1}, {0.5f, 1}, {0, -520}, {820, 1000});
     auto& column = content->AddComponent<engine::ui::VerticalLayoutGroup>();

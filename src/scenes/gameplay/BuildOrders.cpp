@@ -191,12 +191,12 @@ BaseOrderView& BuildCard(engine::GameObject& parent, const StripLayout& layout, 
     card.wobbleCurve = engine::motion::AnimationCurve::EaseInOut(0, 0, 1, 1);
 
     engine::GameObject* glow = UiChild(*root, "Glow", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, layout.cardSize + Vec2{16, 16});
-    auto& glowImage = AddImage(*glow, layout.glowColor, "panel.png");
+    auto& glowImage = AddArt(*glow, layout.glowColor, look::PANEL);
     glowImage.raycastTarget = false;
     glowImage.color.a = 0;
     card._glow = glow;
     engine::GameObject* background = FullScreen(*root, "Background");
-    auto& plate = AddImage(*background, layout.cardColor, "panel.png");
+    auto& plate = AddArt(*background, layout.cardColor, look::PANEL);
     card._OrderBGParent = &background->transform();
 
     BuildCustomer(card, *background, layout);

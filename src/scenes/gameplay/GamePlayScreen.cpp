@@ -112,7 +112,7 @@ void BuildCameraFit(engine::Scene& scene, const ScreenLayout& layout) {
 }
 
 // The light plate the screen's strips sit on.
-void AddPlate(engine::GameObject& g) { AddImage(g, "#FFF8ECE6"); }
+void AddPlate(engine::GameObject& g) { AddArt(g, "#FFF8ECE6", look::PANEL); }
 
 RectTransform& Part(engine::GameObject& screen, const std::string& name, Vec2 size, Vec2 pivot) {
     // Anchored at the centre so the part keeps its place against the board when the canvas is resized.
@@ -154,7 +154,7 @@ constexpr float HIGHLIGHT_RING = 1.2f;
 engine::motion::Animator& BuildHighlight(engine::GameObject& backButton, float size) {
     const float ring = size * HIGHLIGHT_RING;
     engine::GameObject* highlight = UiChild(backButton, "Highlight", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {ring, ring});
-    auto& glow = AddImage(*highlight, "#FFD34D00", "circle.png");
+    auto& glow = AddArt(*highlight, "#FFD34D00", look::GLOW);
     glow.raycastTarget = false;
     auto& animator = backButton.AddComponent<engine::motion::Animator>();
     engine::Ref<engine::ui::Image> image(&glow);

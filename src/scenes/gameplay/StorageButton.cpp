@@ -24,7 +24,7 @@ void BuildStorageButton(board::ui::GamePlayView& screen) {
     const float badgeSide = size.x * 0.36f;
     engine::GameObject* badge = UiChild(*place, "Badge", {1, 1}, {1, 1}, {-badgeSide * 0.3f, -badgeSide * 0.3f},
                                         {badgeSide, badgeSide});
-    AddImage(*badge, "#D2453A", "circle.png").raycastTarget = false;
+    AddArt(*badge, "#D2453A", look::BADGE).raycastTarget = false;
     auto& count = AddLabel(*badge, "0", badgeSide * 0.55f);
     count.bold = true;
     count.raycastTarget = false;

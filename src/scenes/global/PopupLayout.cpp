@@ -8,7 +8,7 @@ namespace dunmere::scenes::global {
 engine::GameObject& Popup(frame::ui::BaseView& view, const std::string& title, const std::string& body, engine::Vec2 size) {
     AddImage(view.gameObject(), "#000000A0");
     engine::GameObject* panel = UiChild(view.gameObject(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
-    AddImage(*panel, "#F4E9D0");
+    AddArt(*panel, "#F4E9D0", look::PANEL);
     auto& heading = AddLabel(*UiChild(*panel, "Title", {0.5f, 1}, {0.5f, 1}, {0, -90}, {size.x - 80, 110}), title, 64, POPUP_INK);
     heading.bold = true;
     heading.shrinkToFit = true;

@@ -278,10 +278,10 @@ void BuildUnlockFace(DiscoveryHeroUnlockView& face, engine::GameObject& g, const
     engine::GameObject* timer = UiChild(g, "Timer", {0, 1}, {0, 1}, {600, -240}, {520, 70});
     face._timerGO = timer;
     engine::GameObject* bar = UiChild(*timer, "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {520, 60});
-    AddImage(*bar, "#D8C7A4").raycastTarget = false;
+    AddArt(*bar, "#D8C7A4", look::PILL).raycastTarget = false;
     engine::GameObject* fill = UiChild(*bar, "Fill", {0, 0.5f}, {0, 0.5f}, {0, 0}, {520, 60});
     RectTransform::Of(*fill)->SetPivot({0, 0.5f});
-    AddImage(*fill, "#7CC26B").raycastTarget = false;
+    AddArt(*fill, "#7CC26B", look::PILL).raycastTarget = false;
     auto& fillBar = fill->AddComponent<frame::ui::RectFillBar>();
     fillBar.rectTransform = RectTransform::Of(*fill);
     fillBar.width = 520;
@@ -369,7 +369,7 @@ void BuildHeroInfo(DiscoveryHeroInfoView& view, const ScreenValues& values) {
     view.blockRayCast = true;
     AddImage(view.gameObject(), "#00000080");
     engine::GameObject* panel = UiChild(view.gameObject(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 760});
-    AddImage(*panel, PAPER);
+    AddArt(*panel, PAPER, look::PANEL);
     Words(*panel, "Title", {0.5f, 1}, {0, -80}, {700, 100}, 62, "Heroes");
     auto& text = Words(*panel, "Text", {0.5f, 0.5f}, {0, -30}, {780, 480}, 40, values.heroInfo, SOFT_INK);
     text.bold = false;
@@ -410,7 +410,7 @@ void BuildTabButton(DiscoveryView& view, BaseTabView& tab, engine::GameObject& b
     tab.deSelecteGO = look("Unselected", "#D8C7A4", SOFT_INK);
     tab.selectedGO.Get()->SetActive(false);
     engine::GameObject* badge = UiChild(*g, "Badge", {1, 1}, {1, 1}, {-14, -14}, {44, 44});
-    AddImage(*badge, "#D8443A", "circle.png").raycastTarget = false;
+    AddArt(*badge, "#D8443A", look::BADGE).raycastTarget = false;
     badge->SetActive(false);
     tab.notificationIcon = badge;
     tab.tabIndex = index;
@@ -434,8 +434,8 @@ void BuildDiscovery(engine::GameObject& registryObject, frame::ui::MainUIManager
     engine::GameObject& root = view.gameObject();
     AddImage(root, "#00000080");
     engine::GameObject* panel = UiChild(root, "Panel", {0, 0}, {1, 1}, {0, -90}, {-40, -420});
-    AddImage(*panel, "#8A5A2B");
-    AddImage(*UiChild(*panel, "Paper", {0, 0}, {1, 1}, {0, 0}, {-24, -24}), PAPER).raycastTarget = false;
+    AddArt(*panel, "#8A5A2B", look::PANEL);
+    AddArt(*UiChild(*panel, "Paper", {0, 0}, {1, 1}, {0, 0}, {-24, -24}), PAPER, look::PANEL).raycastTarget = false;
     Words(*panel, "Title", {0.5f, 1}, {0, -75}, {700, 100}, 68, values.title);
     AddButton(*panel, "Close", "X", {1, 1}, {-75, -75}, {100, 100}, "#D9634C", Call(view, &DiscoveryView::Hide));
 

@@ -27,8 +27,8 @@ engine::ui::Text& Line(engine::GameObject& parent, Vec2 anchor, Vec2 position, V
 engine::GameObject& Panel(engine::GameObject& view, Vec2 size, float y = 0) {
     AddImage(*FullScreen(view, "Veil"), "#0000008C");
     engine::GameObject* panel = UiChild(view, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, size);
-    AddImage(*panel, "#8A5A2B", "panel.png").raycastTarget = true;
-    AddImage(*UiChild(*panel, "Paper", {0, 0}, {1, 1}, {0, 0}, {-28, -28}), PAPER, "panel.png").raycastTarget = false;
+    AddArt(*panel, "#8A5A2B", look::PANEL).raycastTarget = true;
+    AddArt(*UiChild(*panel, "Paper", {0, 0}, {1, 1}, {0, 0}, {-28, -28}), PAPER, look::PANEL).raycastTarget = false;
     return *panel;
 }
 
@@ -71,10 +71,10 @@ void BuildBuildingHeroPopup(DiscoveryMetaHeroPopup& view) {
     view._timerText = &Line(panel, {0.5f, 1}, {150, -390}, {520, 70}, 44, SOFT_INK);
     constexpr float width = 460, height = 34;
     engine::GameObject* track = UiChild(panel, "Bar", {0.5f, 1}, {0.5f, 1}, {150, -450}, {width, height});
-    AddImage(*track, "#D8C7A4").raycastTarget = false;
+    AddArt(*track, "#D8C7A4", look::PILL).raycastTarget = false;
     engine::GameObject* fill = UiChild(*track, "Fill", {0, 0.5f}, {0, 0.5f}, {0, 0}, {width, height});
     engine::ui::RectTransform::Of(*fill)->SetPivot({0, 0.5f});
-    AddImage(*fill, "#7CC26B").raycastTarget = false;
+    AddArt(*fill, "#7CC26B", look::PILL).raycastTarget = false;
     auto& bar = fill->AddComponent<frame::ui::RectFillBar>();
     bar.rectTransform = engine::ui::RectTransform::Of(*fill);
     bar.width = width;

@@ -89,8 +89,8 @@ town::ui::BaseDialogueView* TaskCard(engine::Transform& parent) {
     engine::GameObject& row = Row(parent, "NextTask", CARD_HEIGHT, layout);
     auto& view = row.AddComponent<town::ui::RunningMetaTaskDialogueView>();
     engine::GameObject* card = UiChild(row, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {760, CARD_HEIGHT});
-    AddImage(*card, "#8A5A2B").raycastTarget = false;
-    AddImage(*UiChild(*card, "Paper", {0, 0}, {1, 1}, {0, 0}, {-14, -14}), "#F3DFB4").raycastTarget = false;
+    AddArt(*card, "#8A5A2B", look::PANEL).raycastTarget = false;
+    AddArt(*UiChild(*card, "Paper", {0, 0}, {1, 1}, {0, 0}, {-14, -14}), "#F3DFB4", look::PANEL).raycastTarget = false;
     Line(*card, "Title", {0.5f, 1}, {0, -40}, {700, 56}, 38, SOFT_INK).SetText("Next task");
     for (int i = 0; i < COST_CELLS; ++i) {
         engine::GameObject* cell = UiChild(*card, "Cost" + std::to_string(i), {0.5f, 1}, {0.5f, 1}, {float(i - 1) * 230, -135}, {210, 110});
@@ -125,8 +125,8 @@ void BuildChat(ConversationView& view) {
     engine::GameObject& root = view.gameObject();
     AddImage(*FullScreen(root, "Veil"), "#00000066");
     engine::GameObject* panel = UiChild(root, "Panel", {0, 0}, {1, 1}, {0, -30}, {-60, -400});
-    AddImage(*panel, "#8A5A2B").raycastTarget = true;
-    AddImage(*UiChild(*panel, "Paper", {0, 0}, {1, 1}, {0, 0}, {-24, -24}), PAPER).raycastTarget = false;
+    AddArt(*panel, "#8A5A2B", look::PANEL).raycastTarget = true;
+    AddArt(*UiChild(*panel, "Paper", {0, 0}, {1, 1}, {0, 0}, {-24, -24}), PAPER, look::PANEL).raycastTarget = false;
     view.titleText = &Line(*panel, "Title", {0.5f, 1}, {0, -75}, {640, 80}, 58);
     view.buildingLevelStatsText = &Line(*panel, "Level", {0.5f, 1}, {0, -140}, {640, 50}, 38, SOFT_INK);
 

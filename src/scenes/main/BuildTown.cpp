@@ -38,8 +38,8 @@ engine::ui::Text& Line(engine::GameObject& parent, Vec2 anchor, Vec2 position, V
 engine::GameObject& Sheet(engine::GameObject& view, float height) {
     AddImage(*FullScreen(view, "Veil"), "#00000059");
     engine::GameObject* panel = UiChild(view, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, height});
-    AddImage(*panel, "#8A5A2B").raycastTarget = true;
-    AddImage(*UiChild(*panel, "Paper", {0, 0}, {1, 1}, {0, 0}, {-24, -24}), PAPER).raycastTarget = false;
+    AddArt(*panel, "#8A5A2B", look::PANEL).raycastTarget = true;
+    AddArt(*UiChild(*panel, "Paper", {0, 0}, {1, 1}, {0, 0}, {-24, -24}), PAPER, look::PANEL).raycastTarget = false;
     return *panel;
 }
 
@@ -71,10 +71,10 @@ void BuildUpgradePopup(BuildingUpgradeView& view) {
 
     // The step bar: the steps of this level already paid.
     engine::GameObject* bar = UiChild(panel, "StepBar", {0.5f, 1}, {0.5f, 1}, {0, -230}, {760, 54});
-    AddImage(*bar, "#D8C7A4").raycastTarget = false;
+    AddArt(*bar, "#D8C7A4", look::PILL).raycastTarget = false;
     engine::GameObject* fill = UiChild(*bar, "Fill", {0, 0.5f}, {0, 0.5f}, {0, 0}, {760, 54});
     engine::ui::RectTransform::Of(*fill)->SetPivot({0, 0.5f});
-    AddImage(*fill, "#7CC26B").raycastTarget = false;
+    AddArt(*fill, "#7CC26B", look::PILL).raycastTarget = false;
     auto& steps = fill->AddComponent<frame::ui::RectFillBar>();
     steps.rectTransform = engine::ui::RectTransform::Of(*fill);
     steps.width = 760;
@@ -87,7 +87,7 @@ void BuildUpgradePopup(BuildingUpgradeView& view) {
     for (int i = 0; i < COST_CELLS; ++i) {
         engine::GameObject* cell = UiChild(panel, "Cost" + std::to_string(i), {0.5f, 1}, {0.5f, 1},
                                            {float(i - 1) * 290, -420}, {250, 150});
-        AddImage(*cell, "#F3DFB4").raycastTarget = false;
+        AddArt(*cell, "#F3DFB4", look::PANEL).raycastTarget = false;
         auto& cost = cell->AddComponent<town::ui::MetaUpgradeCostView>();
         cost.costImage = &Picture(*cell, {0, 0.5f}, {70, 0}, {100, 100}, "#FFFFFF");
         cost.costText = &Line(*cell, {1, 0.5f}, {-70, 0}, {130, 80}, 48);
@@ -131,8 +131,8 @@ void BuildHelpPopup(HowToUpgradeView& view) {
     const float height = TOP + ROW * float(content.rows.size()) + 60;
     AddImage(*FullScreen(view.gameObject(), "Veil"), "#00000059");
     engine::GameObject* panel = UiChild(view.gameObject(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, height});
-    AddImage(*panel, "#8A5A2B").raycastTarget = true;
-    AddImage(*UiChild(*panel, "Paper", {0, 0}, {1, 1}, {0, 0}, {-24, -24}), PAPER).raycastTarget = false;
+    AddArt(*panel, "#8A5A2B", look::PANEL).raycastTarget = true;
+    AddArt(*UiChild(*panel, "Paper", {0, 0}, {1, 1}, {0, 0}, {-24, -24}), PAPER, look::PANEL).raycastTarget = false;
     engine::Ref<HowToUpgradeView> self(&view);
     CloseButton(*panel, [self] { if (auto* v = self.Get()) v->OnCloseClick(); });
     Line(*panel, {0.5f, 1}, {0, -110}, {700, 90}, 62).SetText(content.title);

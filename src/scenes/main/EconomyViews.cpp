@@ -103,6 +103,7 @@ EffectsContent ReadEffects(const data::ContentValue& root) {
     ReadParticles(particles["landing"], c.landing);
     ReadParticles(particles["stackTrail"], c.stackTrail);
     ReadParticles(particles["stackBlast"], c.stackBlast);
+    ReadParticles(particles["levelUp"], c.levelUp);
     return c;
 }
 
@@ -135,7 +136,7 @@ engine::GameObject& CounterGroup(engine::GameObject& strip, const std::string& n
     canvas.sortingOrder = TOPBAR_COUNTER_ORDER;
     g->AddComponent<engine::ui::GraphicRaycaster>();
     canvasField = &canvas;
-    AddImage(*g, PILL, "panel.png").raycastTarget = false;
+    AddArt(*g, PILL, look::PILL).raycastTarget = false;
     return *g;
 }
 
@@ -162,7 +163,7 @@ void BuildTopbar(TopbarView& bar, const EffectsContent& c, engine::Ref<engine::T
     icons[0] = &Icon(energy, "Icon", c.energy.sprite, {0, 0.5f}, {44, 0}, 96)->transform();
     bar.energyCountText = &Label(energy, "Count", {0, 0}, {1, 1}, {8, 8}, {-120, -16}, 50);
     engine::GameObject* timer = UiChild(energy, "Timer", {0.5f, 0}, {0.5f, 0}, {0, -26}, {220, 44});
-    AddImage(*timer, "#2E2118B0", "panel.png").raycastTarget = false;
+    AddArt(*timer, "#2E2118B0", look::PILL).raycastTarget = false;
     bar.timerText = &Label(*timer, "Text", {0, 0}, {1, 1}, {0, 0}, {0, 0}, 32);
     bar.timerObject = timer;
     AddButton(energy, "Add", "", {1, 0.5f}, {-36, 0}, {64, 64}, GREEN, Call(bar, &TopbarView::OnEnergyAddButton));
@@ -190,7 +191,7 @@ void BuildTopbar(TopbarView& bar, const EffectsContent& c, engine::Ref<engine::T
     constexpr float STAR_X = 46, STAR_SIDE = 104, BAR_X = 120, BAR_WIDTH = 150, BAR_HEIGHT = 40;
     constexpr float UNDER_STAR = STAR_X + STAR_SIDE / 2 - (BAR_X - BAR_WIDTH / 2);
     engine::GameObject* barBack = UiChild(*level, "XpBar", {0, 0.5f}, {0, 0.5f}, {BAR_X, 0}, {BAR_WIDTH, BAR_HEIGHT});
-    AddImage(*barBack, PILL, "panel.png").raycastTarget = false;
+    AddArt(*barBack, PILL, look::PILL).raycastTarget = false;
     engine::GameObject* fill = UiChild(*barBack, "Fill", {0, 0}, {1, 1}, {UNDER_STAR / 2, 0}, {-UNDER_STAR, 0});
     auto& fillImage = AddImage(*fill, "#7DD3F7");
     fillImage.type = engine::ImageType::Filled;
@@ -243,7 +244,7 @@ CurrencyAnimationRevamp& BuildFlight(engine::GameObject& vfx, const std::string&
 
 RewardView& AddRewardView(engine::GameObject& parent, const std::string& name, Vec2 position, float side) {
     engine::GameObject* g = UiChild(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {side, side + 50});
-    AddImage(*g, "#FFFFFF80", "panel.png").raycastTarget = false;
+    AddArt(*g, "#FFFFFF80", look::PANEL).raycastTarget = false;
     auto& view = g->AddComponent<RewardView>();
     // Behind the picture of a board item: the tile it lies on.
     engine::GameObject* tile = UiChild(*g, "ItemTile", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 22}, {side * 0.8f, side * 0.8f});
@@ -265,10 +266,6 @@ RewardView& AddRewardView(engine::GameObject& parent, const std::string& name, V
 // their show and hide animations find their parts by; returns the panel.
 engine::GameObject& PopupPanel(frame::ui::BaseView& view, Vec2 size, const std::string& title) {
     engine::GameObject& panel = global::Popup(view, title, "", size);
-    auto* frame = panel.GetComponent<engine::ui::Image>();
-    frame->SetSprite("panel.png");
-    frame->type = engine::ImageType::Sliced;  // rounded corners, a straight frame
-    for (float& side : frame->border) side = 20;
     view.blockRayCast = true;
     return panel;
 }
@@ -307,10 +304,18 @@ void RaiseCounters(frame::ui::BaseView& view) {
     view.showEnergy = view.showCoins = view.showGems = true;
 }
 
-void BuildLevelUp(LevelUpView& view) {
+void BuildLevelUp(LevelUpView& view, const EffectsContent& c) {
     engine::GameObject& panel = PopupPanel(view, {LEVEL_PANEL_WIDTH, 900}, "LEVEL UP!");
-    engine::GameObject* star = Icon(panel, "Star", "emoji:⭐", {0.5f, 1}, {0, -270}, 260);
+    // The star with its celebration, a light behind it and sparkles around it, is one part of the panel,
+    // so that the popup's opening pops it as one.
+    engine::GameObject* place = UiChild(panel, "Star", {0.5f, 1}, {0.5f, 1}, {0, -270}, {260, 260});
+    AddPicture(*place, {0.5f, 0.5f}, {0, 0}, {520, 520}, "#FFE27A", look::GLOW.sprite);
+    engine::GameObject* star = Icon(*place, "Icon", "emoji:⭐", {0.5f, 0.5f}, {0, 0}, 260);
     view.levelText = &Label(*star, "Level", {0, 0}, {1, 1}, {0, -6}, {0, 0}, 90, INK);
+    view.star = &star->transform();
+    auto& burst = UiChild(*place, "Celebration", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10})->AddComponent<FlightParticles>();
+    burst.look = c.levelUp;
+    view.celebration = &burst;
     view.levelAchievedText = &Label(panel, "Achieved", {0, 1}, {1, 1}, {0, -430}, {0, 70}, 52, INK);
     const int widgets = LevelRewardWidgets();
     RowOfViews(panel, view.rewardViews, widgets, -140, LevelRewardSide(widgets, 170), "Reward");
@@ -325,7 +330,7 @@ void BuildPlayerLevel(PlayerLevelView& view) {
     engine::GameObject* star = Icon(panel, "Star", "emoji:⭐", {0.5f, 1}, {0, -240}, 200);
     view.levelText = &Label(*star, "Level", {0, 0}, {1, 1}, {0, -4}, {0, 0}, 72, INK);
     engine::GameObject* bar = UiChild(panel, "Bar", {0.5f, 1}, {0.5f, 1}, {0, -400}, {640, 60});
-    AddImage(*bar, "#2E211840", "panel.png").raycastTarget = false;
+    AddArt(*bar, "#2E211840", look::PILL).raycastTarget = false;
     engine::GameObject* fill = FullScreen(*bar, "Fill");
     AddImage(*fill, "#7DD3F7").raycastTarget = false;
     auto& perfect = bar->AddComponent<UIPerfectFill>();
@@ -468,7 +473,7 @@ void BuildEconomyViews(engine::Scene& scene, engine::GameObject& registryObject,
     BuildTopbar(bar, content, icons);
     // Popups come after the bar, so they draw over it; the effects view over everything.
     auto& levelUp = AddView<LevelUpView>(registryObject, registry, "LevelUpView", false);
-    BuildLevelUp(levelUp);
+    BuildLevelUp(levelUp, content);
     auto& playerLevel = AddView<PlayerLevelView>(registryObject, registry, "PlayerLevelView", false);
     BuildPlayerLevel(playerLevel);
     auto& chestClaim = AddView<ChestRewardClaimView>(registryObject, registry, "ChestRewardClaimView", false);

@@ -53,6 +53,9 @@ struct EffectsContent {
     economy::ui::ParticleLook stackTrail{.count = 0, .rateOverTime = 40, .lifetime = 0.35f, .minSpeed = 20, .maxSpeed = 80,
                                          .minSize = 14, .maxSize = 26, .gravity = 0};
     economy::ui::ParticleLook stackBlast{.count = 16, .lifetime = 0.6f, .minSpeed = 220, .maxSpeed = 520};
+    // The burst around the star when the level-up popup has opened.
+    economy::ui::ParticleLook levelUp{.count = 48, .lifetime = 1.1f, .minSpeed = 360, .maxSpeed = 980,
+                                      .minSize = 36, .maxSize = 80, .gravity = 900};
 };
 
 // The effects file's root (one that does not exist gives the defaults). A flight whose speed is not above 0

@@ -152,7 +152,7 @@ void BuildHome(frame::ui::HomeView& view) {
     std::string badgeColour = "#D8443A";
     json.ReadMember("badgeColour", badgeColour);
     engine::GameObject* badge = UiChild(discovery, "Badge", {1, 1}, {1, 1}, {-18, -18}, {44, 44});
-    AddImage(*badge, badgeColour, "circle.png").raycastTarget = false;
+    AddArt(*badge, badgeColour, look::BADGE).raycastTarget = false;
     badge->SetActive(false);
     view.discoveryNotifIcon = badge;
 

@@ -74,7 +74,7 @@ void BuildSettingsView(SettingsView& view, const data::ContentValue& json) {
     view.usernameText->bold = true;
     view.usernameText->alignment = engine::TextAlign::MiddleLeft;
     engine::GameObject* field = UiChild(*nameRow, "NameField", {0, 0.5f}, {0, 0.5f}, {260, 0}, {520, 96});
-    AddImage(*field, "#FFFFFF");
+    AddArt(*field, "#FFFFFF", look::PILL);
     auto& input = field->AddComponent<engine::ui::InputField>();
     input.characterLimit = nameLimit;
     engine::GameObject* fieldText = UiChild(*field, "Text", {0, 0}, {1, 1}, {0, 0}, {-30, 0});

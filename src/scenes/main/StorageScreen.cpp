@@ -149,7 +149,7 @@ void BuildStorageView(StorageView& view) {
     view.manageQueue = false;
     AddImage(view.gameObject(), "#000000A0");
     engine::GameObject* panel = UiChild(view.gameObject(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {960, 1460});
-    AddImage(*panel, PANEL_COLOUR);
+    AddArt(*panel, PANEL_COLOUR, look::PANEL);
     AddLabel(*UiChild(*panel, "Title", {0.5f, 1}, {0.5f, 1}, {0, -90}, {700, 110}), "Storage", 72, INK).bold = true;
     engine::Ref<StorageView> self(&view);
     AddButton(*panel, "Close", "X", {1, 1}, {-80, -80}, {110, 110}, "#B3362E", [self] {

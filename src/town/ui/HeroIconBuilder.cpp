@@ -51,10 +51,10 @@ struct Face {
 Face BuildFace(engine::GameObject& icon, const std::string& name, const std::string& frame, const std::string& paper,
                std::function<void()> onClick) {
     engine::GameObject* root = scenes::FullScreen(icon, name);
-    auto& hit = scenes::AddImage(*root, frame, "panel.png");
+    auto& hit = scenes::AddArt(*root, frame, scenes::look::PANEL);
     hit.raycastTarget = true;
     root->AddComponent<frame::ui::CustomUIButton>().onClick.Register(root, "click", std::move(onClick));
-    scenes::AddImage(*scenes::UiChild(*root, "Paper", {0, 0}, {1, 1}, {0, 0}, {-16, -16}), paper, "panel.png").raycastTarget = false;
+    scenes::AddArt(*scenes::UiChild(*root, "Paper", {0, 0}, {1, 1}, {0, 0}, {-16, -16}), paper, scenes::look::PANEL).raycastTarget = false;
     Picture(*root, {-110, 0}, {136, 136}, "#F3D9A4", "circle.png");
     auto& portrait = Picture(*root, {-110, 4}, {112, 112}, "#FFFFFF");
     engine::GameObject* rewardObject = scenes::UiChild(*root, "Reward", {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 30}, {200, 70});
@@ -81,10 +81,10 @@ DiscoveryMetaHeroIcon& BuildIcon(engine::GameObject& overlay, Vec3 world, int ch
     countdown._rewardView = running.reward;
     countdown._timerText = &Label(*running.root, {60, -22}, {210, 50}, 36, INK);
     engine::GameObject* track = scenes::UiChild(*running.root, "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {60, -58}, {FILL_WIDTH, FILL_HEIGHT});
-    scenes::AddImage(*track, "#3B2A1A").raycastTarget = false;
+    scenes::AddArt(*track, "#3B2A1A", scenes::look::PILL).raycastTarget = false;
     engine::GameObject* fill = scenes::UiChild(*track, "Fill", {0, 0.5f}, {0, 0.5f}, {0, 0}, {FILL_WIDTH, FILL_HEIGHT});
     engine::ui::RectTransform::Of(*fill)->SetPivot({0, 0.5f});
-    scenes::AddImage(*fill, "#7CC26B").raycastTarget = false;
+    scenes::AddArt(*fill, "#7CC26B", scenes::look::PILL).raycastTarget = false;
     auto& bar = fill->AddComponent<frame::ui::RectFillBar>();
     bar.rectTransform = engine::ui::RectTransform::Of(*fill);
     bar.width = FILL_WIDTH;
