@@ -10,6 +10,14 @@
 #include "frame/TimeManager.hpp"
 #include "liveops/hotsale/HotSaleManager.hpp"
 #include "liveops/hotsale/HotSaleSelection.hpp"
+#include "liveops/hotsale/HotSaleSlotView.hpp"
+#include "liveops/hotsale/HotSaleView.hpp"
+#include "liveops/ui/ShopView.hpp"
+#include "economy/currency/Currency.hpp"
+#include "engine/GameObject.hpp"
+#include "economy/ui/EconomyPopups.hpp"
+#include "frame/ui/MainUIManager.hpp"
+#include "support/OfferPopups.hpp"
 #include "orders/OrdersPlayerData.hpp"
 #include "support/GameHarness.hpp"
 #include "support/TempDir.hpp"
@@ -152,6 +160,58 @@ TEST(HotSale, DrawsFromTheOpenOrdersAndKeepsItsDealsUntilTheirEnd) {
     const auto& fresh = HotSaleManager::Instance()->PlayerData();
     EXPECT_GT(fresh.endTime, frame::TimeManager::Now());
     for (const auto& deal : fresh.dealPlayerDatas) EXPECT_EQ(deal.remainStock, 1);
+}
+
+// In the shop: a deal's price button takes the deal's price in its category's currency, puts the item on the
+// reward stack and shows the slot sold out; the renewal for gems takes its price and draws new deals.
+TEST(HotSale, ADealBoughtInTheShopIsPaidGivenOnceAndShownSoldOut) {
+    support::GameHarness game;
+    game.store().SetInt("PlayerLevel", 6);
+    ASSERT_TRUE(game.BootToBoard());
+    support::CloseOfferPopups();
+    game.Step(30);
+    auto* sale = HotSaleManager::Instance();
+    ASSERT_TRUE(sale->IsInitialized());
+    frame::DataManager::Gems()->SetValue(500);
+    frame::DataManager::Coin()->SetValue(5000);
+    auto* shop = liveops::ui::ShopView::Current();
+    ASSERT_NE(shop, nullptr);
+    shop->Show(liveops::ShopSection::HotSale);
+    ASSERT_TRUE(game.StepUntil([&] { return shop->canHide; }));
+    game.Step(40);
+    auto* section = sale->View();
+    ASSERT_NE(section, nullptr);
+    auto* slot = section->hotSaleSlotViews[0].Get();
+    ASSERT_TRUE(slot->gameObject().activeInHierarchy());
+    const ItemId item = sale->PlayerData().dealPlayerDatas[0].itemId;
+    const auto price = sale->DealPrice(item);
+    ASSERT_TRUE(price);
+    auto* currency = price->currencyId == HotSaleData::COIN_ID ? static_cast<economy::Currency*>(frame::DataManager::Coin())
+                                                               : frame::DataManager::Gems();
+    const int before = currency->Value();
+    const size_t stack = frame::DataManager::GameplayData().rewardStackData.size();
+
+    // The price button's own press (what its click calls).
+    slot->purchaseButton->Press();
+    ASSERT_TRUE(game.StepUntil([&] { return sale->PlayerData().dealPlayerDatas[0].remainStock == 0; }));
+    game.Step(5);
+    EXPECT_EQ(currency->Value(), before - price->quantity);
+    ASSERT_EQ(frame::DataManager::GameplayData().rewardStackData.size(), stack + 1);
+    EXPECT_EQ(frame::DataManager::GameplayData().rewardStackData.back(), item);
+    EXPECT_TRUE(slot->outOfStockGO->activeSelf());
+    EXPECT_FALSE(slot->purchaseButton->gameObject().activeSelf());
+
+    if (auto* success = frame::ui::MainUIManager::Instance()->GetView<economy::ui::PurchaseSuccessView>(); success && success->canHide)
+        success->OnTapToClaimClick();
+    game.Step(60);
+    const int gems = frame::DataManager::Gems()->Value();
+    const auto end = sale->PlayerData().endTime;
+    game.clock().AdvanceSeconds(5);
+    game.Step(10);
+    section->refreshByCurrency->Press();
+    ASSERT_TRUE(game.StepUntil([&] { return sale->PlayerData().endTime > end; }));
+    EXPECT_EQ(frame::DataManager::Gems()->Value(), gems - sale->hotSaleData.refreshPrice);
+    for (const auto& deal : sale->PlayerData().dealPlayerDatas) EXPECT_EQ(deal.remainStock, 1);
 }
 
 }  // namespace

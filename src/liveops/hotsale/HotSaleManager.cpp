@@ -132,6 +132,8 @@ void HotSaleManager::SetView(HotSaleView* view) {
         view->gameObject().SetActive(false);
 }
 
+HotSaleView* HotSaleManager::View() const { return hotSaleView.Get(); }
+
 void HotSaleManager::SetDealView() {
     isInitialized = true;
     auto* view = hotSaleView.Get();

@@ -31,6 +31,7 @@ public:
 
     // The shop's section, which shows the deals while it lives.
     void SetView(HotSaleView* view);
+    HotSaleView* View() const;
 
     // --- Renewals (after the price has been taken) and sales ---
     void RefreshDealByCurrency();

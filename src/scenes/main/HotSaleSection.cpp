@@ -13,6 +13,7 @@
 #include "frame/ui/anim/ButtonClickAnimation.hpp"
 #include "liveops/hotsale/HotSaleSlotView.hpp"
 #include "liveops/hotsale/HotSaleView.hpp"
+#include "liveops/ui/ShopView.hpp"
 #include "scenes/UiBuilding.hpp"
 #include "scenes/global/PopupLayout.hpp"
 
@@ -23,7 +24,7 @@ using engine::ui::RectTransform;
 using liveops::hotsale::HotSaleSlotView;
 using liveops::hotsale::HotSaleView;
 
-constexpr float SLOT_WIDTH = 300, SLOT_HEIGHT = 380, SLOT_SPACING = 24;
+constexpr float SLOT_WIDTH = 290, SLOT_HEIGHT = 380, SLOT_SPACING = 24;
 constexpr const char* SLOT_PAPER = "#FFF8EC";
 constexpr const char* HOT = "#D8443A";
 
@@ -64,9 +65,8 @@ HotSaleSlotView& BuildSlot(engine::GameObject& row, size_t index, const data::Pu
 }
 }  // namespace
 
-HotSaleView& BuildHotSaleSection(engine::GameObject& parent, float width) {
-    engine::GameObject* g = engine::ui::CreateUIObject(&parent, "HotSaleSection");
-    RectTransform::Of(*g)->SetSizeDelta({width, HOT_SALE_SECTION_HEIGHT});
+HotSaleView& BuildHotSaleSection(engine::GameObject& section, float width) {
+    engine::GameObject* g = &section;
     auto& view = g->AddComponent<HotSaleView>();
 
     AddLine(*g, {0, 1}, {220, -60}, {400, 90}, 60, global::POPUP_INK).SetText("Hot Sale");
@@ -106,6 +106,12 @@ HotSaleView& BuildHotSaleSection(engine::GameObject& parent, float width) {
     ad.gameObject().GetComponentInChildren<engine::ui::Text>(true)->fontSize = 40;
     view.refreshByAd = &ad.gameObject();
     return view;
+}
+
+HotSaleView& AddHotSaleSection(liveops::ui::ShopView& shop) {
+    // The shop's scroll content is as wide as its panel less the margins.
+    constexpr float CONTENT_WIDTH = 950;
+    return BuildHotSaleSection(shop.AddSection(liveops::ShopSection::HotSale, HOT_SALE_SECTION_HEIGHT), CONTENT_WIDTH);
 }
 
 }  // namespace dunmere::scenes::main

@@ -9,12 +9,16 @@ class GameObject;
 namespace dunmere::liveops::hotsale {
 class HotSaleView;
 }
+namespace dunmere::liveops::ui {
+class ShopView;
+}
 
 namespace dunmere::scenes::main {
 
-// Under `parent` (a UI object of the shop's scroll content), `width` wide; returns the section, whose height
-// is HOT_SALE_SECTION_HEIGHT.
 inline constexpr float HOT_SALE_SECTION_HEIGHT = 1040;
-liveops::hotsale::HotSaleView& BuildHotSaleSection(engine::GameObject& parent, float width);
+// Makes `section` (a panel of the shop's scroll content, `width` wide) the hot sale's section.
+liveops::hotsale::HotSaleView& BuildHotSaleSection(engine::GameObject& section, float width);
+// Adds the section to the shop at its anchor; it stays hidden while the stall is locked.
+liveops::hotsale::HotSaleView& AddHotSaleSection(liveops::ui::ShopView& shop);
 
 }  // namespace dunmere::scenes::main
