@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/ui/LayoutElement.hpp"
+#include "engine/ui/LayoutRebuilder.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "liveops/ui/CurrencyPurchaseIAPCard.hpp"
 #include "liveops/ui/ShopEnergyCard.hpp"
@@ -42,6 +43,9 @@ void ShopView::Show(std::function<void()> callback) {
 void ShopView::Show(ShopSection section) {
     FillCards();
     BaseView::Show();
+    // The stalls may have changed size; the anchors are measured on the rebuilt stack.
+    if (auto* content = scrollContent.Get())
+        if (auto* rect = engine::ui::RectTransform::Of(*content)) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     ScrollTo(section, SCROLL_SECONDS);
 }
 

@@ -44,6 +44,8 @@ constexpr const char* ENERGY_OFFER_PRODUCT = "com.dunmere.offer.energy";
 constexpr float CONTENT_WIDTH = 900;
 constexpr float CARD_HEIGHT = 440;
 constexpr float TITLE_HEIGHT = 90;
+constexpr float SHOP_TOP_MARGIN = 200;  // the top bar stays in sight over the shop
+constexpr float SHOP_BOTTOM_MARGIN = 60;
 
 template <typename T, typename M>
 std::function<void()> Call(T& target, M method) {
@@ -58,7 +60,7 @@ engine::GameObject& Popup(frame::ui::BaseView& view, const std::string& title, V
     AddImage(view.gameObject(), "#000000A0");
     engine::GameObject* panel = UiChild(view.gameObject(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, size);
     AddImage(*panel, PANEL);
-    AddLine(*panel, {0.5f, 1}, {0, -80}, {size.x - 260, 110}, 72, INK).SetText(title);
+    AddLine(*panel, {0.5f, 1}, {0, -80}, {size.x - 280, 110}, 64, INK).SetText(title);
     AddButton(*panel, "Close", "X", {1, 1}, {-80, -80}, {110, 110}, RED, Call<frame::ui::BaseView>(view, &frame::ui::BaseView::Hide));
     return *panel;
 }
@@ -131,7 +133,8 @@ void BuildEnergyCards(ShopView& shop, const liveops::ShopContent& content, const
     engine::GameObject& chestObject = Card(row, "EnergyChestCard", width);
     auto& chest = chestObject.AddComponent<ShopEnergyChestCard>();
     chest.itemRewardData = content.chestItem;
-    chest.rewardImage = &AddPicture(chestObject, {0.5f, 1}, {0, -100}, {140, 140}, "#FFFFFF");
+    chest.rewardImage = &AddPicture(chestObject, {0.5f, 1}, {0, -90}, {130, 130}, "#FFFFFF");
+    chest.rewardNameText = &AddLine(chestObject, {0.5f, 0}, {0, 145}, {width, 50}, 38, INK);
     engine::ui::Text* chestPrice = nullptr;
     engine::ui::Image* chestGem = nullptr;
     chest.buyButton = &PriceButton(chestObject, BLUE, chestPrice, &chestGem, Call(chest, &ShopEnergyChestCard::OnPress));
@@ -142,6 +145,12 @@ void BuildEnergyCards(ShopView& shop, const liveops::ShopContent& content, const
 
 void BuildShopView(ShopView& shop) {
     engine::GameObject& panel = Popup(shop, "Shop", {1000, 1560});
+    // The shop is as tall as the window allows under the top bar: its sections scroll in what is left.
+    auto* rect = RectTransform::Of(panel);
+    rect->SetAnchorMin({0.5f, 0});
+    rect->SetAnchorMax({0.5f, 1});
+    rect->SetSizeDelta({1000, -SHOP_TOP_MARGIN - SHOP_BOTTOM_MARGIN});
+    rect->SetAnchoredPosition({0, (SHOP_BOTTOM_MARGIN - SHOP_TOP_MARGIN) / 2});
     engine::GameObject* area = UiChild(panel, "Sections", {0, 0}, {1, 1}, {0, -80}, {-50, -220});
     auto& scroll = AddVerticalScroll(*area);
     engine::GameObject* content = &scroll.content.Get()->gameObject();
@@ -176,7 +185,7 @@ void BuildShopView(ShopView& shop) {
 void BuildEnergyPurchaseView(EnergyPurchaseView& view) {
     engine::GameObject& panel = Popup(view, "Out of Energy", {900, 1000});
     engine::GameObject* gems = UiChild(panel, "GemOffer", {0.5f, 1}, {0.5f, 1}, {0, -330}, {780, 300});
-    AddImage(*gems, CARD, "panel.png");
+    AddImage(*gems, CARD);
     AddPicture(*gems, {0.5f, 1}, {-70, -90}, {110, 110}, "#FFFFFF", ENERGY);
     view.energyByGemText = &AddLine(*gems, {0.5f, 1}, {70, -90}, {160, 90}, 60, INK);
     engine::ui::Text* price = nullptr;
@@ -186,7 +195,7 @@ void BuildEnergyPurchaseView(EnergyPurchaseView& view) {
     view.currencyImage = gem;
 
     engine::GameObject* ad = UiChild(panel, "AdSection", {0.5f, 0}, {0.5f, 0}, {0, 250}, {780, 340});
-    AddImage(*ad, CARD, "panel.png");
+    AddImage(*ad, CARD);
     view.adEnergyText1 = &AddLine(*ad, {0.5f, 1}, {0, -60}, {740, 80}, 48, INK);
     view.adEnergyText2 = &AddLine(*ad, {0.5f, 1}, {0, -130}, {740, 60}, 40, INK);
     data::PurchaseButtonFaces faces = data::PurchaseButtonFaces::Load(data::PurchaseButtonFaces::FILE_NAME);
@@ -205,7 +214,7 @@ void BuildEnergyOfferView(EnergyOfferView& view) {
     view.timerText = &AddLine(panel, {0.5f, 1}, {0, -190}, {600, 70}, 46, INK);
     view.availableText = &AddLine(panel, {0.5f, 0}, {0, 90}, {600, 70}, 44, INK);
     engine::GameObject* g = UiChild(panel, "Bundle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {600, 460});
-    AddImage(*g, CARD, "panel.png");
+    AddImage(*g, CARD);
     AddPicture(*g, {0.5f, 1}, {0, -120}, {170, 170}, "#FFFFFF", ENERGY);
     EnergyOfferView::Panel bundle;
     bundle.productId = ENERGY_OFFER_PRODUCT;
