@@ -21,7 +21,9 @@
 #include "scenes/main/BuildTown.hpp"
 #include "scenes/main/EconomyViews.hpp"
 #include "scenes/main/HomeScreen.hpp"
+#include "scenes/main/HotSaleSection.hpp"
 #include "scenes/main/SettingsScreen.hpp"
+#include "scenes/main/ShopScreen.hpp"
 #include "scenes/main/StorageScreen.hpp"
 #include "services/PruxaGameplayAnalyticsCollector.hpp"
 #include "town/CameraManager.hpp"
@@ -104,7 +106,8 @@ void BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
     MakeCanvas(*g, MAIN_CANVAS_ORDER, &camera);
     auto& registry = g->AddComponent<frame::ui::MainUIManager>();
     registry.viewParent = g;
-    main::BuildHome(AddView<frame::ui::HomeView>(*g, registry, "HomeView", true));
+    auto& home = AddView<frame::ui::HomeView>(*g, registry, "HomeView", true);
+    main::BuildHome(home);
     main::BuildStorage(scene, *g, registry);
     main::BuildTown(scene, *g, registry);
     main::BuildDiscovery(*g, registry);
@@ -114,6 +117,7 @@ void BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
     main::BuildTaskFeedback(*g);
     main::BuildEconomyViews(scene, *g, registry);
     main::BuildSettings(*g, registry);
+    main::AddHotSaleSection(main::BuildShop(scene, *g, registry, home));
     BuildToasts(AddView<frame::ui::ToastMessageView>(*g, registry, "ToastMessageView", false));
     for (auto& view : registry.views) view->sortingOrder = MAIN_CANVAS_ORDER;
 }
