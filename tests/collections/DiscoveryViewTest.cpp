@@ -147,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadgeCase{"EveryTab", {CHERRIES, FISHING_BOAT_3}, Hero::Ready, true, true, true, true, DiscoveryTabType::Hero}),
     support::CaseName{});
 
-// The Sources tab knows the sources and chests the first board starts with: none of them is a question
-// mark, while a tier not made yet still is.
+// The Sources tab knows the sources, chests and boosters the first board starts with: none of them is a
+// question mark, while a tier not made yet still is.
 TEST(CollectionSources, TheSourcesOfTheFirstBoardAreNoQuestionMarks) {
     TownGame town;
     ASSERT_TRUE(town.EnterTown());
@@ -157,7 +157,7 @@ TEST(CollectionSources, TheSourcesOfTheFirstBoardAreNoQuestionMarks) {
     town.game.Step(30);
     ASSERT_EQ(View().CurrentTabView(), View().GetTab(DiscoveryTabType::Source_Items));
     for (const ItemId id : {ItemId{51, 1}, ItemId{52, 1}, ItemId{53, 1}, ItemId{54, 1}, ItemId{55, 1}, ItemId{106, 1},
-                            ItemId{110, 1}, ItemId{501, 1}}) {
+                            ItemId{108, 1}, ItemId{109, 1}, ItemId{110, 1}, ItemId{141, 1}, ItemId{142, 1}, ItemId{501, 1}}) {
         const DiscoveryItemInfo& cell = Cell(DiscoveryTabType::Source_Items, id);
         EXPECT_FALSE(cell.questionMarkGO.Get()->activeSelf()) << id.categoryId << "_" << id.tier;
     }

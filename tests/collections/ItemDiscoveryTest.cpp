@@ -124,7 +124,7 @@ TEST(ItemDiscovery, UnclaimedListenersAreCalledOnceEachInOrder) {
 }  // namespace
 
 // The start layout comes to the board as a saved board: every item on it (loose items, sources, chests,
-// the material crate) is in the collection from the first start, with its reward waiting unless
+// boosters, the material crate) is in the collection from the first start, with its reward waiting unless
 // its category pays none; an item still boxed is not seen yet, and the hero's chest is left to the hero
 // collection (its hero is met when a chest is made).
 TEST(ItemDiscovery, TheItemsOfTheStartLayoutAreInTheCollection) {
@@ -132,7 +132,7 @@ TEST(ItemDiscovery, TheItemsOfTheStartLayoutAreInTheCollection) {
     ASSERT_TRUE(game.BootToBoard());
     const auto& items = *town::discovery::DiscoveryManager::Instance();
     for (const ItemId id : {ItemId{16, 1}, ItemId{17, 1}, ItemId{18, 1}, ItemId{21, 1}, ItemId{52, 1}, ItemId{54, 1},
-                            ItemId{55, 1}}) {
+                            ItemId{55, 1}, ItemId{141, 1}, ItemId{142, 1}}) {
         EXPECT_TRUE(items.IsItemDiscovered(id)) << id.categoryId << "_" << id.tier;
         EXPECT_FALSE(items.IsItemRewardClaimed(id)) << id.categoryId << "_" << id.tier;
     }
@@ -147,7 +147,7 @@ TEST(ItemDiscovery, TheItemsOfTheStartLayoutAreInTheCollection) {
         ++loaded;
         EXPECT_TRUE(items.IsItemDiscovered(item->itemId())) << item->itemId().categoryId << "_" << item->itemId().tier;
     }
-    EXPECT_GE(loaded, 15);
+    EXPECT_GE(loaded, 20);
     // The Supply Trunk's category pays no collection reward: it is in the collection, claimed.
     EXPECT_TRUE(items.IsItemDiscovered({106, 1}));
     EXPECT_TRUE(items.IsDiscoveredItemClaim({106, 1}));

@@ -23,6 +23,7 @@
 #include "orders/ui/WeeklyRewardAnimation.hpp"
 #include "platform/FrameCommit.hpp"
 #include "platform/JsonRecord.hpp"
+#include "support/OfferPopups.hpp"
 #include "support/TempDir.hpp"
 
 using namespace dunmere;
@@ -68,11 +69,18 @@ int IndexOf(const DailyTaskPlayerData& data, TaskId id) {
 
 std::string TextOf(const engine::Ref<engine::ui::Text>& text) { return text ? text.Get()->text() : "<none>"; }
 
-// Closes what the board opened by itself (the task popup on the first showing of the run).
+// Closes what the board opened by itself (the task popup on the first showing of the run, and a timed
+// offer's popup at these levels).
 void CloseAutoOpened(support::GameHarness& game) {
-    ASSERT_TRUE(game.StepUntil([] { return Popup().IsActive(); }));
+    ASSERT_TRUE(game.StepUntil([] {
+        support::CloseOfferPopups();
+        return Popup().IsActive();
+    }));
     game.PressBack();
-    ASSERT_TRUE(game.StepUntil([] { return !Popup().IsActive() && frame::ui::BaseView::openView().empty(); }));
+    ASSERT_TRUE(game.StepUntil([] {
+        support::CloseOfferPopups();
+        return !Popup().IsActive() && frame::ui::BaseView::openView().empty();
+    }));
     game.Step(5);
 }
 
@@ -168,7 +176,10 @@ TEST(DailyTaskViews, ClaimingTheFinalRewardFromThePopupReadsCompleted) {
     });
     support::GameHarness game({.dataDir = dir.Path()});
     ASSERT_TRUE(board::probe::BootToSampleBoard(game, probe::FROM));
-    ASSERT_TRUE(game.StepUntil([] { return Popup().IsActive() && frame::ui::BaseView::openView().size() == 1; }));
+    ASSERT_TRUE(game.StepUntil([] {
+        support::CloseOfferPopups();
+        return Popup().IsActive() && frame::ui::BaseView::openView().size() == 1;
+    }));
     game.Step(30);
     DailyTaskIcon* icon = DailyTaskIcon::Current();
     ASSERT_NE(icon, nullptr);
