@@ -3,6 +3,7 @@
 // sheet), the end popup, and the day's set across launches and midnight.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -276,6 +277,42 @@ TEST(TreasureHunt, ALevelUpToItsLevelOpensTheHunt) {
     ASSERT_NE(TreasureHuntManager::TreasureHuntButton(), nullptr);
     EXPECT_TRUE(TreasureHuntManager::TreasureHuntButton()->gameObject().activeInHierarchy());
     EXPECT_EQ(run.Saved().currentSetIndex, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A card kind without its purchase, a set with no card or no set at all cannot be played: the hunt stays off
+// rather than show a card that cannot be bought. An advertisement card needs no entry.
+TEST(TreasureHuntContent, PlayableOnlyWithASetAndAPurchaseForEveryKindItUses) {
+    using Kind = TreasureHuntPurchaseType;
+    const auto card = [](Kind kind) {
+        return liveops::TreasureHuntCardData{kind, {std::make_shared<economy::CurrencyRewardData>(4, 10)}};
+    };
+    const auto free = std::make_shared<economy::FreePurchase>();
+    struct Row {
+        const char* what;
+        std::vector<std::vector<liveops::TreasureHuntCardData>> sets;
+        std::map<Kind, economy::PurchasePtr> purchases;
+        bool playable;
+    };
+    const Row rows[] = {
+        {"free and advertisement cards", {{card(Kind::Free), card(Kind::AdWatch)}}, {{Kind::Free, free}}, true},
+        {"a store card without its product", {{card(Kind::Free)}, {card(Kind::IAP_499)}}, {{Kind::Free, free}}, false},
+        {"an empty set", {{card(Kind::Free)}, {}}, {{Kind::Free, free}}, false},
+        {"no set", {}, {{Kind::Free, free}}, false},
+    };
+    for (const Row& row : rows) {
+        liveops::TreasureHuntAllSetSO sets;
+        sets.treasureHuntDatas = row.sets;
+        sets.purchaseDatas = row.purchases;
+        EXPECT_EQ(sets.IsPlayable(), row.playable) << row.what;
+    }
+    const auto game = liveops::TreasureHuntAllSetSO::LoadContent();
+    EXPECT_TRUE(game.IsPlayable());
+    EXPECT_TRUE(game.errors.empty());
+    EXPECT_EQ(game.treasureHuntDatas.size(), 3u);
 }
 
 }  // namespace

@@ -28,10 +28,10 @@ using namespace scenes;
 using namespace scenes::town_palette;
 using engine::Vec2;
 
-constexpr Vec2 CARD_SIZE{420, 400};
+constexpr Vec2 CARD_SIZE{400, 390};
 constexpr int REWARDS_PER_CARD = 3;
 // The winding path of the six places, from the panel's centre: left to right, down, right to left, down, left to right.
-constexpr std::array<Vec2, 6> PLACES{{{-230, 430}, {230, 430}, {230, -10}, {-230, -10}, {-230, -450}, {230, -450}}};
+constexpr std::array<Vec2, 6> PLACES{{{-228, 430}, {228, 430}, {228, -10}, {-228, -10}, {-228, -450}, {228, -450}}};
 constexpr std::array<const char*, 5> ARROWS{"emoji:➡️", "emoji:⬇️", "emoji:⬅️", "emoji:⬇️", "emoji:➡️"};
 
 engine::GameObject* Inactive(engine::GameObject* g) {
@@ -95,8 +95,9 @@ TreasureHuntCardView& BuildCard(engine::GameObject& panel, TreasureHuntView& pop
         auto& lock = plate.AddComponent<TreasurePurchaseButton>();
         lock.button = plate.GetComponent<engine::ui::Button>();
         engine::GameObject* veil = FullScreen(plate, "Lock");
-        AddImage(*veil, "#5A4A3AC8").raycastTarget = false;
-        AddPicture(*veil, {0.5f, 0.5f}, {0, 0}, {faces.height * 0.7f, faces.height * 0.7f}, "#FFFFFF", "emoji:🔒");
+        AddImage(*veil, "#5A4A3A8C").raycastTarget = false;
+        // In the plate's corner, so the price stays readable on a waiting card.
+        AddPicture(*veil, {1, 1}, {-6, -6}, {faces.height * 0.5f, faces.height * 0.5f}, "#FFFFFF", "emoji:🔒");
         lock._lockGO = veil;
     }
     return card;
@@ -109,18 +110,19 @@ TreasureHuntView& BuildChain(frame::ui::MainUIManager& registry, const frame::ui
     AddPicture(*panel, {0.5f, 1}, {-200, -170}, {56, 56}, "#FFFFFF", "emoji:⏰");
     view.timerText = &AddLine(*panel, {0.5f, 1}, {30, -170}, {380, 60}, 44, SOFT_INK);
     engine::GameObject* path = UiChild(*panel, "Path", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -90}, {1000, 1300});
-    for (size_t k = 0; k < ARROWS.size(); ++k) {
-        const Vec2 middle = (PLACES[k] + PLACES[k + 1]) * 0.5f;
-        engine::GameObject* arrow = Inactive(UiChild(*path, "Arrow" + std::to_string(k), {0.5f, 0.5f}, {0.5f, 0.5f}, middle, {80, 80}));
-        AddImage(*arrow, "#FFFFFF", ARROWS[k]).raycastTarget = false;
-        view.arrowGOList.emplace_back(&arrow->AddComponent<engine::ui::CanvasGroup>());
-    }
     const data::PurchaseButtonFaces faces = data::PurchaseButtonFaces::Load(data::PurchaseButtonFaces::FILE_NAME);
     for (int place = 0; place < static_cast<int>(PLACES.size()); ++place) {
         engine::GameObject* anchor = UiChild(*path, "Place" + std::to_string(place), {0.5f, 0.5f}, {0.5f, 0.5f}, PLACES[place], {10, 10});
         view.cardPositions.emplace_back(engine::ui::RectTransform::Of(*anchor));
     }
     for (int place = 0; place < static_cast<int>(PLACES.size()); ++place) view.cardViews.emplace_back(&BuildCard(*path, view, place, faces));
+    // Over the cards, so the way from one to the next stays in sight.
+    for (size_t k = 0; k < ARROWS.size(); ++k) {
+        const Vec2 middle = (PLACES[k] + PLACES[k + 1]) * 0.5f;
+        engine::GameObject* arrow = Inactive(UiChild(*path, "Arrow" + std::to_string(k), {0.5f, 0.5f}, {0.5f, 0.5f}, middle, {72, 72}));
+        AddImage(*arrow, "#FFFFFF", ARROWS[k]).raycastTarget = false;
+        view.arrowGOList.emplace_back(&arrow->AddComponent<engine::ui::CanvasGroup>());
+    }
     return view;
 }
 
