@@ -20,6 +20,7 @@
 #include "frame/InternetManager.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/ToastMessageView.hpp"
+#include "liveops/ui/ShopView.hpp"
 #include "services/AnalyticsEvents.hpp"
 #include "services/AnalyticsManager.hpp"
 #include "services/PruxaEngineAnalytics.hpp"
@@ -127,7 +128,11 @@ bool EconomyNeighbours::IsRewardChestOverlayOpen() {
 
 void EconomyNeighbours::SetTutorialInputBlocker(bool) {}
 
-void EconomyNeighbours::ShowShop(int section) { spdlog::info("shop: section {} asked for; the shop is not in the game yet", section); }
+void EconomyNeighbours::ShowShop(int section) {
+    auto* shop = liveops::ui::ShopView::Current();
+    if (!shop) return spdlog::error("shop: section {} asked for, but the shop is not in the scene", section);
+    shop->Show(liveops::ShopSectionFromInt(section));
+}
 
 void EconomyNeighbours::ResourceSourceEvent(const CurrencyRewardData& reward, const std::string& itemType,
                                             const std::string& itemId) {

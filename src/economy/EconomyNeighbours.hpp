@@ -1,8 +1,8 @@
 // EconomyNeighbours is where rewards and purchase buttons reach features of other subsystems (sprites,
 // the material inventory, the board screen, discovery, the shop, the tutorial, the in-game loading view,
 // the connection check, analytics, toasts), kept in one place so each call has a single seam. Calls whose
-// feature is not in the game yet (the shop, the tutorial's input blocker, the balloon-rise event's view)
-// leave a log line or do the least that keeps the player's gain.
+// feature is not in the game yet (the tutorial's input blocker, the balloon-rise event's view) leave a log
+// line or do the least that keeps the player's gain.
 #pragma once
 
 #include <functional>
@@ -56,7 +56,7 @@ struct EconomyNeighbours {
     // A view that a chest's claim popup must open over instead of waiting behind: the collection screen.
     static bool IsRewardChestOverlayOpen();
     static void SetTutorialInputBlocker(bool on);
-    // Opens the shop at a section (1 gems, 2 energy, 3 daily deal).
+    // Opens the shop at a section (1 gems, 2 energy, 3 daily deal, 4 hot sale; any other number: the top).
     static void ShowShop(int section);
     static void ResourceSourceEvent(const CurrencyRewardData& reward, const std::string& itemType, const std::string& itemId);
     static void LevelUpCollectEvent(const RewardList& rewards, int level);

@@ -21,6 +21,7 @@
 #include "scenes/main/EconomyViews.hpp"
 #include "scenes/main/HomeScreen.hpp"
 #include "scenes/main/SettingsScreen.hpp"
+#include "scenes/main/ShopScreen.hpp"
 #include "scenes/main/StorageScreen.hpp"
 #include "services/PruxaGameplayAnalyticsCollector.hpp"
 #include "town/CameraManager.hpp"
@@ -103,7 +104,8 @@ void BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
     MakeCanvas(*g, MAIN_CANVAS_ORDER, &camera);
     auto& registry = g->AddComponent<frame::ui::MainUIManager>();
     registry.viewParent = g;
-    main::BuildHome(AddView<frame::ui::HomeView>(*g, registry, "HomeView", true));
+    auto& home = AddView<frame::ui::HomeView>(*g, registry, "HomeView", true);
+    main::BuildHome(home);
     main::BuildStorage(scene, *g, registry);
     main::BuildTown(scene, *g, registry);
     main::BuildDiscovery(*g, registry);
@@ -111,6 +113,7 @@ void BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
     main::BuildStory(*g, registry);
     main::BuildEconomyViews(scene, *g, registry);
     main::BuildSettings(*g, registry);
+    main::BuildShop(scene, *g, registry, home);
     BuildToasts(AddView<frame::ui::ToastMessageView>(*g, registry, "ToastMessageView", false));
     for (auto& view : registry.views) view->sortingOrder = MAIN_CANVAS_ORDER;
 }

@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "economy/EconomyNeighbours.hpp"
+#include "liveops/EnergyPurchaseHandler.hpp"
+#include "liveops/ShopSection.hpp"
 #include "services/AdjustAnalytics.hpp"
 #include "services/AnalyticsEvents.hpp"
 #include "services/AnalyticsManager.hpp"
@@ -11,13 +13,11 @@
 
 namespace dunmere::economy {
 
-// The shop and the energy purchase popup are not in the game yet: their calls leave a log line.
-
 void CurrencyNeighbours::ShowShortageToast(const std::string& text) {
     EconomyNeighbours::ShowToast(text, engine::Vec3{}, 0.5f);
 }
 
-void CurrencyNeighbours::OpenGemsShop() { spdlog::info("shop: gems section"); }
+void CurrencyNeighbours::OpenGemsShop() { EconomyNeighbours::ShowShop(int(liveops::ShopSection::Gems)); }
 
 bool CurrencyNeighbours::IsTutorialRunning() {
     auto* tutorials = tutorial::TutorialManager::Instance();
@@ -25,7 +25,7 @@ bool CurrencyNeighbours::IsTutorialRunning() {
 }
 
 void CurrencyNeighbours::OfferEnergy() {
-    spdlog::info("energy purchase offered");
+    if (auto* energy = liveops::EnergyPurchaseHandler::Instance()) energy->ShowEnergyPurchaseView();
     if (auto* tutorials = tutorial::TutorialManager::Instance()) tutorials->StartTutorial(tutorial::TutorialType::FreeEnergy100);
 }
 

@@ -50,6 +50,10 @@ void ScrollRectEnsureVisible::ScrollToLastWithoutAnimation() {
     if (auto* sr = _sr.Get()) sr->SetNormalizedPosition({1, 0});
 }
 
+void ScrollRectEnsureVisible::ScrollToTop(float duration, std::function<void()> endAction) {
+    ScrollTo({0, 1}, duration, std::move(endAction));
+}
+
 void ScrollRectEnsureVisible::ScrollTo(engine::Vec2 end, float duration, std::function<void()> endAction) {
     engine::ui::ScrollRect* sr = _sr.Get();
     if (!sr) return;

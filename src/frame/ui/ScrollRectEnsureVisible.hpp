@@ -23,6 +23,8 @@ public:
     void ScrollToFirstWithoutAnimation();
     void ScrollToLast(float duration, std::function<void()> endAction = {});
     void ScrollToLastWithoutAnimation();
+    // The top of a vertical list (its first item in reading order).
+    void ScrollToTop(float duration, std::function<void()> endAction = {});
 
     // The normalised position that centres the target as far as the list's ends allow.
     engine::Vec2 CenteringPosition(engine::ui::RectTransform& target);
