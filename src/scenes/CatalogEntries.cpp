@@ -18,9 +18,12 @@
 #include "orders/OrderManagers.hpp"
 #include "liveops/RewardRoadEventManager.hpp"
 #include "liveops/TreasureHuntManager.hpp"
+#include "liveops/hotsale/HotSaleManager.hpp"
+#include "liveops/offers/IAPOfferManager.hpp"
 #include "scenes/ContentFiles.hpp"
 #include "scenes/GlobalViews.hpp"
 #include "scenes/ManagerCatalog.hpp"
+#include "scenes/main/OfferViews.hpp"
 #include "services/GameUpdateManager.hpp"
 #include "services/ServiceManagers.hpp"
 #include "services/TermsOfServiceManager.hpp"
@@ -65,6 +68,12 @@ void RegisterCatalogEntries() {
     Plain<liveops::TreasureHuntManager>("TreasureHuntManager");
     Plain<liveops::BalloonRiseEventManager>("BalloonRiseEventManager");
     Plain<liveops::RewardRoadEventManager>("RewardRoadEventManager");
+    ManagerCatalog::Register("IAPOfferManager", [](engine::GameObject& g) {
+        auto& offers = g.AddComponent<liveops::offers::IAPOfferManager>();
+        offers.makeOfferView = main::MakeOfferView;
+        offers.makeOfferButton = main::MakeOfferButton;
+    });
+    Plain<liveops::hotsale::HotSaleManager>("HotSaleManager");
     Plain<frame::GameplayLoader>("GameplayLoader");
     town::discovery::RegisterDiscoveryManagers();
 }

@@ -20,6 +20,7 @@
 #include "scenes/main/BuildTown.hpp"
 #include "scenes/main/EconomyViews.hpp"
 #include "scenes/main/HomeScreen.hpp"
+#include "scenes/main/HotSaleSection.hpp"
 #include "scenes/main/SettingsScreen.hpp"
 #include "scenes/main/ShopScreen.hpp"
 #include "scenes/main/StorageScreen.hpp"
@@ -113,7 +114,7 @@ void BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
     main::BuildStory(*g, registry);
     main::BuildEconomyViews(scene, *g, registry);
     main::BuildSettings(*g, registry);
-    main::BuildShop(scene, *g, registry, home);
+    main::AddHotSaleSection(main::BuildShop(scene, *g, registry, home));
     BuildToasts(AddView<frame::ui::ToastMessageView>(*g, registry, "ToastMessageView", false));
     for (auto& view : registry.views) view->sortingOrder = MAIN_CANVAS_ORDER;
 }

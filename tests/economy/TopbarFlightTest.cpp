@@ -30,6 +30,7 @@
 #include "town/discovery/ui/DiscoveryView.hpp"
 #include "economy/EconomyGame.hpp"
 #include "support/GameHarness.hpp"
+#include "support/OfferPopups.hpp"
 
 using namespace dunmere;
 using economy::ui::CurrencyAnimationRevamp;
@@ -369,6 +370,9 @@ TEST(EconomyPopups, ALevelsChestOpensAfterItsLevelUpPopup) {
     while (frame::DataManager::Level()->Value() < chestLevel) frame::DataManager::XP()->Add(frame::DataManager::XP()->TergetXp());
     ASSERT_EQ(frame::DataManager::Level()->Value(), chestLevel);
     ASSERT_TRUE(game.harness.WalkToTown());
+    // The level reached unlocks a timed offer, whose popup opens by itself on the way.
+    support::CloseOfferPopups();
+    game.harness.Step(30);
     auto* registry = frame::ui::MainUIManager::Instance();
     auto* levelUp = registry->GetView<economy::ui::LevelUpView>();
     auto* claim = registry->GetView<economy::ui::ChestRewardClaimView>();

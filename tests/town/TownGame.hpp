@@ -17,6 +17,7 @@
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/util/EventSystemHelper.hpp"
 #include "support/GameHarness.hpp"
+#include "support/OfferPopups.hpp"
 #include "town/AreaManager.hpp"
 #include "town/Building.hpp"
 #include "town/BuildingGroup.hpp"
@@ -64,9 +65,10 @@ public:
                frame::EventSystemHelper::IsTouchEnabled() && camera && camera->CanCameraMove();
     }
     // Arrived with no popup open. A paid step's flow ends when its story's chat closes, so an open chat is
-    // closed here, as the player's done button does.
+    // closed here, as the player's done button does; so is a timed offer's popup, which opens by itself.
     static bool Settled() {
         CloseChat();
+        support::CloseOfferPopups();
         return Arrived() && frame::ui::BaseView::openView().empty();
     }
 

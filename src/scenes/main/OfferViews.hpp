@@ -1,0 +1,21 @@
+// Makes the views of a timed store offer at run time: its popup (the bundle's rewards, the time left, what is
+// still available and the store price) and its countdown button, as the offer manager asks for them.
+#pragma once
+
+namespace dunmere::engine {
+class GameObject;
+}
+
+namespace dunmere::liveops::offers {
+struct IAPOfferRewardData;
+class DynamicIAPOfferButton;
+class DynamicIAPOfferView;
+}  // namespace dunmere::liveops::offers
+
+namespace dunmere::scenes::main {
+
+liveops::offers::DynamicIAPOfferView* MakeOfferView(engine::GameObject& parent, const liveops::offers::IAPOfferRewardData& bundle);
+liveops::offers::DynamicIAPOfferButton* MakeOfferButton(engine::GameObject& parent,
+                                                        const liveops::offers::IAPOfferRewardData& bundle);
+
+}  // namespace dunmere::scenes::main
