@@ -12,9 +12,13 @@
 #include "economy/BasePurchaseButton.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/LayoutRebuilder.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/InternetManager.hpp"
 #include "frame/TimeManager.hpp"
+#include "frame/ui/HomeView.hpp"
+#include "frame/ui/MainUIManager.hpp"
 #include "frame/util/Constants.hpp"
 #include "liveops/TreasureHuntManager.hpp"
 #include "liveops/ui/TreasureHuntButton.hpp"
@@ -27,6 +31,7 @@
 #include "platform/analytics/EventSink.hpp"
 #include "services/PruxaEngineAnalytics.hpp"
 #include "support/GameHarness.hpp"
+#include "support/OfferPopups.hpp"
 #include "support/TempDir.hpp"
 #include "town/AreaManager.hpp"
 
@@ -58,7 +63,12 @@ public:
             game.store().SetInt("Gems", 500);
         }
         booted = game.BootToTown() && game.StepUntilSettled();
+        // The timed offers' popups open by themselves at these levels; the player closes them.
+        for (int i = 0; i < 5 && support::CloseOfferPopups(); ++i) game.Step(30);
         game.Step(60);  // the town screen's side panels slide in
+        // The energy offer's icon shows itself on its weekdays without laying the panel out again.
+        if (auto* home = frame::ui::MainUIManager::Instance()->GetView<frame::ui::HomeView>())
+            engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*home->rightPanel.Get());
     }
     ~Launch() {
         platform::analytics::SetSink(nullptr);
