@@ -15,6 +15,7 @@
 #include "frame/PlayerPrefsHelper.hpp"
 #include "engine/Camera.hpp"
 #include "liveops/ShopGame.hpp"
+#include "liveops/ui/EnergyOfferView.hpp"
 #include "support/CaseNames.hpp"
 #include "support/TempDir.hpp"
 #include "platform/JsonRecord.hpp"
@@ -165,6 +166,78 @@ TEST(EnergyPurchase, AnEmptyLadderOffersNoGemPrice) {
     game.harness.Step(10);
     EXPECT_EQ(ShopGame::Gems(), gems);
     data.gemEnergyDatas = kept;
+}
+
+}  // namespace
+
+namespace {
+
+// A Friday noon: the sample energy offer runs on Fridays, Saturdays and Sundays, twice a day.
+const DateTime FRIDAY = DateTime(2024, 1, 5, 12, 0, 0);
+
+liveops::ui::EnergyOfferView& OfferPopup() {
+    return *frame::ui::MainUIManager::Instance()->GetView<liveops::ui::EnergyOfferView>();
+}
+
+// Closes the energy popup with its close button.
+void CloseEnergyPopup(ShopGame& game) {
+    game.harness.Tap(*ShopGame::Find(game.EnergyPopup().gameObject(), "Close"));
+    game.harness.Step(40);
+}
+
+TEST(EnergyOffer, ClosingTheEnergyPopupWithoutABuyOpensTheDaysOfferOnlyOnItsWeekdays) {
+    for (const bool friday : {true, false}) {
+        ShopGame game;
+        game.SetServerTime(friday ? FRIDAY : LATE.AddHours(-12));
+        ASSERT_TRUE(game.Boot());
+        EXPECT_EQ(game.Energy().ActiveOffer() != nullptr, friday);
+        game.Energy().ShowEnergyPurchaseView();
+        game.harness.Step(30);
+        CloseEnergyPopup(game);
+        EXPECT_FALSE(game.EnergyPopup().IsActive());
+        EXPECT_EQ(OfferPopup().IsActive(), friday);
+        if (friday) EXPECT_EQ(OfferPopup().availableText->text(), "Available 2/2");
+    }
+}
+
+TEST(EnergyOffer, ABundleIsGrantedOnceEvenWhenItsPopupHasClosedAndTheCapEndsTheOffer) {
+    ShopGame game;
+    game.SetServerTime(FRIDAY);
+    ASSERT_TRUE(game.Boot());
+    ASSERT_NE(game.Energy().ActiveOffer(), nullptr);
+    const int cap = game.Energy().ActiveOffer()->maxPurchases;
+    ASSERT_EQ(cap, 2);
+    for (int bought = 1; bought <= cap; ++bought) {
+        const int energy = Energy();
+        game.Energy().ShowActiveEnergyOffer();
+        game.harness.Step(30);
+        ASSERT_TRUE(OfferPopup().IsActive());
+        game.harness.Tap(*ShopGame::Find(OfferPopup().gameObject(), "Buy"));
+        ASSERT_TRUE(game.harness.StepUntil([&] { return game.ConfirmationShown(); }, 120));
+        // The popup goes before the store answers: the purchase is granted all the same.
+        OfferPopup().Hide();
+        game.harness.Step(30);
+        ASSERT_TRUE(game.AnswerConfirmation("BuyButton"));
+        game.harness.Step(60);
+        EXPECT_EQ(Energy(), energy + 300) << "purchase " << bought;
+        EXPECT_EQ(Saved(game).purchases, bought);
+    }
+    EXPECT_EQ(game.Energy().ActiveOffer(), nullptr) << "the day's cap is reached";
+    game.Energy().ShowEnergyPurchaseView();
+    game.harness.Step(30);
+    CloseEnergyPopup(game);
+    EXPECT_FALSE(OfferPopup().IsActive());
+}
+
+// A buy in the energy popup keeps its close from opening the energy offer.
+TEST(EnergyOffer, ClosingTheEnergyPopupAfterABuyDoesNotOpenTheOffer) {
+    ShopGame game;
+    game.SetServerTime(FRIDAY);
+    ASSERT_TRUE(game.Boot());
+    frame::DataManager::Gems()->SetValue(100);
+    BuyWithGems(game);
+    EXPECT_FALSE(game.EnergyPopup().IsActive());
+    EXPECT_FALSE(OfferPopup().IsActive());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ int ShopEnergyChestCard::Price(int gemCount, int percent) { return int(int64_t(g
 
 void ShopEnergyChestCard::Awake() {
     if (auto* image = rewardImage.Get()) image->SetSprite(itemRewardData.Sprite());
+    if (auto* text = rewardNameText.Get()) text->SetText(economy::EconomyNeighbours::CategoryName(itemRewardData.itemID.categoryId));
     Refresh();
 }
 

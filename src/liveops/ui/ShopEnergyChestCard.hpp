@@ -16,6 +16,7 @@ public:
     engine::Ref<engine::ui::Image> currencyImage;
     engine::Ref<engine::ui::Text> gemsButtonText;
     engine::Ref<engine::ui::Image> rewardImage;
+    engine::Ref<engine::ui::Text> rewardNameText;  // the item's category, so the player knows what it is
     engine::Ref<engine::ui::Button> buyButton;  // off while the ladder has no step to price it from
     economy::ItemRewardData itemRewardData;
     int currencyPurchase = 0;  // the current price in gems

@@ -44,6 +44,8 @@ constexpr const char* ENERGY_OFFER_PRODUCT = "com.dunmere.offer.energy";
 constexpr float CONTENT_WIDTH = 900;
 constexpr float CARD_HEIGHT = 440;
 constexpr float TITLE_HEIGHT = 90;
+constexpr float SHOP_TOP_MARGIN = 200;  // the top bar stays in sight over the shop
+constexpr float SHOP_BOTTOM_MARGIN = 60;
 
 template <typename T, typename M>
 std::function<void()> Call(T& target, M method) {
@@ -58,7 +60,7 @@ engine::GameObject& Popup(frame::ui::BaseView& view, const std::string& title, V
     AddImage(view.gameObject(), "#000000A0");
     engine::GameObject* panel = UiChild(view.gameObject(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, size);
     AddImage(*panel, PANEL);
-    AddLine(*panel, {0.5f, 1}, {0, -80}, {size.x - 260, 110}, 72, INK).SetText(title);
+    AddLine(*panel, {0.5f, 1}, {0, -80}, {size.x - 280, 110}, 64, INK).SetText(title);
     AddButton(*panel, "Close", "X", {1, 1}, {-80, -80}, {110, 110}, RED, Call<frame::ui::BaseView>(view, &frame::ui::BaseView::Hide));
     return *panel;
 }
@@ -95,6 +97,16 @@ engine::ui::Button& PriceButton(engine::GameObject& card, const std::string& col
     return button;
 }
 
+// The gem price of a card or popup that sells for gems: its button, the price text and the gem picture.
+template <typename C>
+void GemPrice(engine::GameObject& g, C& seller, engine::Ref<engine::ui::Button>& button, void (C::*press)()) {
+    engine::ui::Text* price = nullptr;
+    engine::ui::Image* gem = nullptr;
+    button = &PriceButton(g, BLUE, price, &gem, Call(seller, press));
+    seller.gemsButtonText = price;
+    seller.currencyImage = gem;
+}
+
 void BuildGemPacks(ShopView& shop, const liveops::ShopContent& content, const std::string& title) {
     engine::GameObject& row = SectionRow(shop.AddSection(ShopSection::Gems, CARD_HEIGHT), title);
     const float width = 270;
@@ -121,27 +133,26 @@ void BuildEnergyCards(ShopView& shop, const liveops::ShopContent& content, const
     auto& energy = energyObject.AddComponent<ShopEnergyCard>();
     AddPicture(energyObject, {0.5f, 1}, {-60, -100}, {130, 130}, "#FFFFFF", ENERGY);
     energy.energyByGemText = &AddLine(energyObject, {0.5f, 1}, {70, -100}, {160, 90}, 60, INK);
-    engine::ui::Text* energyPrice = nullptr;
-    engine::ui::Image* energyGem = nullptr;
-    energy.buyButton = &PriceButton(energyObject, BLUE, energyPrice, &energyGem, Call(energy, &ShopEnergyCard::OnPress));
-    energy.gemsButtonText = energyPrice;
-    energy.currencyImage = energyGem;
+    GemPrice(energyObject, energy, energy.buyButton, &ShopEnergyCard::OnPress);
     shop.shopEnergyPurchaseView = &energy;
 
     engine::GameObject& chestObject = Card(row, "EnergyChestCard", width);
     auto& chest = chestObject.AddComponent<ShopEnergyChestCard>();
     chest.itemRewardData = content.chestItem;
-    chest.rewardImage = &AddPicture(chestObject, {0.5f, 1}, {0, -100}, {140, 140}, "#FFFFFF");
-    engine::ui::Text* chestPrice = nullptr;
-    engine::ui::Image* chestGem = nullptr;
-    chest.buyButton = &PriceButton(chestObject, BLUE, chestPrice, &chestGem, Call(chest, &ShopEnergyChestCard::OnPress));
-    chest.gemsButtonText = chestPrice;
-    chest.currencyImage = chestGem;
+    chest.rewardImage = &AddPicture(chestObject, {0.5f, 1}, {0, -90}, {130, 130}, "#FFFFFF");
+    chest.rewardNameText = &AddLine(chestObject, {0.5f, 0}, {0, 145}, {width, 50}, 38, INK);
+    GemPrice(chestObject, chest, chest.buyButton, &ShopEnergyChestCard::OnPress);
     shop.energyChestCard = &chest;
 }
 
 void BuildShopView(ShopView& shop) {
     engine::GameObject& panel = Popup(shop, "Shop", {1000, 1560});
+    // The shop is as tall as the window allows under the top bar: its sections scroll in what is left.
+    auto* rect = RectTransform::Of(panel);
+    rect->SetAnchorMin({0.5f, 0});
+    rect->SetAnchorMax({0.5f, 1});
+    rect->SetSizeDelta({1000, -SHOP_TOP_MARGIN - SHOP_BOTTOM_MARGIN});
+    rect->SetAnchoredPosition({0, (SHOP_BOTTOM_MARGIN - SHOP_TOP_MARGIN) / 2});
     engine::GameObject* area = UiChild(panel, "Sections", {0, 0}, {1, 1}, {0, -80}, {-50, -220});
     auto& scroll = AddVerticalScroll(*area);
     engine::GameObject* content = &scroll.content.Get()->gameObject();
@@ -176,17 +187,13 @@ void BuildShopView(ShopView& shop) {
 void BuildEnergyPurchaseView(EnergyPurchaseView& view) {
     engine::GameObject& panel = Popup(view, "Out of Energy", {900, 1000});
     engine::GameObject* gems = UiChild(panel, "GemOffer", {0.5f, 1}, {0.5f, 1}, {0, -330}, {780, 300});
-    AddImage(*gems, CARD, "panel.png");
+    AddImage(*gems, CARD);
     AddPicture(*gems, {0.5f, 1}, {-70, -90}, {110, 110}, "#FFFFFF", ENERGY);
     view.energyByGemText = &AddLine(*gems, {0.5f, 1}, {70, -90}, {160, 90}, 60, INK);
-    engine::ui::Text* price = nullptr;
-    engine::ui::Image* gem = nullptr;
-    view.gemsButton = &PriceButton(*gems, BLUE, price, &gem, Call(view, &EnergyPurchaseView::OnGemsButton));
-    view.gemsButtonText = price;
-    view.currencyImage = gem;
+    GemPrice(*gems, view, view.gemsButton, &EnergyPurchaseView::OnGemsButton);
 
     engine::GameObject* ad = UiChild(panel, "AdSection", {0.5f, 0}, {0.5f, 0}, {0, 250}, {780, 340});
-    AddImage(*ad, CARD, "panel.png");
+    AddImage(*ad, CARD);
     view.adEnergyText1 = &AddLine(*ad, {0.5f, 1}, {0, -60}, {740, 80}, 48, INK);
     view.adEnergyText2 = &AddLine(*ad, {0.5f, 1}, {0, -130}, {740, 60}, 40, INK);
     data::PurchaseButtonFaces faces = data::PurchaseButtonFaces::Load(data::PurchaseButtonFaces::FILE_NAME);
@@ -205,7 +212,7 @@ void BuildEnergyOfferView(EnergyOfferView& view) {
     view.timerText = &AddLine(panel, {0.5f, 1}, {0, -190}, {600, 70}, 46, INK);
     view.availableText = &AddLine(panel, {0.5f, 0}, {0, 90}, {600, 70}, 44, INK);
     engine::GameObject* g = UiChild(panel, "Bundle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {600, 460});
-    AddImage(*g, CARD, "panel.png");
+    AddImage(*g, CARD);
     AddPicture(*g, {0.5f, 1}, {0, -120}, {170, 170}, "#FFFFFF", ENERGY);
     EnergyOfferView::Panel bundle;
     bundle.productId = ENERGY_OFFER_PRODUCT;
@@ -237,11 +244,12 @@ EnergyOfferIcon& BuildEnergyOfferIcon(frame::ui::HomeView& home) {
 
 ShopView& BuildShop(engine::Scene& scene, engine::GameObject& registryObject, frame::ui::MainUIManager& registry,
                     frame::ui::HomeView& home) {
-    auto& shop = AddView<ShopView>(registryObject, registry, "ShopView", false);
-    BuildShopView(shop);
+    // The energy popups go under the shop: too few gems for energy opens the shop over them.
     BuildEnergyPurchaseView(AddView<EnergyPurchaseView>(registryObject, registry, "EnergyPurchaseView", false));
     auto& offer = AddView<EnergyOfferView>(registryObject, registry, "EnergyOfferView", false);
     BuildEnergyOfferView(offer);
+    auto& shop = AddView<ShopView>(registryObject, registry, "ShopView", false);
+    BuildShopView(shop);
 
     engine::GameObject* handlerObject = scene.CreateGameObject("EnergyPurchaseHandler");
     auto& handler = handlerObject->AddComponent<liveops::EnergyPurchaseHandler>();
