@@ -79,12 +79,14 @@ TEST(ShopSections, AnAddedStallStacksAboveTheGemsAndIsOpenedAt) {
     ShopGame game;
     ASSERT_TRUE(game.Boot());
     int refills = 0;
-    engine::GameObject& stall = game.Shop().AddSection(ShopSection::HotSale, 1400, [&] { ++refills; });
-    EXPECT_EQ(stall.parent()->GetChild(0), &stall);
-    game.Shop().Show(ShopSection::HotSale);
+    // The daily deal's place is under the hot sale's (which the game adds) and above the gems.
+    engine::GameObject& stall = game.Shop().AddSection(ShopSection::DailyDeal, 1400, [&] { ++refills; });
+    EXPECT_EQ(stall.parent()->GetChild(1), &stall);
+    EXPECT_LT(stall.GetSiblingIndex(), game.Shop().sectionIndexMap.at(ShopSection::Gems)->gameObject().GetSiblingIndex());
+    game.Shop().Show(ShopSection::DailyDeal);
     game.harness.Step(60);
     EXPECT_EQ(refills, 1);
-    EXPECT_NEAR(ScrollY(game), CentredY(game, ShopSection::HotSale), 1e-4);
+    EXPECT_NEAR(ScrollY(game), CentredY(game, ShopSection::DailyDeal), 1e-4);
 }
 
 struct AnswerCase {
