@@ -22,6 +22,8 @@
 #include "orders/OrderManager.hpp"
 #include "orders/OrderRewardMultiplierManager.hpp"
 #include "orders/generators/AutoMaxItemOrderGenerator.hpp"
+#include "services/AnalyticsManager.hpp"
+#include "services/PruxaEngineAnalytics.hpp"
 #include "services/PruxaGameplayAnalyticsCollector.hpp"
 #include "tutorial/TutorialManager.hpp"
 
@@ -158,13 +160,25 @@ void CheckForRuleForBoard(Cell& cell, BaseItem& item) {
     item.BackToCurrentCell();
 }
 
-void OnSoldBoardItem(ItemId itemId) { spdlog::debug("board: sold {}_{}", itemId.categoryId, itemId.tier); }
-void OnUndoSoldBoardItem(ItemId itemId) { spdlog::debug("board: undid the sale of {}_{}", itemId.categoryId, itemId.tier); }
-void OnSellEvent(ItemId /*itemId*/, const economy::CurrencyRewardData& /*price*/, bool /*undone*/) {}
+void OnSoldBoardItem(ItemId itemId) {
+    if (auto* counts = dunmere::services::PruxaGameplayAnalyticsCollector::Instance()) counts->OnSoldBoardItem(itemId);
+}
+void OnUndoSoldBoardItem(ItemId itemId) {
+    if (auto* counts = dunmere::services::PruxaGameplayAnalyticsCollector::Instance()) counts->OnUndoSoldBoardItem(itemId);
+}
+void OnSellEvent(ItemId itemId, const economy::CurrencyRewardData& price, bool undone) {
+    // An undone sale gives its coins back: the publisher has no event for it, the visit's count drops.
+    if (undone) return;
+    if (auto* publisher = dunmere::services::AnalyticsManager::PruxaEngineAnalytics())
+        publisher->RecordItemSellCollectEvent(itemId, price.quantity);
+}
 void OnLeaveBoard(bool upgradeAvailable) {
-    const auto* counts = dunmere::services::PruxaGameplayAnalyticsCollector::Instance();
-    spdlog::info("analytics: gameplay_end triggered_by {} merges {}", upgradeAvailable ? "upgrade_avalible" : "back_to_main",
-                 counts ? counts->TotalMerges() : 0);
+    auto* publisher = dunmere::services::AnalyticsManager::PruxaEngineAnalytics();
+    if (!publisher) return;
+    if (upgradeAvailable)
+        publisher->RecordUpgradeAvailableEvent();
+    else
+        publisher->RecordBackToMainEvent();
 }
 
 }  // namespace dunmere::board::services

@@ -6,38 +6,42 @@
 #include "frame/DataManager.hpp"
 #include "liveops/CurrencyIAPData.hpp"
 #include "services/AnalyticsEvents.hpp"
+#include "services/AnalyticsManager.hpp"
+#include "services/PruxaEngineAnalytics.hpp"
 
 namespace dunmere::liveops {
 
-// The publisher's scheme records these views and purchases; until it does they leave a log line.
+namespace {
+services::PruxaEngineAnalytics* Publisher() { return services::AnalyticsManager::PruxaEngineAnalytics(); }
+}  // namespace
 
 void ShopNeighbours::ShopGemsPurchased(const CurrencyIAPData& pack) {
-    spdlog::info("publisher: shop gems purchase {} ({} gems)", pack.GetAnalyticsItemId(), pack.currencyRewardData.quantity);
+    if (auto* publisher = Publisher()) publisher->RecordShopGemsPurchaseEvent({pack.analyticsName, pack.productId, pack.currencyRewardData});
 }
 
 void ShopNeighbours::EnergyByGemsPromotionViewed(const std::string& triggeredBy, const std::string& source, int gems, int energy) {
-    spdlog::info("publisher: energy by gems promotion viewed ({}, {}, {} gems, {} energy)", triggeredBy, source, gems, energy);
+    if (auto* publisher = Publisher()) publisher->RecordEnergyByGemsPromotionViewedEvent(triggeredBy, source, gems, energy);
 }
 
 void ShopNeighbours::EnergyByGemsPurchased(const std::string& triggeredBy, const std::string& source, int gems, int energy) {
-    spdlog::info("publisher: energy by gems purchase ({}, {}, {} gems, {} energy)", triggeredBy, source, gems, energy);
+    if (auto* publisher = Publisher()) publisher->RecordEnergyByGemsPurchaseEvent(triggeredBy, source, gems, energy);
 }
 
 void ShopNeighbours::EnergyByAdPromotionViewed(int energy) {
-    spdlog::info("publisher: energy by advertisement promotion viewed ({} energy)", energy);
+    if (auto* publisher = Publisher()) publisher->RecordEnergyByAdPromotionViewedEvent(energy);
 }
 
-void ShopNeighbours::EnergyByAdPurchased(int energy) { spdlog::info("publisher: energy by advertisement ({} energy)", energy); }
+void ShopNeighbours::EnergyByAdPurchased(int energy) {
+    if (auto* publisher = Publisher()) publisher->RecordEnergyByAdPurchaseEvent(energy);
+}
 
 void ShopNeighbours::ItemByGemsPromotionViewed(const std::string& triggeredBy, const std::string& source, int gems,
                                                board::ItemId item) {
-    spdlog::info("publisher: item by gems promotion viewed ({}, {}, {} gems, item {}/{})", triggeredBy, source, gems,
-                 item.categoryId, item.tier);
+    if (auto* publisher = Publisher()) publisher->RecordItemByGemsPromotionViewedEvent(triggeredBy, source, gems, item);
 }
 
 void ShopNeighbours::ItemByGemsPurchased(const std::string& triggeredBy, const std::string& source, int gems, board::ItemId item) {
-    spdlog::info("publisher: item by gems purchase ({}, {}, {} gems, item {}/{})", triggeredBy, source, gems, item.categoryId,
-                 item.tier);
+    if (auto* publisher = Publisher()) publisher->RecordItemByGemsPurchaseEvent(triggeredBy, source, gems, item);
 }
 
 void ShopNeighbours::ResourceSource(int currencyId, int amount, const std::string& itemType, const std::string& itemId) {

@@ -1,5 +1,7 @@
 #include "orders/OrderServices.hpp"
 
+#include "services/AnalyticsManager.hpp"
+#include "services/PruxaEngineAnalytics.hpp"
 #include <spdlog/spdlog.h>
 
 #include "board/BoardManager.hpp"
@@ -124,6 +126,7 @@ void PlayOrderServeFeedback() {
 
 void OnOrderRewardsCollected(const economy::RewardList& rewards) {
     dunmere::services::ResourceAnalytics::ResourceEvent_Source(rewards, "Core", "Order reward");
+    if (auto* publisher = dunmere::services::AnalyticsManager::PruxaEngineAnalytics()) publisher->RecordOrderRewardCollectEvent(rewards);
 }
 
 }  // namespace dunmere::orders::services

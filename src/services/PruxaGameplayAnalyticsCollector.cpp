@@ -17,8 +17,10 @@ void PruxaGameplayAnalyticsCollector::OnGameplayEnd() {
     measuring_ = false;
     StopRoutine(counter_);
     spendTimeInGameplay_ = 0;
-    totalMerges_ = 0;
-    mergesByCategory_.clear();
+    itemSoldCount_ = 0;
+    mergeCount_ = 0;
+    itemSoldCountDict_.clear();
+    itemMergeCountDict_.clear();
     spdlog::info("Analytics: gameplay end");
 }
 
@@ -29,10 +31,24 @@ engine::Routine PruxaGameplayAnalyticsCollector::CountSeconds() {
     }
 }
 
+std::string PruxaGameplayAnalyticsCollector::CategoryName(board::ItemId itemId) {
+    const auto* catalogue = board::ItemDataSOHandler::Instance();
+    return catalogue ? catalogue->GetCategoryName(itemId.categoryId) : std::string();
+}
+
 void PruxaGameplayAnalyticsCollector::OnItemMerge(board::ItemId itemId) {
-    ++totalMerges_;
-    auto* catalogue = board::ItemDataSOHandler::Instance();
-    ++mergesByCategory_[catalogue ? catalogue->GetCategoryName(itemId.categoryId) : std::string()];
+    ++mergeCount_;
+    ++itemMergeCountDict_[CategoryName(itemId)];
+}
+
+void PruxaGameplayAnalyticsCollector::OnSoldBoardItem(board::ItemId itemId) {
+    ++itemSoldCount_;
+    ++itemSoldCountDict_[CategoryName(itemId)];
+}
+
+void PruxaGameplayAnalyticsCollector::OnUndoSoldBoardItem(board::ItemId itemId) {
+    --itemSoldCount_;
+    if (auto it = itemSoldCountDict_.find(CategoryName(itemId)); it != itemSoldCountDict_.end()) --it->second;
 }
 
 }  // namespace dunmere::services

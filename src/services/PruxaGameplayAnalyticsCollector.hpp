@@ -21,8 +21,16 @@ public:
     int SpendTimeInGameplay() const { return spendTimeInGameplay_; }
     // Counts one merge in total and one for the merged item's category name.
     void OnItemMerge(board::ItemId itemId);
-    int TotalMerges() const { return totalMerges_; }
-    const std::map<std::string, int>& MergesByCategory() const { return mergesByCategory_; }
+    // An item sold or deleted from the board: one more in total and for its category name.
+    void OnSoldBoardItem(board::ItemId itemId);
+    // The sale undone: one less in total, and for its category when it has an entry.
+    void OnUndoSoldBoardItem(board::ItemId itemId);
+    // The category name the publisher's events use for an item ("" without the item catalogue).
+    static std::string CategoryName(board::ItemId itemId);
+    int ItemSoldCount() const { return itemSoldCount_; }
+    int MergeCount() const { return mergeCount_; }
+    const std::map<std::string, int>& ItemSoldCountDict() const { return itemSoldCountDict_; }
+    const std::map<std::string, int>& ItemMergeCountDict() const { return itemMergeCountDict_; }
 
 protected:
     bool WantsUpdate() const override { return false; }
@@ -33,8 +41,10 @@ private:
     bool measuring_ = false;
     int spendTimeInGameplay_ = 0;
     engine::RoutineHandle counter_;
-    int totalMerges_ = 0;
-    std::map<std::string, int> mergesByCategory_;
+    int itemSoldCount_ = 0;
+    int mergeCount_ = 0;
+    std::map<std::string, int> itemSoldCountDict_;
+    std::map<std::string, int> itemMergeCountDict_;
 };
 
 }  // namespace dunmere::services

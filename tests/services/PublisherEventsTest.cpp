@@ -2,14 +2,18 @@
 // currency totals and the player's balances, closed by the same balances as one object.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "board/BoardIds.hpp"
 #include "economy/RewardKinds.hpp"
+#include "platform/JsonParse.hpp"
 #include "services/AnalyticsManager.hpp"
 #include "services/AnalyticsWorld.hpp"
 #include "services/PruxaEngineAnalytics.hpp"
+#include "town/UpgradeSteps.hpp"
 
 namespace dunmere {
 namespace {
@@ -81,6 +85,92 @@ TEST(PublisherEvents, DailyAndWeeklyTaskRewardsAreCollects) {
     EXPECT_EQ(weekly["offer_items"], Json::parse(R"({"Gems": 7})"));
     EXPECT_EQ(weekly["hc"], 7);
     EXPECT_EQ(weekly["balance_hc"], w.Gems());
+}
+
+// The balance block the world's player closes every event with: its own keys, then the same as one object.
+Json BalanceBlock(const support::AnalyticsWorld& w) {
+    Json balance = Json::object();
+    balance["balance_hc"] = w.Gems();
+    balance["balance_soft_A"] = w.Coins();
+    balance["balance_soft_B"] = w.Energy();
+    balance["main_level"] = 1;
+    balance["level_xp"] = 0;
+    balance["level_xp_cap"] = 10;
+    balance["gameplay_id"] = 0;
+    for (const char* material : {"balance_soft_C", "balance_soft_D", "balance_soft_E", "balance_soft_F"}) balance[material] = 0;
+    Json block = balance;
+    block["balance"] = balance;
+    return block;
+}
+
+// An event's own keys (in order) followed by the balance block.
+Json Golden(const char* own, const support::AnalyticsWorld& w) {
+    Json map = platform::ParseJson(own).value_or(Json());
+    const Json block = BalanceBlock(w);
+    for (const auto& [key, value] : block.items()) map[key] = value;
+    return map;
+}
+
+std::shared_ptr<town::BaseMetaUpgradeCost> Material(int quantity, int materialId) {
+    return std::make_shared<town::MetaUpgradeMaterialCost>(quantity, materialId);
+}
+
+// Whole parameter maps, order included, of events whose callers are the offers, the energy popup and the
+// town's tasks.
+TEST(PublisherEvents, GoldenParameterMaps) {
+    support::AnalyticsWorld w;
+    auto* publisher = services::AnalyticsManager::PruxaEngineAnalytics();
+    ASSERT_NE(publisher, nullptr);
+    const services::PublisherStoreOffer starter{"starter_bundle", "com.dunmere.offer.starter",
+                                                {std::make_shared<economy::CurrencyRewardData>(5, 150),
+                                                 std::make_shared<economy::CurrencyRewardData>(4, 1000),
+                                                 std::make_shared<economy::CurrencyRewardData>(3, 100)}};
+    const std::vector<town::CostPtr> stepCosts{std::make_shared<town::MetaUpgradeCoinCost>(300), Material(4, 201), Material(2, 203),
+                                               std::make_shared<town::MetaUpgradeCoinCost>(900), Material(6, 201), Material(1, 250)};
+    const economy::RewardList stepRewards{std::make_shared<economy::CurrencyRewardData>(2, 15),
+                                          std::make_shared<economy::CurrencyRewardData>(4, 50)};
+    struct Row {
+        const char* what;
+        std::function<void()> record;
+        const char* event;
+        const char* own;
+    };
+    const Row rows[] = {
+        {"a timed offer bought", [&] { publisher->RecordOfferPurchaseEvent("Scheduled Offer", " generic_offer", starter, 3600, 2); },
+         "purchase",
+         R"({"triggered_by": "scheduled_offer", "source": "generic_offer", "offer_type": "bundle", "ui_name": "starter_bundle",
+             "offer_name": "com.dunmere.offer.starter", "offer_items": {"Gems": 150, "Coins": 1000, "Energy": 100},
+             "store_SKU": "com.dunmere.offer.starter", "payment_currency": "real_money", "item_type": "pack", "time_left": 3600,
+             "claim_limit": 2, "claim_number": 1, "hc": 150, "soft_A": 1000, "soft_B": 100})"},
+        {"an offer with no timer and no cap", [&] { publisher->RecordOfferPromotionViewedEvent("scheduled_offer", "generic_offer", starter, -1, -1); },
+         "promotion_viewed",
+         R"({"triggered_by": "scheduled_offer", "source": "generic_offer", "offer_type": "bundle", "ui_name": "starter_bundle",
+             "offer_name": "com.dunmere.offer.starter", "offer_items": {"Gems": 150, "Coins": 1000, "Energy": 100},
+             "store_SKU": "com.dunmere.offer.starter", "payment_currency": "real_money", "item_type": "pack",
+             "claim_number": 1, "hc": 150, "soft_A": 1000, "soft_B": 100})"},
+        {"energy for 0 gems", [&] { publisher->RecordEnergyByGemsPurchaseEvent("tutorial", "energy_purchase_view", 0, 100); },
+         "purchase",
+         R"({"triggered_by": "tutorial", "source": "energy_purchase_view", "offer_type": "single", "price_game_currency": 0,
+             "item_type": "soft_B", "soft_B": 100, "payment_currency": "free"})"},
+        {"energy for gems", [&] { publisher->RecordEnergyByGemsPromotionViewedEvent("Out of  Energy", "energy_purchase_view", 20, 100); },
+         "promotion_viewed",
+         R"({"triggered_by": "out_of_energy", "source": "energy_purchase_view", "offer_type": "single", "price_game_currency": 20,
+             "item_type": "soft_B", "soft_B": 100, "payment_currency": "HC"})"},
+        // The first coin cost is the price; a material listed twice keeps its place and its later quantity;
+        // a material outside the scheme's four adds nothing.
+        {"a town step with materials", [&] { publisher->RecordMetaTaskPurchaseEvent("meta", "task_Icon", stepCosts, stepRewards); },
+         "purchase",
+         R"({"triggered_by": "meta", "source": "task_icon", "ui_name": "task", "payment_currency": "soft_A", "price_game_currency": 300,
+             "offer_items": {"XP": 15, "Coins": 50}, "soft_C": 6, "soft_E": 2})"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        w.sink->Clear();
+        row.record();
+        const auto lines = w.Events(services::PUBLISHER_EVENTS, row.event);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].at("parameters").dump(), Golden(row.own, w).dump());
+    }
 }
 
 TEST(PublisherEvents, RewardNamesByKind) {

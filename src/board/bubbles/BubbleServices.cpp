@@ -1,5 +1,7 @@
 #include "board/bubbles/BubbleServices.hpp"
 
+#include "services/AnalyticsManager.hpp"
+#include "services/PruxaEngineAnalytics.hpp"
 #include <algorithm>
 
 #include <spdlog/spdlog.h>
@@ -15,6 +17,9 @@
 #include "tutorial/TutorialManager.hpp"
 
 namespace dunmere::board::bubbles::services {
+
+// The publisher names the offers of a bubble by this source.
+constexpr const char* BUBBLE_SOURCE = "bubble";
 
 using ::dunmere::services::ItemAnalytics;
 
@@ -79,13 +84,14 @@ void OnBubbleTimeout(ItemId itemId) {
 }
 
 void OnOffersShown(ItemId itemId, int gems, bool withAd, int64_t secondsLeft) {
-    spdlog::info("analytics: bubble offer {}_{} for {} gems{}, {} s left", itemId.categoryId, itemId.tier,
-                 gems, withAd ? " or an advertisement" : "", secondsLeft);
+    auto* publisher = ::dunmere::services::AnalyticsManager::PruxaEngineAnalytics();
+    if (!publisher) return;
+    publisher->RecordGridGemsUsePromotionViewedEvent(BUBBLE_SOURCE, gems, itemId, static_cast<int>(secondsLeft));
+    if (withAd) publisher->RecordGridItemByAdPromotionViewedEvent(BUBBLE_SOURCE, itemId, static_cast<int>(secondsLeft));
 }
 
 void OnFreedForGems(ItemId itemId, int gems, int64_t secondsLeft) {
-    spdlog::info("analytics: bubble purchase {}_{} for {} gems, {} s left", itemId.categoryId, itemId.tier,
-                 gems, secondsLeft);
+    if (auto* publisher = ::dunmere::services::AnalyticsManager::PruxaEngineAnalytics()) publisher->RecordGridGemsUsePurchaseEvent(BUBBLE_SOURCE, gems, itemId, static_cast<int>(secondsLeft));
     ::dunmere::services::ResourceAnalytics::ResourceEvent_Sink(frame::CurrencyConstants::GEMS_ID, float(gems),
                                                                "Core", "Bubble Item");
     ItemAnalytics::BubbleBrustGem(itemId, gems);
@@ -94,8 +100,7 @@ void OnFreedForGems(ItemId itemId, int gems, int64_t secondsLeft) {
 void OnFreedForAd(ItemId itemId, int64_t secondsLeft) {
     ItemAnalytics::BubbleBrustAd(itemId);
     ::dunmere::services::AdAnalytics::RewardClaimed("ClaimBubble");
-    spdlog::info("analytics: bubble purchase {}_{} by advertisement, {} s left", itemId.categoryId,
-                 itemId.tier, secondsLeft);
+    if (auto* publisher = ::dunmere::services::AnalyticsManager::PruxaEngineAnalytics()) publisher->RecordGridItemByAdPurchaseEvent(BUBBLE_SOURCE, itemId, static_cast<int>(secondsLeft));
 }
 
 }  // namespace dunmere::board::bubbles::services

@@ -1,5 +1,7 @@
 #include "board/items/ChestServices.hpp"
 
+#include "services/AnalyticsManager.hpp"
+#include "services/PruxaEngineAnalytics.hpp"
 #include <spdlog/spdlog.h>
 
 #include "board/BaseItem.hpp"
@@ -12,6 +14,9 @@
 #include "services/AnalyticsEvents.hpp"
 
 namespace dunmere::board::items::services {
+
+// The publisher names the skip offers of a timed chest by this source.
+constexpr const char* CHEST_SOURCE = "chest_timer_skip";
 
 namespace {
 template <typename View> View* PanelShowing(const BaseItem& chest) {
@@ -74,8 +79,10 @@ void OnHeroChestDiscover(int32_t characterId) {
 }
 
 void ChestSkipEvent(const std::string& eventName, int price, ItemId itemId, int64_t secondsLeft) {
-    spdlog::debug("{}: chest_timer_skip {}, {}_{}, {} s left", eventName, price, itemId.categoryId, itemId.tier,
-                  secondsLeft);
+    // The event names tell the offer's side ("...PromotionViewed" or "...Purchase") and its payment ("...ByAd...").
+    if (auto* publisher = ::dunmere::services::AnalyticsManager::PruxaEngineAnalytics())
+        publisher->RecordGridOfferEvent(CHEST_SOURCE, eventName.ends_with("Purchase"), eventName.find("ByAd") != std::string::npos, price, itemId,
+                                        static_cast<int>(secondsLeft));
 }
 
 void RewardClaimed(const std::string& placementName) { ::dunmere::services::AdAnalytics::RewardClaimed(placementName); }

@@ -1,5 +1,7 @@
 #include "board/sources/SourceServices.hpp"
 
+#include "services/AnalyticsManager.hpp"
+#include "services/PruxaEngineAnalytics.hpp"
 #include <spdlog/spdlog.h>
 
 #include "board/BaseItem.hpp"
@@ -17,6 +19,9 @@
 #include "services/AnalyticsEvents.hpp"
 
 namespace dunmere::board::sources::services {
+
+// The publisher names the offers of a source that recharges by this source.
+constexpr const char* RECHARGE_SOURCE = "source_recharge";
 
 namespace {
 constexpr float TEXT_SECONDS = 0.5f;
@@ -101,8 +106,10 @@ void ResourceSink(int currencyId, int amount, const std::string& itemType, const
 }
 
 void RechargeEvent(const std::string& eventName, int gems, ItemId itemId, int64_t secondsLeft) {
-    spdlog::debug("{}: source_recharge {} gems, {}_{}, {} s left", eventName, gems, itemId.categoryId, itemId.tier,
-                  secondsLeft);
+    // The event names tell the offer's side ("...PromotionViewed" or "...Purchase") and its payment ("...ByAd...").
+    if (auto* publisher = ::dunmere::services::AnalyticsManager::PruxaEngineAnalytics())
+        publisher->RecordGridOfferEvent(RECHARGE_SOURCE, eventName.ends_with("Purchase"), eventName.find("ByAd") != std::string::npos, gems, itemId,
+                                        static_cast<int>(secondsLeft));
 }
 
 void RewardClaimed(economy::AdPlacement placement) {

@@ -1,5 +1,7 @@
 #include "board/storage/StorageServices.hpp"
 
+#include "services/AnalyticsManager.hpp"
+#include "services/PruxaEngineAnalytics.hpp"
 #include <spdlog/spdlog.h>
 
 #include "board/BaseItem.hpp"
@@ -96,11 +98,11 @@ std::string MaterialSprite(int materialId) {
 }
 
 void RecordStorageGemsPromotionViewEvent(int slotNo, int price) {
-    spdlog::info("analytics: storage place offered, slotNo {} price {}", slotNo, price);
+    if (auto* publisher = ::dunmere::services::AnalyticsManager::PruxaEngineAnalytics()) publisher->RecordStorageGemsPromotionViewEvent(slotNo, price);
 }
 
 void RecordStorageGemsPurchaseEvent(int slotNo, int price) {
-    spdlog::info("analytics: storage place bought, slotNo {} price {}", slotNo, price);
+    if (auto* publisher = ::dunmere::services::AnalyticsManager::PruxaEngineAnalytics()) publisher->RecordStorageGemsPurchaseEvent(slotNo, price);
 }
 
 void ResourceEventSink(const economy::CurrencyRewardData& price, const std::string& itemType, const std::string& itemId) {

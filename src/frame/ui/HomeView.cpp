@@ -44,6 +44,8 @@ void HomeView::AddSideIcon(engine::ui::RectTransform* panel, engine::GameObject&
     const engine::Vec3 local = icon.transform().localPosition;
     icon.SetParent(&panel->gameObject());
     icon.transform().localPosition = local;
+    // Laid out at once: an icon added while the screen is open would otherwise sit on another until the next Show.
+    RefreshLayout(panel);
 }
 
 void HomeView::AddLeftSideIcon(engine::GameObject& icon) { AddSideIcon(leftPanel.Get(), icon); }

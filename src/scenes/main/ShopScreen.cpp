@@ -97,6 +97,16 @@ engine::ui::Button& PriceButton(engine::GameObject& card, const std::string& col
     return button;
 }
 
+// The gem price of a card or popup that sells for gems: its button, the price text and the gem picture.
+template <typename C>
+void GemPrice(engine::GameObject& g, C& seller, engine::Ref<engine::ui::Button>& button, void (C::*press)()) {
+    engine::ui::Text* price = nullptr;
+    engine::ui::Image* gem = nullptr;
+    button = &PriceButton(g, BLUE, price, &gem, Call(seller, press));
+    seller.gemsButtonText = price;
+    seller.currencyImage = gem;
+}
+
 void BuildGemPacks(ShopView& shop, const liveops::ShopContent& content, const std::string& title) {
     engine::GameObject& row = SectionRow(shop.AddSection(ShopSection::Gems, CARD_HEIGHT), title);
     const float width = 270;
@@ -123,11 +133,7 @@ void BuildEnergyCards(ShopView& shop, const liveops::ShopContent& content, const
     auto& energy = energyObject.AddComponent<ShopEnergyCard>();
     AddPicture(energyObject, {0.5f, 1}, {-60, -100}, {130, 130}, "#FFFFFF", ENERGY);
     energy.energyByGemText = &AddLine(energyObject, {0.5f, 1}, {70, -100}, {160, 90}, 60, INK);
-    engine::ui::Text* energyPrice = nullptr;
-    engine::ui::Image* energyGem = nullptr;
-    energy.buyButton = &PriceButton(energyObject, BLUE, energyPrice, &energyGem, Call(energy, &ShopEnergyCard::OnPress));
-    energy.gemsButtonText = energyPrice;
-    energy.currencyImage = energyGem;
+    GemPrice(energyObject, energy, energy.buyButton, &ShopEnergyCard::OnPress);
     shop.shopEnergyPurchaseView = &energy;
 
     engine::GameObject& chestObject = Card(row, "EnergyChestCard", width);
@@ -135,11 +141,7 @@ void BuildEnergyCards(ShopView& shop, const liveops::ShopContent& content, const
     chest.itemRewardData = content.chestItem;
     chest.rewardImage = &AddPicture(chestObject, {0.5f, 1}, {0, -90}, {130, 130}, "#FFFFFF");
     chest.rewardNameText = &AddLine(chestObject, {0.5f, 0}, {0, 145}, {width, 50}, 38, INK);
-    engine::ui::Text* chestPrice = nullptr;
-    engine::ui::Image* chestGem = nullptr;
-    chest.buyButton = &PriceButton(chestObject, BLUE, chestPrice, &chestGem, Call(chest, &ShopEnergyChestCard::OnPress));
-    chest.gemsButtonText = chestPrice;
-    chest.currencyImage = chestGem;
+    GemPrice(chestObject, chest, chest.buyButton, &ShopEnergyChestCard::OnPress);
     shop.energyChestCard = &chest;
 }
 
@@ -188,11 +190,7 @@ void BuildEnergyPurchaseView(EnergyPurchaseView& view) {
     AddImage(*gems, CARD);
     AddPicture(*gems, {0.5f, 1}, {-70, -90}, {110, 110}, "#FFFFFF", ENERGY);
     view.energyByGemText = &AddLine(*gems, {0.5f, 1}, {70, -90}, {160, 90}, 60, INK);
-    engine::ui::Text* price = nullptr;
-    engine::ui::Image* gem = nullptr;
-    view.gemsButton = &PriceButton(*gems, BLUE, price, &gem, Call(view, &EnergyPurchaseView::OnGemsButton));
-    view.gemsButtonText = price;
-    view.currencyImage = gem;
+    GemPrice(*gems, view, view.gemsButton, &EnergyPurchaseView::OnGemsButton);
 
     engine::GameObject* ad = UiChild(panel, "AdSection", {0.5f, 0}, {0.5f, 0}, {0, 250}, {780, 340});
     AddImage(*ad, CARD);
@@ -246,11 +244,12 @@ EnergyOfferIcon& BuildEnergyOfferIcon(frame::ui::HomeView& home) {
 
 ShopView& BuildShop(engine::Scene& scene, engine::GameObject& registryObject, frame::ui::MainUIManager& registry,
                     frame::ui::HomeView& home) {
-    auto& shop = AddView<ShopView>(registryObject, registry, "ShopView", false);
-    BuildShopView(shop);
+    // The energy popups go under the shop: too few gems for energy opens the shop over them.
     BuildEnergyPurchaseView(AddView<EnergyPurchaseView>(registryObject, registry, "EnergyPurchaseView", false));
     auto& offer = AddView<EnergyOfferView>(registryObject, registry, "EnergyOfferView", false);
     BuildEnergyOfferView(offer);
+    auto& shop = AddView<ShopView>(registryObject, registry, "ShopView", false);
+    BuildShopView(shop);
 
     engine::GameObject* handlerObject = scene.CreateGameObject("EnergyPurchaseHandler");
     auto& handler = handlerObject->AddComponent<liveops::EnergyPurchaseHandler>();

@@ -1,5 +1,7 @@
 #include "town/ui/BuildingUpgradeView.hpp"
 
+#include "services/AnalyticsManager.hpp"
+#include "services/PruxaEngineAnalytics.hpp"
 #include <algorithm>
 #include <cctype>
 
@@ -247,7 +249,9 @@ void BuildingUpgradeView::OnBuildClick() {
         SetView();
         return;
     }
-    spdlog::info("analytics: meta task purchase");
+    using Words = ::dunmere::services::PublisherTaskWords;
+    if (auto* publisher = ::dunmere::services::AnalyticsManager::PruxaEngineAnalytics(); publisher && step)
+        publisher->RecordMetaTaskPurchaseEvent(Words::TriggeredBy, Words::Source, step->upgradeCosts, rewards);
     engine::Ref<BuildingUpgradeView> self(this);
     auto sequence = engine::motion::Sequence::Create();
     sequence.AppendCallback([self, firstCost] {

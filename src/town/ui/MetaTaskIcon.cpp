@@ -1,5 +1,7 @@
 #include "town/ui/MetaTaskIcon.hpp"
 
+#include "services/AnalyticsManager.hpp"
+#include "services/PruxaEngineAnalytics.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "frame/DataManager.hpp"
@@ -78,12 +80,16 @@ void MetaTaskIcon::OnClick() {
 
 void MetaTaskIcon::OpenBuildingUpgradeView() {
     // Nothing to pay, no popup: the town stays as it is rather than lose its icons to a popup that cannot open.
-    if (!CurrentStep(building_.Get(), upgradeStepsData_)) return;
+    const UpgradeStepData* step = CurrentStep(building_.Get(), upgradeStepsData_);
+    if (!step) return;
     services::HideSideIcons();
     if (auto* areas = AreaManager::Instance()) areas->HideTaskIcons();
     auto* registry = frame::ui::MainUIManager::Instance();
     auto* popup = registry ? registry->GetView<BuildingUpgradeView>() : nullptr;
     if (!popup) return;
+    using Words = ::dunmere::services::PublisherTaskWords;
+    if (auto* publisher = ::dunmere::services::AnalyticsManager::PruxaEngineAnalytics())
+        publisher->RecordMetaTaskPromotionViewedEvent(Words::TriggeredBy, Words::Source, step->upgradeCosts, step->stepRewards);
     popup->Show(upgradeStepsData_, building_.Get(), updateDataAction_, onTaskComplete_);
 }
 

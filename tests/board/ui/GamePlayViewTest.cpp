@@ -9,11 +9,12 @@
 #include "board/ui/GamePlayView.hpp"
 #include "board/ui/GameplayUIManager.hpp"
 #include "economy/currency/CurrencyCoin.hpp"
-#include "economy/store/LogCapture.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/GameManager.hpp"
+#include "platform/analytics/EventSink.hpp"
+#include "services/PruxaEngineAnalytics.hpp"
 #include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
 #include "tutorial/TutorialManager.hpp"
@@ -120,7 +121,8 @@ TEST_F(BoardScreen, LeavingWithAnUndoableSaleCommitsItAndReportsAPlainReturn) {
     const int coins = frame::DataManager::Coin()->Value();
     ASSERT_TRUE(game.StepUntil(board::probe::Settled));
 
-    support::LogCapture log;
+    auto sink = std::make_shared<platform::analytics::MemoryEventSink>();
+    platform::analytics::SetSink(sink);
     game.Tap(*Screen()->backButton.Get()->FindChild("Town"));
     game.Step(2);
     EXPECT_FALSE(items.HasPendingSale());
@@ -128,7 +130,13 @@ TEST_F(BoardScreen, LeavingWithAnUndoableSaleCommitsItAndReportsAPlainReturn) {
     auto& gm = *frame::GameManager::Instance();
     ASSERT_TRUE(game.StepUntil([&] { return gm.gameState == frame::GameState::Meta && !Screen(); }));
     EXPECT_EQ(frame::DataManager::Coin()->Value(), coins);
-    EXPECT_TRUE(log.Has("gameplay_end triggered_by back_to_main"));
+    std::vector<platform::Json> ends;
+    for (const auto& line : sink->Lines(services::PUBLISHER_EVENTS))
+        if (line.value("event", "") == "gameplay_end") ends.push_back(line.at("parameters"));
+    platform::analytics::SetSink(nullptr);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].value("triggered_by", ""), "back_to_main");
+    EXPECT_EQ(ends[0].value("items_sold", -1), 1) << "the sale left standing counts";
 }
 
 TEST_F(BoardScreen, StripRelayoutRunsItsActionOnceAfterTheWaitAndTheAnimation) {

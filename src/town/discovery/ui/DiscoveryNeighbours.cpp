@@ -1,5 +1,7 @@
 #include "town/discovery/ui/DiscoveryNeighbours.hpp"
 
+#include "services/AnalyticsManager.hpp"
+#include "services/PruxaEngineAnalytics.hpp"
 #include <spdlog/spdlog.h>
 
 #include "frame/ui/HomeView.hpp"
@@ -23,22 +25,26 @@ std::string DiscoveryNeighbours::CharacterPortrait(int32_t characterId) {
     return story ? story->GetCharacterData(static_cast<orders::CharacterId>(characterId)).characterSprite : std::string{};
 }
 
-// The publisher's event scheme is not in the game yet: the events go to the log.
+namespace {
+services::PruxaEngineAnalytics* Publisher() { return services::AnalyticsManager::PruxaEngineAnalytics(); }
+}  // namespace
+
 void DiscoveryNeighbours::RecordGemsPromotionViewed(const std::string& placement, int gems, int32_t characterId,
                                                     int64_t seconds) {
-    spdlog::info("publisher: {} gems promotion viewed: {} gems, hero {}, {} s left", placement, gems, characterId, seconds);
+    if (auto* publisher = Publisher())
+        publisher->RecordDiscoveryGemsPromotionViewedEvent(placement, gems, characterId, static_cast<int>(seconds));
 }
 
 void DiscoveryNeighbours::RecordAdPromotionViewed(const std::string& placement, int32_t characterId, int64_t seconds) {
-    spdlog::info("publisher: {} ad promotion viewed: hero {}, {} s left", placement, characterId, seconds);
+    if (auto* publisher = Publisher()) publisher->RecordDiscoveryByAdPromotionViewedEvent(placement, characterId, static_cast<int>(seconds));
 }
 
 void DiscoveryNeighbours::RecordGemsPurchase(const std::string& placement, int gems, int32_t characterId, int64_t seconds) {
-    spdlog::info("publisher: {} gems purchase: {} gems, hero {}, {} s left", placement, gems, characterId, seconds);
+    if (auto* publisher = Publisher()) publisher->RecordDiscoveryGemsPurchaseEvent(placement, gems, characterId, static_cast<int>(seconds));
 }
 
 void DiscoveryNeighbours::RecordAdPurchase(const std::string& placement, int32_t characterId, int64_t seconds) {
-    spdlog::info("publisher: {} ad purchase: hero {}, {} s left", placement, characterId, seconds);
+    if (auto* publisher = Publisher()) publisher->RecordDiscoveryByAdPurchaseEvent(placement, characterId, static_cast<int>(seconds));
 }
 
 }  // namespace dunmere::town::discovery::ui

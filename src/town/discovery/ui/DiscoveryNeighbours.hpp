@@ -1,6 +1,5 @@
 // DiscoveryNeighbours is where the collection screen reaches other features: the home screen's badge, the
-// story cast's names and portraits, and the publisher's skip-offer events. Calls whose feature is not in
-// the game yet do the least: a log line.
+// story cast's names and portraits, and the publisher's skip-offer events.
 #pragma once
 
 #include <cstdint>
