@@ -164,8 +164,14 @@ platform::store::PurchaseProcessingResult IAPManager::ProcessPurchase(const Prod
                                          : platform::store::PurchaseProcessingResult::Pending;
     }
     Action success = std::exchange(successAction, {});
-    failedAction = {};
+    Action failed = std::exchange(failedAction, {});
     purchaseInProgress_.reset();
+    if (auto claim = Claims().find(product.definition.id); claim != Claims().end() && !claim->second(product)) {
+        // The owner cannot give it now: the store keeps it, and the asking view is told it did not go through.
+        StoreNeighbours::HideInGameLoading();
+        if (failed) failed();
+        return platform::store::PurchaseProcessingResult::Pending;
+    }
     if (success) success();
     StoreNeighbours::HideInGameLoading();
     CountAndReport(product);
@@ -182,6 +188,17 @@ void IAPManager::CountAndReport(const Product& product) {
 bool IAPManager::GrantFromContent(const Product& product) {
     const std::string& id = product.definition.id;
     const std::string token = platform::store::TokenTail(product.transactionId);
+    if (auto claim = Claims().find(id); claim != Claims().end()) {
+        const auto* data = frame::DataManager::Instance();
+        if (!data || !data->IsLoaded() || !claim->second(product)) {
+            spdlog::warn("A completed purchase of '{}' (token {}) cannot be claimed now; it stays with the store", id, token);
+            return false;
+        }
+        spdlog::info("Granted the completed purchase of '{}' (token {}) that no purchase was waiting for, by its claim",
+                     id, token);
+        CountAndReport(product);
+        return true;
+    }
     const RewardList* rewards = productContents.Find(id);
     if (!rewards) {
         spdlog::warn("A completed purchase of '{}' (token {}) has no purchase waiting for it and no content this game "
@@ -200,6 +217,14 @@ bool IAPManager::GrantFromContent(const Product& product) {
     CountAndReport(product);
     return true;
 }
+
+std::unordered_map<std::string, IAPManager::Claim>& IAPManager::Claims() {
+    static std::unordered_map<std::string, Claim> claims;
+    return claims;
+}
+
+void IAPManager::SetClaim(const std::string& productId, Claim claim) { Claims()[productId] = std::move(claim); }
+void IAPManager::ClearClaim(const std::string& productId) { Claims().erase(productId); }
 
 std::vector<Product> IAPManager::PendingPurchases() const {
     std::vector<Product> pending;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,15 @@ public:
     // unknown or the player data is not loaded.
     bool GrantPendingPurchase(const std::string& productId);
 
+    // A product whose rewards depend on the game's state (a treasure card gives the card that is up) is
+    // granted by its owner's claim rather than from content: the claim gives the rewards and answers true,
+    // or answers false when it cannot (the purchase then stays pending with the store). A completed purchase
+    // of such a product is claimed whether or not the view that asked for it is still there, so no paid
+    // purchase is lost; the asking view is told afterwards, only to show it. Registering again replaces.
+    using Claim = std::function<bool(const platform::store::Product&)>;
+    static void SetClaim(const std::string& productId, Claim claim);
+    static void ClearClaim(const std::string& productId);
+
     // Completed purchases, kept in the key-value store itself.
     static int IAPPurchaseCount();
     static void SetIAPPurchaseCount(int count);
@@ -87,6 +97,7 @@ private:
     void FailPurchase();
     // Gives the content of a purchase no request waits for; false when it cannot (logged).
     bool GrantFromContent(const platform::store::Product& product);
+    static std::unordered_map<std::string, Claim>& Claims();
     // What every completed purchase does once its content is granted: the count and the reports.
     void CountAndReport(const platform::store::Product& product);
     void SendPurchaseReport(const platform::store::Product& product);

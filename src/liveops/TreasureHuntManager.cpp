@@ -1,10 +1,13 @@
 #include "liveops/TreasureHuntManager.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <spdlog/spdlog.h>
 
 #include "data/RemoteTuning.hpp"
+#include "economy/IAPManager.hpp"
+#include "economy/Purchases.hpp"
 #include "economy/currency/XP.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Routine.hpp"
@@ -19,7 +22,10 @@
 #include "liveops/ui/TreasureHuntEndView.hpp"
 #include "liveops/ui/TreasureHuntView.hpp"
 #include "liveops/ui/TreasureHuntViews.hpp"
+#include "services/AnalyticsConstants.hpp"
 #include "services/AnalyticsEvents.hpp"
+#include "services/AnalyticsManager.hpp"
+#include "services/PruxaEngineAnalytics.hpp"
 #include "town/AreaManager.hpp"
 
 namespace dunmere::liveops {
@@ -90,6 +96,50 @@ void TreasureHuntManager::OnCardPurchaseSuccess() {
     SaveData();
 }
 
+economy::RewardList TreasureHuntManager::GrantHeadCard(int secondsLeft) {
+    auto& cards = playerData.treasureData.cardDatas;
+    if (cards.empty()) return {};
+    const TreasureHuntPurchaseType kind = cards.front().purchaseType;
+    const economy::RewardList rewards = cards.front().GetRewardDatas();
+    for (const auto& reward : rewards)
+        if (reward) reward->GiveReward();
+    services::ResourceAnalytics::ResourceEvent_Source(rewards, services::ResourceEventItemType::LiveOps,
+                                                      services::ResourceSourceItemId::TreasureHunt);
+    if (auto* publisher = services::AnalyticsManager::PruxaEngineAnalytics())
+        publisher->RecordTreasurHuntPurchaseEvent(kind, rewards, secondsLeft);
+    OnCardPurchaseSuccess();
+    return rewards;
+}
+
+bool TreasureHuntManager::ClaimStoreCard(const platform::store::Product& product) {
+    const auto& cards = playerData.treasureData.cardDatas;
+    if (cards.empty()) return false;
+    const auto purchase = std::dynamic_pointer_cast<const economy::IAPPurchase>(GetPurchaseData(cards.front().purchaseType));
+    if (!purchase || purchase->productId != product.definition.id) {
+        spdlog::warn("A purchase of '{}' is not the treasure card that is up; it stays with the store", product.definition.id);
+        return false;
+    }
+    GrantHeadCard(static_cast<int>(std::floor((EndTime() - frame::TimeManager::Now()).TotalSeconds())));
+    return true;
+}
+
+// The store cards' products are claimed by the hunt, and a purchase the store still holds (the game was
+// killed after it completed) is given now.
+void TreasureHuntManager::ClaimStoreCards() {
+    auto* store = economy::IAPManager::Instance();
+    for (const auto& [kind, purchase] : treasureHuntAllSetSO.purchaseDatas) {
+        const auto iap = std::dynamic_pointer_cast<const economy::IAPPurchase>(purchase);
+        if (!iap) continue;
+        economy::IAPManager::SetClaim(iap->productId, [](const platform::store::Product& product) {
+            auto* hunt = Instance();
+            return hunt && hunt->ClaimStoreCard(product);
+        });
+        if (!store) continue;
+        for (const auto& pending : store->PendingPurchases())
+            if (pending.definition.id == iap->productId) store->GrantPendingPurchase(iap->productId);
+    }
+}
+
 void TreasureHuntManager::OnTreasureHuntEnd() {
     if (auto* button = treasureHuntButton.Get()) button->ActiveButton(false);
     if (auto* view = treasureHuntView.Get(); view && view->IsActive()) view->Hide();
@@ -112,6 +162,7 @@ void TreasureHuntManager::Initialise(bool isLevelChange) {
         return;
     }
     LoadData();
+    ClaimStoreCards();
     if (!IsEventRunning() || !IsTodayEventDay()) return;
     CreateViews();
     if (isLevelChange && !IsAllRewardClaimInCurrentSet()) Announce();

@@ -16,6 +16,9 @@
 namespace dunmere::engine {
 class GameObject;
 }
+namespace dunmere::platform::store {
+struct Product;
+}
 
 namespace dunmere::liveops {
 
@@ -55,6 +58,15 @@ public:
     economy::PurchasePtr GetPurchaseData(TreasureHuntPurchaseType purchaseType) const;
     // The first remaining card was bought (its rewards are given by its card view).
     void OnCardPurchaseSuccess();
+    // Gives the head card's rewards, reports them and moves the chain on (the card view only shows it);
+    // the rewards given, empty when no card is up.
+    economy::RewardList GrantHeadCard(int secondsLeft);
+    // A store purchase of the head card's product, claimed for the card whether or not its view is still
+    // there (also a purchase the store completed before the game was killed); false when the product is
+    // not the head card's, which leaves it with the store.
+    bool ClaimStoreCard(const platform::store::Product& product);
+    // Whether a card of this kind is paid through the store (its rewards are then given by the claim).
+    static bool IsStoreKind(TreasureHuntPurchaseType kind) { return kind >= TreasureHuntPurchaseType::IAP_199; }
     // The day's end reached on screen: the button goes and the hunt's popups close. The next set is chosen
     // at the next start.
     void OnTreasureHuntEnd();
@@ -68,6 +80,7 @@ protected:
 
 private:
     void Initialise(bool isLevelChange);
+    void ClaimStoreCards();
     void OnLevelChange(int level);
     void LoadData();
     void SelectNextSet();

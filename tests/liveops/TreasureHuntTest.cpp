@@ -10,6 +10,7 @@
 
 #include "economy/AdManager.hpp"
 #include "economy/BasePurchaseButton.hpp"
+#include "economy/IAPManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
@@ -29,6 +30,7 @@
 #include "platform/ads/AdSettings.hpp"
 #include "platform/ads/LocalAdNetwork.hpp"
 #include "platform/analytics/EventSink.hpp"
+#include "platform/store/PendingPurchases.hpp"
 #include "services/PruxaEngineAnalytics.hpp"
 #include "support/GameHarness.hpp"
 #include "support/OfferPopups.hpp"
@@ -66,9 +68,6 @@ public:
         // The timed offers' popups open by themselves at these levels; the player closes them.
         for (int i = 0; i < 5 && support::CloseOfferPopups(); ++i) game.Step(30);
         game.Step(60);  // the town screen's side panels slide in
-        // The energy offer's icon shows itself on its weekdays without laying the panel out again.
-        if (auto* home = frame::ui::MainUIManager::Instance()->GetView<frame::ui::HomeView>())
-            engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*home->rightPanel.Get());
     }
     ~Launch() {
         platform::analytics::SetSink(nullptr);
@@ -231,6 +230,61 @@ TEST(TreasureHunt, ASetIsBoughtCardByCardThroughItsPurchaseButtons) {
 // Each hunt day, from the first launch after the day before ended, uses the next set of the cycle, also when a
 // closed day comes between; the day's end is kept to the tick, and midnight with the game running ends the
 // day on screen while the set stays until the next launch.
+// A store card is the hunt's to give, not its view's: paid after its chain was closed it is given, and a
+// purchase the store completed just before the game was killed is given at the next start, each once.
+TEST(TreasureHunt, AStoreCardPaidWithItsChainGoneOrBeforeAKillIsGivenOnce) {
+    support::TempDir folder;
+    const auto makeHeadAStoreCard = [](Launch& run) {
+        auto record = run.Saved();
+        ASSERT_FALSE(record.treasureData.cardDatas.empty());
+        record.treasureData.cardDatas.front().purchaseType = TreasureHuntPurchaseType::IAP_199;
+        run.game.store().SetString(frame::PrefsConstant::TreasureHuntPrefs, platform::ToJsonText(record));
+    };
+    {
+        Launch run(SATURDAY_MORNING, folder.Path(), true);
+        ASSERT_TRUE(run.booted);
+        makeHeadAStoreCard(run);
+    }
+    int collected = 0, gems = 0;
+    {
+        Launch run(SATURDAY_MORNING, folder.Path(), false);
+        ASSERT_TRUE(run.booted);
+        collected = run.Saved().lastCollectedCardIndex;
+        gems = run.Gems();
+        run.game.Tap(TreasureHuntManager::TreasureHuntButton()->gameObject());
+        ASSERT_TRUE(run.game.StepUntil([&] { return run.ChainOpen(); }, 120));
+        run.game.Step(30);
+        run.game.Tap(run.Head()->currentPurchaseButton->gameObject());
+        ASSERT_TRUE(run.game.StepUntil([&] { return run.Shown("StoreConfirmation") != nullptr; }, 60));
+        run.Chain().Hide();  // the chain goes while the store's sheet is up
+        run.game.Step(30);
+        run.game.Tap(*run.Shown("BuyButton"));
+        run.game.Step(30);
+        EXPECT_EQ(run.Saved().lastCollectedCardIndex, collected + 1) << "paid with its chain gone, the card is given";
+        EXPECT_GT(run.Gems() + run.Coins(), 0);
+        gems = run.Gems();
+        collected = run.Saved().lastCollectedCardIndex;
+        makeHeadAStoreCard(run);
+        // The store completed a purchase of the next card; the game is killed before it is given.
+        platform::store::PendingPurchases pending;
+        pending.Load();
+        pending.Add({"com.dunmere.treasure.199", "token-killed-0001", "{}"});
+        run.game.Step(2);
+    }
+    {
+        Launch run(SATURDAY_MORNING, folder.Path(), false);
+        ASSERT_TRUE(run.booted);
+        EXPECT_EQ(run.Saved().lastCollectedCardIndex, collected + 1) << "the purchase the store kept is given";
+        EXPECT_TRUE(economy::IAPManager::Instance()->PendingPurchases().empty());
+        gems = run.Gems();
+        collected = run.Saved().lastCollectedCardIndex;
+    }
+    Launch again(SATURDAY_MORNING, folder.Path(), false);
+    ASSERT_TRUE(again.booted);
+    EXPECT_EQ(again.Saved().lastCollectedCardIndex, collected) << "nothing is given twice";
+    EXPECT_EQ(again.Gems(), gems);
+}
+
 TEST(TreasureHunt, EachHuntDayTakesTheNextSetAndMidnightEndsItOnScreen) {
     support::TempDir folder;
     struct Day {

@@ -171,18 +171,13 @@ engine::Routine TreasureHuntCardView::SlideRoutine(engine::Vec3 endPosition) {
 
 void TreasureHuntCardView::OnPurchase(bool isPaid) {
     if (!isPaid) return SetPurchaseButtonCanClick(true);
-    const int secondsLeft = SecondsLeft();
+    // The manager gives the card; a store card it has given already, through the store's claim.
+    auto* manager = TreasureHuntManager::Instance();
+    const bool claimed = cardData && TreasureHuntManager::IsStoreKind(cardData->purchaseType);
+    if (manager && !claimed) manager->GrantHeadCard(SecondsLeft());
     const economy::RewardList rewards = rewardDatas;
-    for (const auto& reward : rewards)
-        if (reward) reward->GiveReward();
-    services::ResourceAnalytics::ResourceEvent_Source(rewards, services::ResourceEventItemType::LiveOps,
-                                                      services::ResourceSourceItemId::TreasureHunt);
-    if (auto* publisher = services::AnalyticsManager::PruxaEngineAnalytics())
-        publisher->RecordTreasurHuntPurchaseEvent(cardData ? cardData->purchaseType : TreasureHuntPurchaseType::None, rewards,
-                                                  secondsLeft);
     for (size_t i = 0; i < rewards.size() && i < rewardViews.size(); ++i)
         if (rewards[i] && rewardViews[i]) rewards[i]->PlayAnimation(&rewardViews[i]->transform(), true);
-    if (auto* manager = TreasureHuntManager::Instance()) manager->OnCardPurchaseSuccess();
     engine::Ref<TreasureHuntCardView> self(this);
     StartRoutine([](engine::Ref<TreasureHuntCardView> self) -> engine::Routine {
         co_await engine::WaitRealtime{OUT_DELAY_SECONDS};
