@@ -167,7 +167,7 @@ engine::motion::Animator& BuildServeButton(BaseOrderView& card, engine::GameObje
                              layout.serveColor, [self] {
                                  if (auto* c = self.Get()) c->OnServeButtonClick();
                              });
-    if (auto* label = button.gameObject().GetComponentInChildren<engine::ui::Text>()) label->fontSize = 34;
+    if (auto* label = button.gameObject().GetComponentInChildren<engine::ui::Text>(/*includeInactive=*/true)) label->fontSize = 34;
     card._serveButton = &button;
     auto& animator = button.gameObject().AddComponent<engine::motion::Animator>();
     engine::Ref<engine::GameObject> object(&button.gameObject());

@@ -186,8 +186,9 @@ void BuildBottomPart(board::ui::GamePlayView& view, RectTransform& bottom, const
     auto& town = AddButton(*back, "Town", "Town", {0.5f, 0.5f}, {0, 0}, {button, button}, "#5E9BD6", [self] {
         if (auto* v = self.Get()) v->OnBackButtonClick();
     });
-    // The label keeps clear of the plate's edges on the narrowest phones.
-    if (auto* label = town.gameObject().GetComponentInChildren<engine::ui::Text>()) {
+    // The label keeps clear of the plate's edges on the narrowest phones (found while the screen is still
+    // switched off, as it is built).
+    if (auto* label = town.gameObject().GetComponentInChildren<engine::ui::Text>(/*includeInactive=*/true)) {
         label->fontSize = button * 0.25f;
         label->wrap = false;  // one word: it shrinks, never breaks
     }
