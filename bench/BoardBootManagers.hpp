@@ -2,6 +2,7 @@
 // the player data, the item catalogue, sprites, prices and the item factory.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "board/BoardItemHandler.hpp"
@@ -12,15 +13,22 @@
 #include "board/ItemFactory.hpp"
 #include "board/SpriteManager.hpp"
 #include "data/DefaultGridData.hpp"
+#include "board/items/PlainItemKinds.hpp"
+#include "engine/Camera.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Screen.hpp"
+#include "engine/World.hpp"
 #include "engine/Transform.hpp"
 #include "engine/Scene.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/ManagerInstanceLoader.hpp"
 #include "frame/PlayerPrefsHelper.hpp"
+#include "frame/ui/MainUIManager.hpp"
 #include "platform/Log.hpp"
 #include "platform/MemoryKeyValueStore.hpp"
 #include "platform/Platform.hpp"
+#include "scenes/UiBuilding.hpp"
+#include "scenes/main/EconomyViews.hpp"
 
 namespace dunmere::bench {
 
@@ -91,6 +99,39 @@ inline void FillBoardWithServables(board::ItemFactory& factory, int columns) {
         const int chain = chains[(cell->cellId.row * columns + cell->cellId.column) % 5];
         cell->SetItem(*factory.GenerateItem(board::ItemId{chain, 2 + cell->cellId.column % 4}), true);
     }
+}
+
+// A full 7 x 9 board under the game's interface, in a 540 x 960 window: the boot managers, scene "Main"
+// with the economy views (and what `moreViews` adds) drawn, as in the game, through the camera that shows
+// the board, so flights' speeds are in its world units; scene "Board" with every cell filled; the views
+// shown. `grid` must outlive the world.
+inline std::unique_ptr<engine::World> BoardUnderTheInterface(data::DefaultGridData& grid,
+                                                             std::function<void(engine::GameObject&)> moreViews = {}) {
+    constexpr int ROWS = 9, COLUMNS = 7;
+    FreshPlatform();
+    engine::Screen::SetSize(540, 960);
+    board::items::RegisterPlainItemKinds();
+    auto world = std::make_unique<engine::World>();
+    auto& factory = BuildBoardBootManagers(world->PersistentScene());
+    factory.poolSizes = {{board::ItemType::ServableItem, 80, 5}};
+    world->StepFrames(1);
+    world->RegisterScene("Main", [moreViews = std::move(moreViews)](engine::Scene& scene) {
+        auto& camera = scene.CreateGameObject("GameCamera")->AddComponent<engine::Camera>();
+        engine::GameObject* g = scene.CreateGameObject("MainUIManager");
+        scenes::MakeCanvas(*g, 10, &camera);
+        auto& registry = g->AddComponent<frame::ui::MainUIManager>();
+        registry.viewParent = g;
+        if (moreViews) moreViews(*g);
+        scenes::main::BuildEconomyViews(scene, *g, registry);
+    });
+    world->RegisterScene("Board", [&grid](engine::Scene& scene) { BuildBoardCells(scene, grid, ROWS, COLUMNS); });
+    world->LoadSceneAsync("Main");
+    world->LoadSceneAsync("Board");
+    world->StepFrames(3);
+    FillBoardWithServables(factory, COLUMNS);
+    frame::ui::MainUIManager::Instance()->ShowViews();
+    world->StepFrames(2);
+    return world;
 }
 
 }  // namespace dunmere::bench

@@ -32,7 +32,6 @@ namespace {
 using namespace dunmere;
 using namespace dunmere::board;
 
-constexpr int ROWS = 9, COLUMNS = 7;
 constexpr double FRAME = 1.0 / 60.0;
 constexpr size_t IN_THE_AIR = 30;
 
@@ -41,32 +40,7 @@ using bench::Manager;
 class FlyingRewards : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override {
-        bench::FreshPlatform();
-        engine::Screen::SetSize(540, 960);
-        items::RegisterPlainItemKinds();
-        world_ = std::make_unique<engine::World>();
-        engine::Scene& boot = world_->PersistentScene();
-        auto& factory = bench::BuildBoardBootManagers(boot);
-        factory.poolSizes = {{ItemType::ServableItem, 80, 5}};
-        world_->StepFrames(1);
-
-        world_->RegisterScene("Main", [](engine::Scene& scene) {
-            // As in the game, the interface is drawn through the camera that shows the board, so the
-            // flights' speeds are in its world units.
-            auto& camera = scene.CreateGameObject("GameCamera")->AddComponent<engine::Camera>();
-            engine::GameObject* g = scene.CreateGameObject("MainUIManager");
-            scenes::MakeCanvas(*g, 10, &camera);
-            auto& registry = g->AddComponent<frame::ui::MainUIManager>();
-            registry.viewParent = g;
-            scenes::main::BuildEconomyViews(scene, *g, registry);
-        });
-        world_->RegisterScene("Board", [this](engine::Scene& scene) { bench::BuildBoardCells(scene, grid_, ROWS, COLUMNS); });
-        world_->LoadSceneAsync("Main");
-        world_->LoadSceneAsync("Board");
-        world_->StepFrames(3);
-        bench::FillBoardWithServables(factory, COLUMNS);
-        frame::ui::MainUIManager::Instance()->ShowViews();
-        world_->StepFrames(2);
+        world_ = bench::BoardUnderTheInterface(grid_);
         vfx_ = frame::ui::MainUIManager::Instance()->GetView<economy::ui::VFXViewRevamp>();
     }
     void TearDown(const benchmark::State&) override {

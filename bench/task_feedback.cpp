@@ -33,7 +33,6 @@ namespace {
 using namespace dunmere;
 using namespace dunmere::board;
 
-constexpr int ROWS = 9, COLUMNS = 7;
 constexpr double FRAME = 1.0 / 60.0;
 constexpr size_t CARDS = 5;
 constexpr int GEMS = 2;
@@ -41,31 +40,7 @@ constexpr int GEMS = 2;
 class TaskFeedbackFrame : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override {
-        bench::FreshPlatform();
-        engine::Screen::SetSize(540, 960);
-        items::RegisterPlainItemKinds();
-        world_ = std::make_unique<engine::World>();
-        engine::Scene& boot = world_->PersistentScene();
-        auto& factory = bench::BuildBoardBootManagers(boot);
-        factory.poolSizes = {{ItemType::ServableItem, 80, 5}};
-        world_->StepFrames(1);
-
-        world_->RegisterScene("Main", [](engine::Scene& scene) {
-            auto& camera = scene.CreateGameObject("GameCamera")->AddComponent<engine::Camera>();
-            engine::GameObject* g = scene.CreateGameObject("MainUIManager");
-            scenes::MakeCanvas(*g, 10, &camera);
-            auto& registry = g->AddComponent<frame::ui::MainUIManager>();
-            registry.viewParent = g;
-            scenes::main::BuildTaskFeedback(*g);
-            scenes::main::BuildEconomyViews(scene, *g, registry);
-        });
-        world_->RegisterScene("Board", [this](engine::Scene& scene) { bench::BuildBoardCells(scene, grid_, ROWS, COLUMNS); });
-        world_->LoadSceneAsync("Main");
-        world_->LoadSceneAsync("Board");
-        world_->StepFrames(3);
-        bench::FillBoardWithServables(factory, COLUMNS);
-        frame::ui::MainUIManager::Instance()->ShowViews();
-        world_->StepFrames(2);
+        world_ = bench::BoardUnderTheInterface(grid_, [](engine::GameObject& ui) { scenes::main::BuildTaskFeedback(ui); });
         cards_ = orders::ui::CommonTaskFeedbackManager::Instance();
         toast_ = cards_ ? cards_->gameObject().parent()->GetComponentInChildren<orders::ui::WeeklyRewardAnimation>(true) : nullptr;
         task_.taskId = orders::TaskId::MergeItem;
