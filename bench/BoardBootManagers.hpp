@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+
+#include <benchmark/benchmark.h>
 #include <memory>
 
 #include "board/BoardItemHandler.hpp"
@@ -16,6 +18,7 @@
 #include "board/items/PlainItemKinds.hpp"
 #include "engine/Camera.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Render.hpp"
 #include "engine/Screen.hpp"
 #include "engine/World.hpp"
 #include "engine/Transform.hpp"
@@ -132,6 +135,19 @@ inline std::unique_ptr<engine::World> BoardUnderTheInterface(data::DefaultGridDa
     frame::ui::MainUIManager::Instance()->ShowViews();
     world->StepFrames(2);
     return world;
+}
+
+// Times frames of 1/60 s with their draw list built; `topUp` keeps the scene busy, untimed, before each.
+template <typename TopUp>
+void TimeFrames(benchmark::State& state, engine::World& world, engine::DrawList& list, TopUp topUp) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        topUp();
+        state.ResumeTiming();
+        world.Step(1.0 / 60.0);
+        engine::Renderer::BuildFrame(list);
+        benchmark::DoNotOptimize(list.commands.data());
+    }
 }
 
 }  // namespace dunmere::bench

@@ -32,7 +32,6 @@ namespace {
 using namespace dunmere;
 using namespace dunmere::board;
 
-constexpr double FRAME = 1.0 / 60.0;
 constexpr size_t IN_THE_AIR = 30;
 
 using bench::Manager;
@@ -78,14 +77,7 @@ BENCHMARK_DEFINE_F(FlyingRewards, FrameWith30FlyersOverTheFullBoard)(benchmark::
         state.SkipWithError("the effects view was not built");
         return;
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        TopUp();
-        state.ResumeTiming();
-        world_->Step(FRAME);
-        engine::Renderer::BuildFrame(list_);
-        benchmark::DoNotOptimize(list_.commands.data());
-    }
+    bench::TimeFrames(state, *world_, list_, [this] { TopUp(); });
     state.counters["flyers"] = double(InTheAir());
     int sparkles = 0;
     for (auto* p : vfx_->gameObject().GetComponentsInChildren<economy::ui::FlightParticles>()) sparkles += p->ParticleCount();

@@ -33,7 +33,6 @@ namespace {
 using namespace dunmere;
 using namespace dunmere::board;
 
-constexpr double FRAME = 1.0 / 60.0;
 constexpr size_t CARDS = 5;
 constexpr int GEMS = 2;
 
@@ -83,14 +82,7 @@ BENCHMARK_DEFINE_F(TaskFeedbackFrame, FrameWithFiveCardsAndTheWeeklyToast)(bench
         state.SkipWithError("the task feedback was not built");
         return;
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        TopUp();
-        state.ResumeTiming();
-        world_->Step(FRAME);
-        engine::Renderer::BuildFrame(list_);
-        benchmark::DoNotOptimize(list_.commands.data());
-    }
+    bench::TimeFrames(state, *world_, list_, [this] { TopUp(); });
     state.counters["cards"] = double(Flying());
 }
 BENCHMARK_REGISTER_F(TaskFeedbackFrame, FrameWithFiveCardsAndTheWeeklyToast)
