@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "data/ContentReader.hpp"
+
 #include "board/BoardScene.hpp"
 #include "board/ItemFactory.hpp"
 #include "economy/AdManager.hpp"
@@ -24,8 +26,11 @@
 #include "scenes/GlobalViews.hpp"
 #include "scenes/ManagerCatalog.hpp"
 #include "scenes/main/OfferViews.hpp"
+#include "scenes/main/SettingsScreen.hpp"
 #include "services/GameUpdateManager.hpp"
+#include "services/RateUsManager.hpp"
 #include "services/ServiceManagers.hpp"
+#include "services/SessionManager.hpp"
 #include "services/TermsOfServiceManager.hpp"
 #include "town/AreaAssetStateManager.hpp"
 #include "town/AreaManager.hpp"
@@ -53,8 +58,15 @@ void RegisterCatalogEntries() {
     ManagerCatalog::Register("HapticFeedbackManager", [](engine::GameObject& g) {
         g.AddComponent<frame::HapticFeedbackManager>().LoadLengths(ContentFile(frame::HapticFeedbackManager::VIBRATION_TABLE));
     });
-    Plain<services::TermsOfServiceManager>("TermsOfServiceManager");
-    Plain<services::GameUpdateManager>("GameUpdateManager");
+    ManagerCatalog::Register("TermsOfServiceManager", [](engine::GameObject& g) {
+        g.AddComponent<services::TermsOfServiceManager>().isEnable = true;
+    });
+    ManagerCatalog::Register("GameUpdateManager", [](engine::GameObject& g) {
+        const auto file = data::ContentReader::Open(main::SETTINGS_CONTENT, "the update views open no store page");
+        file.Root().ReadMember("storePageUrl", g.AddComponent<services::GameUpdateManager>().gameLink);
+    });
+    Plain<services::SessionManager>("SessionManager");
+    Plain<services::RateUsManager>("RateUsManager");
     Plain<economy::IAPManager>("IAPManager");
     Plain<economy::AdManager>("AdManager");
     Plain<economy::ads::AdLimitManager>("AdLimitManager");

@@ -10,6 +10,7 @@
 #include "scenes/SceneBuilding.hpp"
 #include "scenes/global/LoadingScreen.hpp"
 #include "scenes/global/PopupLayout.hpp"
+#include "scenes/global/StartupGateViews.hpp"
 #include "scenes/global/ViewAnimations.hpp"
 #include "scenes/UiBuilding.hpp"
 
@@ -47,6 +48,7 @@ void BuildGlobalViews(engine::GameObject& g) {
     BuildNoInternet(AddView<frame::ui::NoInternetView>(g, registry, "NoInternetView", false));
     BuildQuit(AddView<frame::ui::GameQuitView>(g, registry, "GameQuitView", false));
     global::BuildInGameLoading(AddView<frame::ui::InGameLoadingView>(g, registry, "InGameLoadingView", false));
+    global::BuildStartupGateViews(g, registry);
     for (auto& view : registry.views) {
         view->sortingOrder = GLOBAL_CANVAS_ORDER;
         global::AttachViewAnimation(*view, view->gameObject().name());

@@ -16,6 +16,7 @@
 #include "scenes/UiBuilding.hpp"
 #include "scenes/main/BuildDiscovery.hpp"
 #include "scenes/main/BuildHeroes.hpp"
+#include "scenes/main/BuildNudges.hpp"
 #include "scenes/main/BuildStory.hpp"
 #include "scenes/main/BuildTaskFeedback.hpp"
 #include "scenes/main/BuildTown.hpp"
@@ -27,7 +28,6 @@
 #include "scenes/main/StorageScreen.hpp"
 #include "services/PruxaGameplayAnalyticsCollector.hpp"
 #include "town/CameraManager.hpp"
-#include "tutorial/NudgeManager.hpp"
 #include "tutorial/TutorialManager.hpp"
 
 namespace dunmere::scenes {
@@ -101,7 +101,7 @@ void BuildToasts(frame::ui::ToastMessageView& view) {
                                                                   {0.5f, 0.5f}, {0, 0}, {10, 10}));
 }
 
-void BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
+engine::GameObject& BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
     engine::GameObject* g = scene.CreateGameObject("MainUIManager");
     MakeCanvas(*g, MAIN_CANVAS_ORDER, &camera);
     auto& registry = g->AddComponent<frame::ui::MainUIManager>();
@@ -120,14 +120,15 @@ void BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
     main::AddHotSaleSection(main::BuildShop(scene, *g, registry, home));
     BuildToasts(AddView<frame::ui::ToastMessageView>(*g, registry, "ToastMessageView", false));
     for (auto& view : registry.views) view->sortingOrder = MAIN_CANVAS_ORDER;
+    return *g;
 }
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
     engine::Camera& boardCamera = BuildCameras(scene);
-    BuildTownViews(scene, boardCamera);
+    engine::GameObject& townViews = BuildTownViews(scene, boardCamera);
     scene.CreateGameObject("TutorialManager")->AddComponent<tutorial::TutorialManager>();
-    scene.CreateGameObject("NudgeManager")->AddComponent<tutorial::NudgeManager>();
+    main::BuildNudges(scene, townViews);
     scene.CreateGameObject("PruxaGameplayAnalyticsCollector")->AddComponent<services::PruxaGameplayAnalyticsCollector>();
 }
 

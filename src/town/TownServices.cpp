@@ -15,6 +15,7 @@
 #include "services/AnalyticsManager.hpp"
 #include "services/GameAnalytics.hpp"
 #include "services/GameUpdateManager.hpp"
+#include "services/RateUsManager.hpp"
 #include "town/discovery/DiscoveryHeroManager.hpp"
 #include "tutorial/NudgeManager.hpp"
 #include "tutorial/TutorialManager.hpp"
@@ -132,9 +133,11 @@ void ShowSideIcons() {
 }
 
 void ShowComingSoon() {
-    if (auto* updates = dunmere::services::GameUpdateManager::Instance()) updates->ShowComingSoonPopup();
+    if (auto* updates = dunmere::services::GameUpdateManager::Instance()) updates->ShowCommingSoonView();
 }
 
-void ShowRateUs() { spdlog::info("rate us asked for"); }
+void ShowRateUs() {
+    if (auto* rateUs = dunmere::services::RateUsManager::Instance()) rateUs->ShowRateUs(false);
+}
 
 }  // namespace dunmere::town::services

@@ -39,7 +39,13 @@ TEST(BootList, ShippedListPutsTheClockAndInternetCheckBeforeTheData) {
     EXPECT_LT(at("InternetManager"), at("IAPManager"));
     EXPECT_LT(at("SceneManager"), at("ResourceManager"));
     EXPECT_LT(at("AreaAssetStateManager"), at("AreaManager"));
+    // The launch counter keeps its id through the save gate the data opens, before the daily tasks read it;
+    // the update gate reads the versions the remote configuration has applied.
+    EXPECT_LT(at("DataManager"), at("SessionManager"));
+    EXPECT_LT(at("SessionManager"), at("DailyTaskManager"));
+    EXPECT_LT(at("FirebaseManager"), at("GameUpdateManager"));
     EXPECT_EQ(at("GameplayLoader"), int(list->managers.size()) - 1);
-    for (const char* manual : {"InternetManager", "DataManager", "ResourceManager", "AreaManager", "GameplayLoader"})
+    for (const char* manual : {"InternetManager", "TermsOfServiceManager", "DataManager", "GameUpdateManager",
+                               "ResourceManager", "AreaManager", "GameplayLoader"})
         EXPECT_EQ(list->managers[size_t(at(manual))].loadingType, frame::LoadingType::Manual) << manual;
 }

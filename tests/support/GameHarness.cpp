@@ -23,6 +23,7 @@
 #include "frame/util/GameRandom.hpp"
 #include "economy/EconomyRandom.hpp"
 #include "services/FirebaseRemoteConfig.hpp"
+#include "services/TermsOfServiceManager.hpp"
 #include "platform/CurlHttpClient.hpp"
 #include "platform/Platform.hpp"
 #include "platform/SqliteKeyValueStore.hpp"
@@ -44,6 +45,7 @@ GameHarness::GameHarness(Options options) {
     http_ = std::make_shared<FakeHttp>();
     http_->Respond(frame::InternetManager::defaultNetCheckURL, 200, {{"Date", clock_->UtcNow().ToHttpDate()}});
     store_ = std::make_shared<platform::SqliteKeyValueStore>(platform::SqliteKeyValueStore::FileIn(dataDir_));
+    if (options.termsAgreed) store_->SetInt(services::TermsOfServiceManager::IS_AGREE_TERMS, 1);
     audio_ = std::make_shared<engine::RecordingAudio>();
     vibrations_ = std::make_shared<std::vector<int64_t>>();
 

@@ -40,6 +40,9 @@ public:
         // The seed of the game's draws (order pools, shuffles, weighted picks, spawners, chests), so that a
         // run repeats.
         uint32_t seed = 1;
+        // The player agreed to the terms of service on an earlier launch, so start-up does not wait behind
+        // the terms view; a test of the terms gate turns it off.
+        bool termsAgreed = true;
     };
 
     GameHarness();

@@ -20,7 +20,7 @@
 #include "orders/daily/WeeklyRewardManager.hpp"
 #include "services/AnalyticsConstants.hpp"
 #include "services/AnalyticsEvents.hpp"
-#include "services/SessionCount.hpp"
+#include "services/SessionManager.hpp"
 
 namespace dunmere::orders {
 
@@ -53,7 +53,6 @@ bool DailyTaskManager::IsAllTaskCompleted() const {
 }
 
 void DailyTaskManager::Start() {
-    services::CountSession();
     if (IsLocked(PlayerLevel())) {
         if (auto* level = frame::DataManager::Level()) level->RegisterOnCurrencyChangeEvent(this, &DailyTaskManager::OnLevelChange);
         return;
@@ -298,7 +297,7 @@ void DailyTaskManager::OnUIManagerLoadDone() {
         }
     } else if (!playerData.isFinalRewardClaimed && views) {
         const DailyTaskDatas* set = DailyTaskData().GetSet(playerData.setIndex);
-        if (services::SessionCount() % 2 == 1 && set && set->isAnnouncement)
+        if (services::SessionManager::SessionCount() % 2 == 1 && set && set->isAnnouncement)
             views->ShowAnnouncementView();
         else
             views->ShowTaskView();

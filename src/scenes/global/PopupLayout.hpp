@@ -20,6 +20,13 @@ inline constexpr const char* POPUP_INK = "#4A3520";
 engine::GameObject& Popup(frame::ui::BaseView& view, const std::string& title, const std::string& body,
                           engine::Vec2 size = {860, 640});
 
+// A button action that calls the method on the view while the view lives.
+template <typename V> std::function<void()> ViewCall(V& view, void (V::*method)()) {
+    return [self = engine::Ref<V>(&view), method] {
+        if (V* v = self.Get()) (v->*method)();
+    };
+}
+
 // The two answers at the bottom of a question popup: the giving-up one on the left in red, the safe one
 // on the right in green. Each calls the method on the view while it lives.
 template <typename V>
@@ -31,14 +38,7 @@ void AddChoiceButtons(engine::GameObject& panel, const std::string& left, std::f
 template <typename V>
 void AddChoices(engine::GameObject& panel, V& view, const std::string& left, void (V::*onLeft)(),
                 const std::string& right, void (V::*onRight)()) {
-    engine::Ref<V> self(&view);
-    AddChoiceButtons(
-        panel, left, [self, onLeft] {
-            if (V* v = self.Get()) (v->*onLeft)();
-        },
-        right, [self, onRight] {
-            if (V* v = self.Get()) (v->*onRight)();
-        });
+    AddChoiceButtons(panel, left, ViewCall(view, onLeft), right, ViewCall(view, onRight));
 }
 
 }  // namespace dunmere::scenes::global

@@ -11,6 +11,7 @@
 #include "scenes/UiBuilding.hpp"
 #include "scenes/global/PopupLayout.hpp"
 #include "scenes/global/ViewAnimations.hpp"
+#include "services/ui/RateUsView.hpp"
 
 namespace dunmere::scenes::main {
 
@@ -114,6 +115,15 @@ void BuildReconfirmation(frame::ui::ReconfirmationView& view) {
     global::AddChoices(panel, view, "Give Up", &frame::ui::ReconfirmationView::OnGiveUPClick, "Rethink",
                        &frame::ui::ReconfirmationView::OnRethinkClick);
 }
+
+void BuildRateUs(services::ui::RateUsView& view, const data::ContentValue& json) {
+    json.ReadMember("storePageUrl", view.storePageUrl);
+    engine::GameObject& panel =
+        global::Popup(view, "Enjoying Dunmere?", "If the town makes you smile,\nplease give us a rating.");
+    global::AddChoices(panel, view, "Not Now", &services::ui::RateUsView::OnCloseClick, "Rate Us",
+                       &services::ui::RateUsView::OnRateClick);
+    global::AttachViewAnimation(view, "RateUsView");
+}
 }  // namespace
 
 void BuildSettings(engine::GameObject& registryObject, frame::ui::MainUIManager& registry) {
@@ -124,6 +134,7 @@ void BuildSettings(engine::GameObject& registryObject, frame::ui::MainUIManager&
     auto& reconfirm = AddView<frame::ui::ReconfirmationView>(registryObject, registry, "ReconfirmationView", false);
     BuildReconfirmation(reconfirm);
     global::AttachViewAnimation(reconfirm, "ReconfirmationView");
+    BuildRateUs(AddView<services::ui::RateUsView>(registryObject, registry, "RateUsView", false), file.Root());
 }
 
 }  // namespace dunmere::scenes::main

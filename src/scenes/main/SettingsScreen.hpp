@@ -1,4 +1,4 @@
-// Builds the settings popup and the give-up confirmation into the town's view registry, with the links
+// Builds the settings popup, the give-up confirmation and the rate-us popup into the town's view registry, with the links
 // and the version from content/ui/settings.json.
 #pragma once
 
