@@ -26,10 +26,11 @@ void BuildTerms(services::ui::TermsOfServiceView& view, const std::string& terms
     engine::GameObject& panel = Popup(view, "Welcome to Dunmere",
                                       "Before the first stone is laid, please read and agree to our terms of service "
                                       "and privacy policy.",
-                                      {900, 900});
-    AddButton(panel, "TermsOfService", "Terms of Service", {0.5f, 0}, {0, 430}, {560, 100}, BLUE,
+                                      {900, 1100});
+    AddPicture(panel, {0.5f, 1}, {0, -270}, {200, 200}, "#FFFFFF", "emoji:📜").raycastTarget = false;
+    AddButton(panel, "TermsOfService", "Terms of Service", {0.5f, 0}, {0, 400}, {560, 100}, BLUE,
               ViewCall(view, &services::ui::TermsOfServiceView::OnTermsOfServiceClick));
-    AddButton(panel, "PrivacyPolicy", "Privacy Policy", {0.5f, 0}, {0, 310}, {560, 100}, BLUE,
+    AddButton(panel, "PrivacyPolicy", "Privacy Policy", {0.5f, 0}, {0, 270}, {560, 100}, BLUE,
               ViewCall(view, &services::ui::TermsOfServiceView::OnPrivacyPolicyClick));
     AddButton(panel, "Agree", "I Agree", {0.5f, 0}, {0, 120}, {460, 130}, GREEN,
               ViewCall(view, &services::ui::TermsOfServiceView::OnAgreeClick));

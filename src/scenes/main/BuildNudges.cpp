@@ -17,15 +17,15 @@ namespace {
 constexpr float MIN_SPEED = 0.05f, MAX_SPEED = 100.f;
 
 tutorial::NudgeHand& BuildHand(engine::GameObject& townViews, const data::ContentValue& json) {
-    std::string sprite = "emoji:👆";
+    std::string sprite = "emoji:👇";
     engine::Vec2 size{150, 150};
     json.ReadMember("sprite", sprite);
     global::ReadVec(json["size"], size);
     engine::GameObject* root = UiChild(townViews, "NudgeHand", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     engine::GameObject* animated = UiChild(*root, "Hand", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    // The fingertip sits on the target: the picture hangs below its pivot.
+    // The fingertip sits on the target: the picture stands on its pivot.
     engine::GameObject* picture = UiChild(*animated, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
-    engine::ui::RectTransform::Of(*picture)->SetPivot({0.5f, 1});
+    engine::ui::RectTransform::Of(*picture)->SetPivot({0.5f, 0});
     auto& image = AddImage(*picture, "#FFFFFF", sprite);
     image.raycastTarget = false;
     auto& hand = root->AddComponent<tutorial::NudgeHand>();
