@@ -8,6 +8,7 @@
 #include "frame/ui/NoInternetView.hpp"
 #include "frame/ui/TransitionView.hpp"
 #include "scenes/SceneBuilding.hpp"
+#include "scenes/global/DeveloperPanel.hpp"
 #include "scenes/global/LoadingScreen.hpp"
 #include "scenes/global/PopupLayout.hpp"
 #include "scenes/global/ViewAnimations.hpp"
@@ -47,6 +48,7 @@ void BuildGlobalViews(engine::GameObject& g) {
     BuildNoInternet(AddView<frame::ui::NoInternetView>(g, registry, "NoInternetView", false));
     BuildQuit(AddView<frame::ui::GameQuitView>(g, registry, "GameQuitView", false));
     global::BuildInGameLoading(AddView<frame::ui::InGameLoadingView>(g, registry, "InGameLoadingView", false));
+    global::BuildCheckPointView(g, registry);
     for (auto& view : registry.views) {
         view->sortingOrder = GLOBAL_CANVAS_ORDER;
         global::AttachViewAnimation(*view, view->gameObject().name());
