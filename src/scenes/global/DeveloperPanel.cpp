@@ -36,8 +36,9 @@ std::function<void()> Call(T& target, void (T::*action)()) {
     };
 }
 
+// Under the toolbar, which sits under the top bar.
 engine::GameObject& AddPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 size) {
-    engine::GameObject* panel = UiChild(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+    engine::GameObject* panel = UiChild(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -90}, size);
     AddArt(*panel, PAPER, look::PANEL);
     return *panel;
 }
@@ -67,7 +68,9 @@ engine::ui::Dropdown& AddDropdown(engine::GameObject& parent, const std::string&
     auto& plate = AddArt(*box, "#FFFFFF", look::PILL);
     auto& dropdown = box->AddComponent<engine::ui::Dropdown>();
     dropdown.targetGraphic = &plate;
-    dropdown.listSprite = look::PANEL.sprite;
+    // The catalogue's categories make a long list: short rows keep it on the screen.
+    dropdown.itemHeight = 56;
+    dropdown.itemFontSize = 32;
     auto& caption = AddLabel(*UiChild(*box, "Caption", {0, 0}, {1, 1}, {0, 0}, {-30, 0}), "", 36, POPUP_INK);
     caption.shrinkToFit = true;
     dropdown.captionText = &caption;
@@ -104,7 +107,7 @@ void BuildGrantView(ItemUtility& panel, engine::GameObject& root, const std::str
 }
 
 void BuildMainView(ItemUtility& panel, engine::GameObject& root) {
-    engine::GameObject& main = AddPanel(root, "Main", {1000, 1480});
+    engine::GameObject& main = AddPanel(root, "Main", {1000, 1220});
     float y = -70;
     panel.tilescaleText = &AddInfo(main, "Speed", {-230, y}, {440, 60});
     panel.sessionCountText = &AddInfo(main, "Sessions", {230, y}, {440, 60});
@@ -162,7 +165,7 @@ void BuildDeveloperPanel(engine::GameObject& g) {
     auto& panel = g.AddComponent<ItemUtility>();
     panel.LoadContent();
     panel.utilityRoot = root;
-    engine::GameObject* bar = UiChild(*root, "Toolbar", {0, 1}, {0, 1}, {330, -230}, {460, 110});
+    engine::GameObject* bar = UiChild(*root, "Toolbar", {0, 1}, {0, 1}, {330, -210}, {460, 110});
     AddButton(*bar, "Cheats", "Cheats", {0, 0.5f}, {110, 0}, {210, 100}, BUTTON, Call(panel, &ItemUtility::OnItemUtilityClick));
     AddButton(*bar, "Hide", "Hide", {1, 0.5f}, {-110, 0}, {210, 100}, "#B3362E", Call(panel, &ItemUtility::CloseUtility));
     BuildMainView(panel, *root);
