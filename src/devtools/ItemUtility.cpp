@@ -147,6 +147,9 @@ void ItemUtility::LoadContent() {
 }
 
 void ItemUtility::OnManagerAwake() {
+    logLines_ = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(LOG_LINES);
+    logLines_->set_pattern("[%H:%M:%S] [%l] %v");
+    spdlog::default_logger()->sinks().push_back(logLines_);
     if (auto* energy = frame::DataManager::Energy()) energy->RegisterOnCurrencySpendEvent(this, &ItemUtility::OnEnergySpend);
     if (auto* gems = frame::DataManager::Gems()) gems->RegisterOnCurrencySpendEvent(this, &ItemUtility::OnGemsSpend);
     if (discoveryHeroDatas.empty())
@@ -159,6 +162,8 @@ void ItemUtility::OnManagerAwake() {
 }
 
 void ItemUtility::OnManagerDestroy() {
+    auto& sinks = spdlog::default_logger()->sinks();
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), logLines_), sinks.end());
     if (auto* energy = frame::DataManager::Energy()) energy->RemoveOnCurrencySpendEvent(this, &ItemUtility::OnEnergySpend);
     if (auto* gems = frame::DataManager::Gems()) gems->RemoveOnCurrencySpendEvent(this, &ItemUtility::OnGemsSpend);
 }
@@ -251,7 +256,7 @@ void ItemUtility::OnOpenAddMaterialClick() {
 }
 
 void ItemUtility::OnCloseClick() {
-    for (auto* view : {&mainView, &heroView, &currencyView, &materialView}) SetShown(*view, false);
+    for (auto* view : {&mainView, &heroView, &currencyView, &materialView, &logView}) SetShown(*view, false);
 }
 
 void ItemUtility::CloseUtility() {
@@ -538,6 +543,15 @@ void ItemUtility::OpenCheckPointView() {
     // The popup lies under the panel's canvas.
     OnCloseClick();
     if (auto* global = frame::ui::GlobalUIManager::Instance()) global->ShowView<CheckPointView>();
+}
+
+void ItemUtility::ShowReporter() {
+    OnCloseClick();
+    std::string text;
+    if (logLines_)
+        for (const std::string& line : logLines_->last_formatted()) text += line;
+    SetText(logText, text);
+    SetShown(logView, true);
 }
 
 void ItemUtility::OpenTestSuite() {

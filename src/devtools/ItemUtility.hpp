@@ -1,7 +1,7 @@
 // ItemUtility is the developer panel of test devices: it grants items (plain, in a bubble, wrapped) onto
 // the board, currencies, materials and heroes, fills and serves orders, clears the board, sets the game
 // speed, runs the autoplay bot and the auto-serve sequence, opens the snapshot popup and the advertising
-// network's test suite, and shows three counters. Nothing in normal play depends on it; it opens through
+// network's test suite and a viewer of the game's last log lines, and shows three counters. Nothing in normal play depends on it; it opens through
 // its hidden activator (HiddenActivatorUtility) on developer devices only.
 //
 // Life cycle:
@@ -16,6 +16,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <spdlog/sinks/ringbuffer_sink.h>
 
 #include "devtools/BaseAutoAction.hpp"
 #include "devtools/CentralItemIdsSO.hpp"
@@ -49,6 +51,7 @@ public:
     static constexpr int MIN_TIME_SCALE = 1;
     static constexpr double AUTO_SERVE_SECONDS = 3.5;
     static constexpr double SERVE_AFTER_FILL_SECONDS = 0.5;
+    static constexpr std::size_t LOG_LINES = 24;
 
     // --- Scene data ------------------------------------------------------------------------------
     // The panel's root: shown by the hidden activator, hidden by CloseUtility.
@@ -57,6 +60,9 @@ public:
     // Says why an operation was ignored.
     engine::Ref<engine::ui::Text> statusText;
     engine::Ref<engine::GameObject> mainView, heroView, currencyView, materialView;
+    // The log viewer: the last lines of the game's log.
+    engine::Ref<engine::GameObject> logView;
+    engine::Ref<engine::ui::Text> logText;
     engine::Ref<engine::ui::Dropdown> _categoryDropDown, _itemLevelDropDown, _itemTypeDropDown;
     engine::Ref<engine::ui::Dropdown> heroInviteDropdown, currencyDropdown, materialDropdown;
     engine::Ref<engine::GameObject> _generateButton, _generateAllButton;
@@ -106,6 +112,7 @@ public:
     void DecreaseTimeScale();
     void OpenCheckPointView();
     void OpenTestSuite();
+    void ShowReporter();
 
     // The first action whose CanExecute holds, or none.
     BaseAutoAction* CanPerformAnyAutoAction();
@@ -146,6 +153,8 @@ private:
 
     bool filled_ = false;
     engine::RoutineHandle autoRoutine_;
+    // The game's log lines since the panel was made, the last LOG_LINES of them.
+    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> logLines_;
 };
 
 }  // namespace dunmere::devtools

@@ -1,6 +1,7 @@
 // The developer panel on the real game: its hidden gate, its grants, and the autoplay bot's actions on
 // the board.
 #include <gtest/gtest.h>
+#include <spdlog/spdlog.h>
 
 #include <memory>
 #include <string>
@@ -228,6 +229,15 @@ TEST_F(DeveloperPanel, GameSpeedStaysAtOneOrMore) {
     EXPECT_EQ(engine::Time::timeScale, 3);
     for (int i = 0; i < 5; ++i) panel->DecreaseTimeScale();
     EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(DeveloperPanel, LogViewerShowsTheLatestLines) {
+    OpenPanel();
+    spdlog::info("a line the tester looks for");
+    panel->ShowReporter();
+    EXPECT_TRUE(panel->logView->activeSelf());
+    EXPECT_FALSE(panel->mainView->activeSelf());
+    EXPECT_NE(panel->logText->text().find("a line the tester looks for"), std::string::npos);
 }
 
 TEST_F(DeveloperPanel, BotMergesCollectsAndServes) {

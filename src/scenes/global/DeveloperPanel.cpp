@@ -107,7 +107,7 @@ void BuildGrantView(ItemUtility& panel, engine::GameObject& root, const std::str
 }
 
 void BuildMainView(ItemUtility& panel, engine::GameObject& root) {
-    engine::GameObject& main = AddPanel(root, "Main", {1000, 1220});
+    engine::GameObject& main = AddPanel(root, "Main", {1000, 1340});
     float y = -70;
     panel.tilescaleText = &AddInfo(main, "Speed", {-230, y}, {440, 60});
     panel.sessionCountText = &AddInfo(main, "Sessions", {230, y}, {440, 60});
@@ -131,7 +131,7 @@ void BuildMainView(ItemUtility& panel, engine::GameObject& root) {
         {"Bot", &ItemUtility::StartAutoAction},              {"Clean board", &ItemUtility::CleanBoard},
         {"Speed -", &ItemUtility::DecreaseTimeScale},        {"Speed +", &ItemUtility::IncreaseTimeScale},
         {"Snapshots", &ItemUtility::OpenCheckPointView},     {"Ad tests", &ItemUtility::OpenTestSuite},
-        {"Close", &ItemUtility::OnCloseClick},
+        {"Log", &ItemUtility::ShowReporter},                 {"Close", &ItemUtility::OnCloseClick},
     };
     int i = 0;
     for (const auto& [label, action] : buttons) {
@@ -143,6 +143,17 @@ void BuildMainView(ItemUtility& panel, engine::GameObject& root) {
     panel.statusText = &AddInfo(main, "Status", {0, y}, {900, 70});
     main.SetActive(false);
     panel.mainView = &main;
+}
+
+void BuildLogView(ItemUtility& panel, engine::GameObject& root) {
+    engine::GameObject& sub = AddPanel(root, "Log", {1000, 1340});
+    auto& lines = AddLabel(*UiChild(sub, "Lines", {0, 0}, {1, 1}, {0, 60}, {-60, -180}), "", 24, POPUP_INK);
+    lines.alignment = engine::TextAlign::UpperLeft;
+    lines.shrinkToFit = true;
+    panel.logText = &lines;
+    AddSmallButton(sub, "Back", {0, -1220}, 290, Call(panel, &ItemUtility::OnCloseClick));
+    sub.SetActive(false);
+    panel.logView = &sub;
 }
 
 void BuildHeroView(ItemUtility& panel, engine::GameObject& root) {
@@ -170,6 +181,7 @@ void BuildDeveloperPanel(engine::GameObject& g) {
     AddButton(*bar, "Hide", "Hide", {1, 0.5f}, {-110, 0}, {210, 100}, "#B3362E", Call(panel, &ItemUtility::CloseUtility));
     BuildMainView(panel, *root);
     BuildHeroView(panel, *root);
+    BuildLogView(panel, *root);
     BuildGrantView(panel, *root, "Currency", panel.currencyView, panel.currencyDropdown, &ItemUtility::OnCurrencyDropdownChange,
                    panel.currencyInputField, panel.addCurrency, &ItemUtility::OnAddCurrencyClick);
     BuildGrantView(panel, *root, "Material", panel.materialView, panel.materialDropdown, &ItemUtility::OnMaterialDropdownChange,
