@@ -43,12 +43,12 @@ void BuildQuit(frame::ui::GameQuitView& view) {
 void BuildGlobalViews(engine::GameObject& g) {
     MakeCanvas(g, GLOBAL_CANVAS_ORDER);
     auto& registry = g.AddComponent<frame::ui::GlobalUIManager>();
+    global::BuildCheckPointView(g, registry);
     global::BuildLoadingScreen(AddView<frame::ui::LoadingView>(g, registry, "LoadingView", true));
     BuildTransition(AddView<frame::ui::TransitionView>(g, registry, "TransitionView", false));
     BuildNoInternet(AddView<frame::ui::NoInternetView>(g, registry, "NoInternetView", false));
     BuildQuit(AddView<frame::ui::GameQuitView>(g, registry, "GameQuitView", false));
     global::BuildInGameLoading(AddView<frame::ui::InGameLoadingView>(g, registry, "InGameLoadingView", false));
-    global::BuildCheckPointView(g, registry);
     for (auto& view : registry.views) {
         view->sortingOrder = GLOBAL_CANVAS_ORDER;
         global::AttachViewAnimation(*view, view->gameObject().name());
