@@ -62,3 +62,21 @@ configure_and_build() {
   # DUNMERE_JOBS caps the build where several builds share one machine.
   cmake --build --preset "$preset" -j "${DUNMERE_JOBS:-$(nproc)}" "$@"
 }
+
+# developer_server_content DATA_DIR TARGET: a copy of the back end's content in TARGET whose remote
+# configuration lists the device of DATA_DIR as a developer device (the start-up benchmark does the same
+# for its own device). The device's ids are made here, in the game's form, when the game has not made them.
+developer_server_content() {
+  local data_dir="$1" target="$2"
+  local device="$data_dir/device.json"
+  if [ ! -f "$device" ]; then
+    printf '{"uniqueId": "%s", "advertisingId": "%s"}\n' "$(cat /proc/sys/kernel/random/uuid)" \
+      "$(cat /proc/sys/kernel/random/uuid)" > "$device"
+  fi
+  local id
+  id=$(sed -n 's/.*"uniqueId": *"\([0-9a-fA-F-]*\)".*/\1/p' "$device" | head -n 1)
+  if [ -z "$id" ]; then echo "No device id in $device"; return 1; fi
+  rm -rf "$target"
+  cp -r "$ROOT/content/server" "$target"
+  sed -i "s#\"developerDeviceIds\": \"\[\]\"#\"developerDeviceIds\": \"[\\\\\"$id\\\\\"]\"#" "$target/remote-config.json"
+}

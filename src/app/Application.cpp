@@ -27,6 +27,10 @@
 #include "engine/sdl/OffscreenRenderer.hpp"
 #include "engine/sdl/SdlAssetProvider.hpp"
 #include "engine/sdl/SdlBackend.hpp"
+#include "devtools/CheckPointView.hpp"
+#include "frame/PlayerPrefsHelper.hpp"
+#include "frame/ui/BaseView.hpp"
+#include "frame/util/EventSystemHelper.hpp"
 #include "frame/InternetManager.hpp"
 #include "frame/ui/GameQuitView.hpp"
 #include "platform/Log.hpp"
@@ -45,6 +49,7 @@ namespace dunmere::app {
 namespace {
 
 std::atomic<bool> gQuit{false};
+std::atomic<bool> gRestart{false};  // a restored snapshot: the world is built anew on the stored game
 std::atomic<bool> gCannotStart{false};  // the boot scene could not be built: quit with a failure
 
 extern "C" void OnSignal(int) { gQuit.store(true); }
@@ -80,6 +85,23 @@ void InstallOutsideServices() {
     platform::store::Store::Set(std::make_shared<platform::store::LocalStore>(storeSettings, std::move(catalogue)));
 }
 
+// The game as at process start, over the same store: the caches, the view lists and input are left from
+// the world that ended.
+void ResetForRestart() {
+    frame::PlayerPrefsHelper::ResetForNewStore();
+    frame::ui::BaseView::ResetViewLists();
+    frame::EventSystemHelper::EnableInput();
+    engine::Input::Reset();
+    engine::Time::timeScale = 1;
+}
+
+bool TakeRestart() {
+    if (!gRestart.exchange(false) || QuitRequested()) return false;
+    ResetForRestart();
+    spdlog::info("The game restarts");
+    return true;
+}
+
 void BootGame(engine::World& world) {
     platform::screens::OutsideServiceScreens::Attach(world);
     scenes::RegisterScenes(world, [] {
@@ -93,24 +115,26 @@ void BootGame(engine::World& world) {
 // real time, so an unpaced run would outpace every answer); input only from the scripted taps.
 int RunHeadless(const AppOptions& o, engine::DrawList& lastFrame) {
     engine::headless::HeadlessBackend backend(o.width, o.height);
-    engine::World world;
-    BootGame(world);
     int frames = 0;
     const auto start = std::chrono::steady_clock::now();
     std::chrono::duration<double> elapsed{0};
-    while (!QuitRequested() && (o.frames < 0 || frames < o.frames)) {
-        for (const ScriptedTap& tap : o.taps) {
-            const engine::Vec2 point{float(tap.x), float(o.height - 1 - tap.y)};
-            if (tap.frame == frames) engine::Input::FeedPointerDown(0, point);
-            if (tap.frame + 1 == frames) engine::Input::FeedPointerUp(0, point);
+    do {
+        engine::World world;
+        BootGame(world);
+        while (!QuitRequested() && !gRestart.load() && (o.frames < 0 || frames < o.frames)) {
+            for (const ScriptedTap& tap : o.taps) {
+                const engine::Vec2 point{float(tap.x), float(o.height - 1 - tap.y)};
+                if (tap.frame == frames) engine::Input::FeedPointerDown(0, point);
+                if (tap.frame + 1 == frames) engine::Input::FeedPointerUp(0, point);
+            }
+            backend.RunFrame(world);
+            ++frames;
+            elapsed += std::chrono::duration<double>(engine::Time::unscaledDeltaTime);
+            if (!o.unpaced)
+                std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(elapsed));
         }
-        backend.RunFrame(world);
-        ++frames;
-        elapsed += std::chrono::duration<double>(engine::Time::unscaledDeltaTime);
-        if (!o.unpaced)
-            std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(elapsed));
-    }
-    lastFrame = backend.lastFrame();
+        lastFrame = backend.lastFrame();
+    } while (TakeRestart());
     spdlog::info("ran {} frames headless", frames);
     return 0;
 }
@@ -130,11 +154,11 @@ int RunWindowed(const AppOptions& o, engine::DrawList& lastFrame,
         if (auto* mixer = dynamic_cast<engine::sdl::MixerAudio*>(audio.get())) mixer->SetSuspended(suspended);
     });
     int frames = 0;
-    {
+    do {
         engine::World world;
         BootGame(world);
         engine::DrawList frame;
-        while (!QuitRequested() && backend->PumpEvents(world)) {
+        while (!QuitRequested() && !gRestart.load() && backend->PumpEvents(world)) {
             world.Step(backend->NextStep());
             engine::Renderer::BuildFrame(frame);
             backend->Present(frame);
@@ -142,7 +166,7 @@ int RunWindowed(const AppOptions& o, engine::DrawList& lastFrame,
             backend->Pace();
         }
         lastFrame = frame;
-    }
+    } while (TakeRestart());
     engine::Audio::SetBackend(nullptr);
     return 0;
 }
@@ -165,6 +189,7 @@ int RunApplication(int argc, char** argv) {
         return 0;
     }
     gQuit.store(false);
+    gRestart.store(false);
     gCannotStart.store(false);
 
     platform::AppPaths& paths = platform::Platform::Paths();
@@ -184,6 +209,7 @@ int RunApplication(int argc, char** argv) {
     }
     town::assets::AddressableManager::contentAddress = AppConfig::String("areaContentUrl");
     frame::ui::GameQuitView::quitAction = RequestQuit;
+    devtools::CheckPointView::restartAction = [] { gRestart.store(true); };
     spdlog::info("content {}, data {}", paths.ContentDir().string(), paths.DataDir().string());
 
     // Sprites and text are measured as they are drawn, in the window and in headless screenshots alike.

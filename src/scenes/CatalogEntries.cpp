@@ -24,6 +24,7 @@
 #include "liveops/offers/IAPOfferManager.hpp"
 #include "scenes/ContentFiles.hpp"
 #include "scenes/GlobalViews.hpp"
+#include "scenes/global/DeveloperPanel.hpp"
 #include "scenes/ManagerCatalog.hpp"
 #include "scenes/main/OfferViews.hpp"
 #include "scenes/main/SettingsScreen.hpp"
@@ -51,6 +52,7 @@ void RegisterCatalogEntries() {
     services::RegisterServiceManagers();
     orders::RegisterOrderManagers();
     ManagerCatalog::Register("GlobalUIManager", BuildGlobalViews);
+    ManagerCatalog::Register("ItemUtility", global::BuildDeveloperPanel);
     ManagerCatalog::Register("SoundManager", [](engine::GameObject& g) {
         g.AddComponent<frame::SoundManager>().listFmodSoundEvents =
             frame::SoundManager::LoadSoundTable(frame::SoundManager::SOUND_TABLE);

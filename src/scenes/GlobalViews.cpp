@@ -8,6 +8,7 @@
 #include "frame/ui/NoInternetView.hpp"
 #include "frame/ui/TransitionView.hpp"
 #include "scenes/SceneBuilding.hpp"
+#include "scenes/global/DeveloperPanel.hpp"
 #include "scenes/global/LoadingScreen.hpp"
 #include "scenes/global/PopupLayout.hpp"
 #include "scenes/global/StartupGateViews.hpp"
@@ -43,6 +44,7 @@ void BuildQuit(frame::ui::GameQuitView& view) {
 void BuildGlobalViews(engine::GameObject& g) {
     MakeCanvas(g, GLOBAL_CANVAS_ORDER);
     auto& registry = g.AddComponent<frame::ui::GlobalUIManager>();
+    global::BuildCheckPointView(g, registry);
     global::BuildLoadingScreen(AddView<frame::ui::LoadingView>(g, registry, "LoadingView", true));
     BuildTransition(AddView<frame::ui::TransitionView>(g, registry, "TransitionView", false));
     BuildNoInternet(AddView<frame::ui::NoInternetView>(g, registry, "NoInternetView", false));
