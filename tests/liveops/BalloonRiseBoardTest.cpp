@@ -23,6 +23,10 @@
 #include "frame/util/EventSystemHelper.hpp"
 #include "liveops/BalloonRiseEventManager.hpp"
 #include "liveops/ui/BalloonRiseInGameIcon.hpp"
+#include "liveops/ui/BalloonRiseView.hpp"
+#include "liveops/ui/MileStoneView.hpp"
+#include "economy/ui/EconomyPopups.hpp"
+#include "engine/ui/Image.hpp"
 #include "support/GameHarness.hpp"
 #include "frame/ui/BaseView.hpp"
 
@@ -151,6 +155,63 @@ TEST(BalloonRiseOnBoard, SpentEnergyBringsABalloonWhoseTokensReachTheEventOnce) 
         EXPECT_EQ(BalloonOnBoard(), nullptr) << "no balloon to collect twice";
         b.game.Step(120);
         EXPECT_EQ(event->RemainingToAdd(), tokens);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+economy::ui::PurchaseSuccessView* RewardsPopup() {
+    auto* registry = frame::ui::MainUIManager::Instance();
+    return registry ? registry->GetView<economy::ui::PurchaseSuccessView>() : nullptr;
+}
+
+// Opening the popup moves the pending tokens up the ladder: the rungs they pass pay together in one rewards
+// popup, the next rung fills part way; input comes back on every way the climb ends.
+TEST(BalloonRisePopup, PendingTokensClimbTheLadderAndPayTheRungsPassed) {
+    struct Row {
+        const char* name;
+        int pending;
+        bool closeMidWay;
+        int paidRungs;
+        int coins, energy;  // gained
+    };
+    // The first rungs: 10 tokens for 100 coins, 25 for 20 energy, 45 for 200 coins and 5 gems.
+    const Row rows[] = {
+        {"two rungs passed", 30, false, 2, 100, 20},
+        {"nothing pending", 0, false, 0, 0, 0},
+        {"closed mid-climb", 30, true, 0, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RiseBoard b;
+        ASSERT_TRUE(b.booted);
+        auto* event = BalloonRiseEventManager::Instance();
+        ASSERT_TRUE(event && event->balloonRiseView);
+        if (row.pending) event->OnCollectItem(row.pending);
+        const int coins = frame::DataManager::Coin()->Value(), energy = frame::DataManager::Energy()->Value();
+        event->ShowBalloonRiseView(false);
+        b.game.Step(60);
+        EXPECT_TRUE(event->balloonRiseView->IsActive());
+        if (row.pending) EXPECT_FALSE(frame::EventSystemHelper::IsTouchEnabled()) << "locked while the tokens climb";
+        if (row.closeMidWay) event->balloonRiseView->Hide();
+        b.game.StepUntil([] { return RewardsPopup() && RewardsPopup()->IsActive(); }, 600);
+        b.game.Step(30);
+        EXPECT_TRUE(frame::EventSystemHelper::IsTouchEnabled());
+        EXPECT_EQ(event->LastClaimedMilestone(), row.paidRungs);
+        EXPECT_EQ(frame::DataManager::Coin()->Value() - coins, row.coins);
+        EXPECT_EQ(frame::DataManager::Energy()->Value() - energy, row.energy);
+        EXPECT_EQ(RewardsPopup()->IsActive(), row.paidRungs > 0);
+        if (row.closeMidWay) {
+            EXPECT_EQ(event->RemainingToAdd(), row.pending) << "the tokens wait for the next opening";
+            continue;
+        }
+        EXPECT_EQ(event->ProgressPoint(), row.pending);
+        EXPECT_EQ(event->RemainingToAdd(), 0);
+        auto* third = event->balloonRiseView->ViewOfRung(3);
+        ASSERT_NE(third, nullptr);
+        if (row.paidRungs == 2) EXPECT_NEAR(third->fillBar->fillAmount(), 5.f / 20.f, 0.01f) << "30 of the 25 to 45 between";
     }
 }
 

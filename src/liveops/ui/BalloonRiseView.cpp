@@ -229,8 +229,10 @@ void BalloonRiseView::GiveReward() {
         manager->UpdateInGameIconView();
         return SetDialog();
     }
-    // The rewards popup takes the player's taps; the dialog comes when it has closed.
+    // The rewards popup takes the player's taps; the dialog comes when it has closed. The ladder was made
+    // after the shared popups, so the rewards popup is brought over it.
     ReleaseInput();
+    popup->gameObject().SetAsLastSibling();
     engine::Ref<BalloonRiseView> self(this);
     popup->Show(merged, [self] {
         if (auto* m = Manager()) m->UpdateInGameIconView();

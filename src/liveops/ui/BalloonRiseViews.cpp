@@ -43,8 +43,8 @@ engine::GameObject* Inactive(engine::GameObject* g) {
 // A horizontal bar filled from the left over a dark track.
 engine::ui::Image& Bar(engine::GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size, const char* colour) {
     engine::GameObject* track = UiChild(parent, "Bar", anchor, anchor, position, size);
-    AddImage(*track, "#00000055", "panel.png").raycastTarget = false;
-    auto& fill = AddImage(*FullScreen(*track, "Fill"), colour, "panel.png");
+    AddImage(*track, "#00000055").raycastTarget = false;
+    auto& fill = AddImage(*FullScreen(*track, "Fill"), colour);
     fill.type = engine::ImageType::Filled;
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.raycastTarget = false;
@@ -74,9 +74,9 @@ BalloonRiseInMetaIcon& BuildMetaIcon(frame::ui::MainUIManager& registry) {
 
 MileStoneView& BuildRung(engine::GameObject& content, int place) {
     engine::GameObject* g = UiChild(content, "Rung" + std::to_string(place), {0.5f, 1}, {0.5f, 1},
-                                    {0, -RUNG_HEIGHT * (float(place) + 0.5f)}, {860, RUNG_HEIGHT - 20});
+                                    {0, -RUNG_HEIGHT * (float(place) + 0.5f)}, {780, RUNG_HEIGHT - 20});
     auto& rung = g->AddComponent<MileStoneView>();
-    AddImage(*g, "#FFFFFFB0", "panel.png").raycastTarget = false;
+    AddArt(*g, "#FFFFFFC8", look::PANEL).raycastTarget = false;
     engine::GameObject* badge = UiChild(*g, "Level", {0, 0.5f}, {0, 0.5f}, {90, 0}, {120, 120});
     rung.mileStoneIdBg = &AddImage(*badge, "#FFFFFF", "emoji:⚪");
     rung.mileStoneIdBg->raycastTarget = false;
@@ -85,12 +85,12 @@ MileStoneView& BuildRung(engine::GameObject& content, int place) {
     auto& level = AddLabel(*badge, "", 52, INK);
     level.bold = true;
     rung.mileStoneLevel = &level;
-    rung.fillBar = &Bar(*g, {0, 0.5f}, {330, -45}, {300, 34}, "#5BAA4A");
-    engine::GameObject* rewards = UiChild(*g, "Rewards", {1, 0.5f}, {1, 0.5f}, {-200, 0}, {380, 160});
+    rung.fillBar = &Bar(*g, {0, 0.5f}, {300, -45}, {240, 34}, "#5BAA4A");
+    engine::GameObject* rewards = UiChild(*g, "Rewards", {1, 0.5f}, {1, 0.5f}, {-190, 0}, {380, 160});
     rung.rewardParent = rewards;
     for (int i = 0; i < REWARDS_PER_RUNG; ++i)
         rung.rewardViews.emplace_back(&Reward(*rewards, "Reward" + std::to_string(i), {0.5f, 0.5f}, {(float(i) - 1) * 120.f, 0}, 84));
-    rung.rewardsFx = Inactive(&AddPicture(*g, {1, 0.5f}, {-200, 0}, {150, 150}, "#FFFFFF", "emoji:✨").gameObject());
+    rung.rewardsFx = Inactive(&AddPicture(*g, {1, 0.5f}, {-190, 0}, {150, 150}, "#FFFFFF", "emoji:✨").gameObject());
     rung.stateFx = Inactive(&AddPicture(*badge, {0.5f, 0.5f}, {40, 40}, {60, 60}, "#FFFFFF", "emoji:✅").gameObject());
     return rung;
 }
@@ -105,19 +105,19 @@ BalloonRiseView& BuildPopup(frame::ui::MainUIManager& registry, const frame::ui:
     view.sortingOrder = home.sortingOrder;
     AddImage(*FullScreen(*g, "Veil"), "#0000008C");
     engine::GameObject* panel = UiChild(*g, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, PANEL);
-    AddImage(*panel, "#3B78B5", "panel.png").raycastTarget = true;
-    AddImage(*UiChild(*panel, "Sky", {0, 0}, {1, 1}, {0, 0}, {-28, -28}), SKY, "panel.png").raycastTarget = false;
+    AddArt(*panel, "#3B78B5", look::PANEL).raycastTarget = true;
+    AddArt(*UiChild(*panel, "Sky", {0, 0}, {1, 1}, {0, 0}, {-28, -28}), SKY, look::PANEL).raycastTarget = false;
     AddLine(*panel, {0.5f, 1}, {0, -80}, {700, 90}, 64, INK).SetText("BALLOON RISE");
     AddPicture(*panel, {0.5f, 1}, {-160, -160}, {52, 52}, "#FFFFFF", "emoji:⏰");
     view.timerText = &AddLine(*panel, {0.5f, 1}, {40, -160}, {340, 56}, 42, SOFT_INK);
 
     // The speech bubble of the rising figure.
     engine::GameObject* bubble = UiChild(*panel, "Dialog", {0.5f, 1}, {0.5f, 1}, {60, -265}, {720, 110});
-    AddImage(*bubble, PAPER, "panel.png").raycastTarget = false;
+    AddArt(*bubble, PAPER, look::PILL).raycastTarget = false;
     view.dialogText = &AddLine(*bubble, {0.5f, 0.5f}, {0, 0}, {680, 90}, 40, INK);
     view.dialogParent = bubble;
 
-    engine::GameObject* area = UiChild(*panel, "Ladder", {0.5f, 0}, {0.5f, 0}, {60, 640}, {880, 1180});
+    engine::GameObject* area = UiChild(*panel, "Ladder", {0.5f, 0}, {0.5f, 0}, {50, 640}, {800, 1180});
     auto& scroll = AddVerticalScroll(*area);
     RectTransform* content = scroll.content.Get();
     content->SetSizeDelta({0, RUNG_HEIGHT * BalloonRiseViews::RUNG_VIEWS});
@@ -129,7 +129,7 @@ BalloonRiseView& BuildPopup(frame::ui::MainUIManager& registry, const frame::ui:
     for (int place = 0; place < BalloonRiseViews::RUNG_VIEWS; ++place) view.mileStoneViews.emplace_back(&BuildRung(content->gameObject(), place));
 
     engine::GameObject* score = UiChild(content->gameObject(), "Score", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 60});
-    AddImage(*score, "#2E2118D8", "panel.png").raycastTarget = false;
+    AddArt(*score, "#2E2118D8", look::PILL).raycastTarget = false;
     view.scoreText = &AddLabel(*score, "", 36, "#FFFFFF");
     view.scoreText->bold = true;
     view.scoreTextParent = score;
