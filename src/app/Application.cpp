@@ -139,7 +139,7 @@ int RunWindowed(const AppOptions& o, engine::DrawList& lastFrame,
             engine::Renderer::BuildFrame(frame);
             backend->Present(frame);
             if (o.frames > 0 && ++frames >= o.frames) break;
-            backend->Pace();
+            backend->Pace(world.SecondsUntilDue());
         }
         lastFrame = frame;
     }
