@@ -26,7 +26,10 @@ void WakeFrameLoop() {
 }  // namespace
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options, std::shared_ptr<SdlAssetProvider> assets)
-    : window_(options.title, options.width, options.height, std::move(assets)),
+    : SdlBackend(std::make_unique<SdlWindow>(options.title, options.width, options.height, std::move(assets))) {}
+
+SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window)
+    : window_(std::move(window)),
       clock_(MonotonicSeconds()),
       pacer_(MonotonicSeconds()) {
     UpdateScreenSize();
@@ -37,8 +40,8 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options, std::shared_ptr<SdlAsse
 SdlBackend::~SdlBackend() { platform::MainThreadQueue::Main().SetWakeHandler(nullptr); }
 
 void SdlBackend::UpdateScreenSize() {
-    const Vec2 pixels = window_.pixelSize();
-    input_.SetWindowSize(window_.pointSize(), pixels);
+    const Vec2 pixels = window_->pixelSize();
+    input_.SetWindowSize(window_->pointSize(), pixels);
     if (pixels.x > 0 && pixels.y > 0) Screen::SetSize(int(pixels.x), int(pixels.y));
 }
 
@@ -119,7 +122,7 @@ void SdlBackend::Resume(World& world) {
 bool SdlBackend::Present(const DrawList& list) {
     lastPresented_ = repaint_ || list != shown_;
     if (!lastPresented_) return false;
-    window_.Present(list);
+    window_->Present(list);
     shown_ = list;
     repaint_ = false;
     return true;

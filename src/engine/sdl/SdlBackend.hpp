@@ -37,6 +37,8 @@ class SdlBackend {
 public:
     // Throws std::runtime_error when no window can be made.
     SdlBackend(const SdlBackendOptions& options, std::shared_ptr<SdlAssetProvider> assets);
+    // Over a window made beforehand (it may be opened while the game's first frames run elsewhere).
+    explicit SdlBackend(std::unique_ptr<SdlWindow> window);
     ~SdlBackend();
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -57,7 +59,7 @@ public:
     // Called with true when the game is suspended and false when it resumes (to pause the mixer).
     void SetSuspendHandler(std::function<void(bool)> handler) { onSuspend_ = std::move(handler); }
     double lastSuspendedSeconds() const { return lastSuspended_; }
-    SdlWindow& window() { return window_; }
+    SdlWindow& window() { return *window_; }
 
 private:
     // Returns false for a quit.
@@ -67,7 +69,7 @@ private:
     void SetFocus(World& world, bool focused);
     void UpdateScreenSize();
 
-    SdlWindow window_;
+    std::unique_ptr<SdlWindow> window_;
     SdlInput input_;
     FrameClock clock_;
     std::function<void(bool)> onSuspend_;
