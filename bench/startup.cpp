@@ -3,6 +3,9 @@
 // it has closed over the entered board. Its bar lasts at least 101 steps of 0.01 s, so 1010 ms is the
 // floor. The game runs as a device the back end lists as a developer's, so that it keeps its progress
 // lines in the log. Reports milliseconds per start and the frames it took.
+//
+// The windowed start runs the same game in a window on the display in DISPLAY (a virtual one will do:
+// bench/idle_window starts Xvfb) and also reports the game's peak resident memory once the board shows.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -124,7 +127,16 @@ struct BackEnd {
     Child server;
 };
 
-void StartupToBoard(benchmark::State& state) {
+// The game's peak resident memory so far, in MB.
+double PeakResidentMb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
+    return 0;
+}
+
+void RunStartups(benchmark::State& state, bool windowed) {
     std::optional<BackEnd> backEnd;
     try {
         backEnd.emplace();
@@ -133,16 +145,17 @@ void StartupToBoard(benchmark::State& state) {
         return;
     }
     const std::string game = (BuildDir() / "src/dunmere").string();
-    double frames = 0;
+    double frames = 0, peakMb = 0;
     int runs = 0;
     for (auto _ : state) {
         const fs::path data = backEnd->dir / ("data-" + std::to_string(runs));
         fs::create_directories(data);
         std::ofstream(data / "device.json") << "{\"uniqueId\": \"" << BENCH_DEVICE << "\", \"advertisingId\": \"" << BENCH_AD_ID << "\"}\n";
         const auto start = Clock::now();
-        Child c = Spawn({game, "--headless", "--frames", "100000", "--data-dir", data.string(), "--config",
-                         backEnd->config.string()},
-                        STDERR_FILENO);
+        std::vector<std::string> args{game, "--frames", "100000", "--data-dir", data.string(), "--config",
+                                      backEnd->config.string()};
+        if (!windowed) args.insert(args.begin() + 1, "--headless");
+        Child c = Spawn(args, STDERR_FILENO);
         std::optional<int64_t> shownAfter;
         while (auto line = ReadLine(c.out, std::chrono::seconds(20))) {
             if (auto at = line->find(BOARD_SHOWN); at != std::string::npos) {
@@ -151,6 +164,7 @@ void StartupToBoard(benchmark::State& state) {
             }
         }
         const auto end = Clock::now();
+        if (shownAfter) peakMb += PeakResidentMb(c.pid);
         Stop(c);
         if (!shownAfter) {
             state.SkipWithError("the game did not reach the board");
@@ -161,8 +175,20 @@ void StartupToBoard(benchmark::State& state) {
         ++runs;
     }
     state.counters["frames"] = benchmark::Counter(runs ? frames / runs : 0);
+    state.counters["peakMB"] = benchmark::Counter(runs ? peakMb / runs : 0);
+}
+
+void StartupToBoard(benchmark::State& state) { RunStartups(state, false); }
+
+void StartupToBoardInAWindow(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under a virtual one (Xvfb)");
+        return;
+    }
+    RunStartups(state, true);
 }
 
 }  // namespace
 
 BENCHMARK(StartupToBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(StartupToBoardInAWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

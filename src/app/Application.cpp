@@ -139,36 +139,65 @@ int RunHeadless(const AppOptions& o, engine::DrawList& lastFrame) {
     return 0;
 }
 
+// Opening a window and its renderer takes a good part of a second (a software GL driver loads and
+// compiles itself), and the managers' start-up needs no window: so the boot scene's first frames run,
+// fixed and paced as headless frames are, on a helper thread while the window opens here; the frame loop
+// takes the World over when the window is there. Nothing on that thread touches the window or SDL's video.
 int RunWindowed(const AppOptions& o, engine::DrawList& lastFrame,
                 const std::shared_ptr<engine::sdl::SdlAssetProvider>& assets) {
-    std::optional<engine::sdl::SdlBackend> backend;
-    try {
-        backend.emplace(engine::sdl::SdlBackendOptions{"Dunmere", o.width, o.height}, assets);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "dunmere: no window can be opened (%s); run with --headless\n", e.what());
-        return 1;
-    }
     auto audio = engine::sdl::CreateAudioBackend(platform::Platform::Paths().ContentDir().string());
     engine::Audio::SetBackend(audio);
-    backend->SetSuspendHandler([audio](bool suspended) {
-        if (auto* mixer = dynamic_cast<engine::sdl::MixerAudio*>(audio.get())) mixer->SetSuspended(suspended);
-    });
+    engine::Screen::SetSize(o.width, o.height);
+    std::optional<engine::sdl::SdlBackend> backend;
     int frames = 0;
+    int code = 0;
     do {
         engine::World world;
         BootGame(world);
         engine::DrawList frame;
+        if (!backend) {
+            std::atomic<bool> windowOpen{false};
+            std::thread early([&] {
+                const auto start = std::chrono::steady_clock::now();
+                int ran = 0;
+                while (!windowOpen.load() && !QuitRequested()) {
+                    world.Step(engine::Time::TargetFramePeriod());
+                    engine::Renderer::BuildFrame(frame);
+                    ++ran;
+                    std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                              std::chrono::duration<double>(ran * engine::Time::TargetFramePeriod())));
+                }
+            });
+            std::unique_ptr<engine::sdl::SdlWindow> window;
+            std::string failure;
+            try {
+                window = std::make_unique<engine::sdl::SdlWindow>("Dunmere", o.width, o.height, assets);
+            } catch (const std::exception& e) {
+                failure = e.what();
+            }
+            windowOpen.store(true);
+            early.join();
+            if (!window) {
+                std::fprintf(stderr, "dunmere: no window can be opened (%s); run with --headless\n", failure.c_str());
+                code = 1;
+                break;
+            }
+            backend.emplace(std::move(window));
+            backend->SetSuspendHandler([audio](bool suspended) {
+                if (auto* mixer = dynamic_cast<engine::sdl::MixerAudio*>(audio.get())) mixer->SetSuspended(suspended);
+            });
+        }
         while (!QuitRequested() && !gRestart.load() && backend->PumpEvents(world)) {
             world.Step(backend->NextStep());
             engine::Renderer::BuildFrame(frame);
             backend->Present(frame);
             if (o.frames > 0 && ++frames >= o.frames) break;
-            backend->Pace();
+            backend->Pace(world.SecondsUntilDue());
         }
         lastFrame = frame;
     } while (TakeRestart());
     engine::Audio::SetBackend(nullptr);
-    return 0;
+    return code;
 }
 
 }  // namespace

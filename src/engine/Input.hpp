@@ -35,6 +35,11 @@ public:
     static float mouseScrollDelta() { return scroll_; }
     static bool GetKeyDown(KeyCode k);
     static bool GetKey(KeyCode k);
+    // Whether input is under way: a finger or key down, or events fed and not yet read.
+    static bool Busy() {
+        return !touches_.empty() || !pending_.empty() || !keysHeld_.empty() || !keysDown_.empty() ||
+               !pendingKeysDown_.empty() || !pendingKeysUp_.empty() || scroll_ != 0 || pendingScroll_ != 0;
+    }
     // A global switch, as the game's input blockers use it: off, only one finger is followed at a time.
     static inline bool multiTouchEnabled = true;
 

@@ -44,6 +44,8 @@ struct DrawCommand {
     // Clipping by masks: pixels outside clip are not drawn.
     bool clipped = false;
     Rect clip;
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 struct DrawList {
@@ -56,6 +58,8 @@ struct DrawList {
         commands.clear();
         artScale = 0;
     }
+    // Equal lists draw the same picture (a window that drew one need not draw the other).
+    bool operator==(const DrawList&) const = default;
 };
 
 // Anything that contributes to the frame's DrawList (a camera's world, a canvas). Lower order draws first.

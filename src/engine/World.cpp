@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include <spdlog/spdlog.h>
 
@@ -288,6 +289,7 @@ void World::StepSystems(FramePhase phase) {
 
 void World::Step(double unscaledDelta) {
     if (unscaledDelta < 0) unscaledDelta = 0;
+    frameRequestedIn_ = -1;
     Time::frameCount += 1;
     Time::unscaledDeltaTime = unscaledDelta;
     Time::deltaTime = unscaledDelta * Time::timeScale;
@@ -308,6 +310,39 @@ void World::Step(double unscaledDelta) {
     ProcessDestroyQueue();
     SweepRoutines();
     platform::FrameCommit::Run();
+}
+
+double FrameSystem::SecondsUntilDue() const { return std::numeric_limits<double>::infinity(); }
+
+void World::RequestFrameIn(double seconds) {
+    seconds = std::max(0.0, seconds);
+    if (frameRequestedIn_ < 0 || seconds < frameRequestedIn_) frameRequestedIn_ = seconds;
+}
+
+void World::RequestFrameSoon(double seconds) {
+    if (World* w = Current()) w->RequestFrameIn(seconds);
+}
+
+double World::SecondsUntilDue() const {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    if (!pendingScenes_.empty() || !startQueue_.empty() || !destroyQueue_.empty() || Input::Busy()) return 0;
+    if (platform::MainThreadQueue::Main().Pending() > 0) return 0;
+    double due = frameRequestedIn_ >= 0 ? frameRequestedIn_ : never;
+    for (const auto& t : internals_->tasks) {
+        if (t->stopped || t->finished || !t->host) continue;
+        switch (t->wait) {
+            case WaitKind::None:
+            case WaitKind::Frame:
+            case WaitKind::Until: return 0;
+            case WaitKind::Scaled:
+                if (Time::timeScale > 0) due = std::min(due, (t->resumeAt - Time::time) / Time::timeScale);
+                break;
+            case WaitKind::Realtime: due = std::min(due, t->resumeAt - Time::unscaledTime); break;
+        }
+    }
+    for (const FrameSystem* s : systems_)
+        if (s) due = std::min(due, s->SecondsUntilDue());
+    return std::max(0.0, due);
 }
 
 void World::StepFrames(int n, double step) {

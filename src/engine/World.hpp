@@ -49,6 +49,9 @@ class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
     virtual void Step(FramePhase phase) = 0;
+    // Seconds until the system next has work of its own (see World::SecondsUntilDue); a system that only
+    // answers input or the World's other work has none.
+    virtual double SecondsUntilDue() const;
 };
 
 enum class LoadSceneMode { Additive, Single };
@@ -88,6 +91,16 @@ public:
     void StepFrames(int n, double step = 1.0 / 60.0);
     void AddSystem(FrameSystem* system);
     void RemoveSystem(FrameSystem* system);
+    // Seconds after the frame just run until the World next has work of its own: 0 when something runs
+    // every frame (a routine waiting for a frame or a condition, a tween, a scene operation, a Start,
+    // input being handled, a component that asked), the nearest timed wait otherwise, and infinity when
+    // only input or an outside answer can change anything. A window that drew nothing new sleeps this long.
+    double SecondsUntilDue() const;
+    // An Update that changes the picture only now and then (a flip-book's next page, an animator's clip)
+    // asks for a frame within this many seconds; the request holds until the next frame begins.
+    void RequestFrameIn(double seconds);
+    // The same for the running World, when there is one.
+    static void RequestFrameSoon(double seconds);
     // A per-World engine service (tweens, the UI event system, ...): made and registered as a frame
     // system on first use, destroyed with the World after every scene has been torn down.
     template <typename T> T& Service() {
@@ -162,6 +175,7 @@ private:
     std::vector<Component*> updatables_;
     std::vector<Component*> lateUpdatables_;
     std::unique_ptr<Internals> internals_;
+    double frameRequestedIn_ = -1;  // below 0: no request this frame
     bool paused_ = false;
 };
 

@@ -9,8 +9,11 @@ MainThreadQueue& MainThreadQueue::Main() {
 }
 
 void MainThreadQueue::Post(std::function<void()> task) {
-    std::lock_guard lock(mutex_);
-    tasks_.push_back(std::move(task));
+    {
+        std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+    }
+    if (auto* wake = wake_.load()) wake();
 }
 
 size_t MainThreadQueue::Pump() {

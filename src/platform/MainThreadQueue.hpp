@@ -1,6 +1,7 @@
 // Hands work from other threads to the main thread: Post from anywhere, Pump once a frame on the main thread.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -20,8 +21,12 @@ public:
     // Drops the tasks not yet run (used by tests between cases).
     void Clear();
     size_t Pending() const;
+    // Called (on the posting thread) after every Post, so a frame loop that sleeps while nothing is due
+    // wakes for the result; null for none.
+    void SetWakeHandler(void (*wake)()) { wake_.store(wake); }
 
 private:
+    std::atomic<void (*)()> wake_{nullptr};
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> tasks_;
 };

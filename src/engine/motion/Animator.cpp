@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Time.hpp"
+#include "engine/World.hpp"
 
 namespace dunmere::engine::motion {
 
@@ -88,6 +89,11 @@ bool Animator::Holds(const AnimatorTransition& t) const {
     return !t.hasExitTime || time_ >= t.exitTime;
 }
 
+void Animator::SetParam(const std::string& name, Parameter value) {
+    params_[name] = value;
+    World::RequestFrameSoon(0);
+}
+
 void Animator::Update() {
     if (current_ < 0) return;
     const AnimatorState& s = states_[size_t(current_)];
@@ -106,6 +112,19 @@ void Animator::Update() {
         Enter(to, 0);
         if (current_ == to) Pose();
         break;
+    }
+    RequestExitFrame();
+}
+
+void Animator::RequestExitFrame() {
+    // A clip that changes nothing on screen may still leave its state when its exit time comes.
+    if (current_ < 0 || speed <= 0) return;
+    const AnimatorState& s = states_[size_t(current_)];
+    const double scale = unscaledTime ? 1.0 : Time::timeScale;
+    if (scale <= 0) return;
+    for (const AnimatorTransition& t : transitions_) {
+        if (!t.hasExitTime || (!t.from.empty() ? t.from != s.name : t.to == s.name)) continue;
+        World::RequestFrameSoon(std::max(0.f, t.exitTime - time_) * s.length / speed / scale);
     }
 }
 

@@ -78,10 +78,10 @@ public:
 
     // Parameters are made on first use; an unknown one reads as false / 0.
     // A trigger stays set until a transition that tests it fires.
-    void SetTrigger(const std::string& name) { params_[name] = {1, true}; }
-    void ResetTrigger(const std::string& name) { params_[name] = {0, true}; }
-    void SetBool(const std::string& name, bool value) { params_[name] = {value ? 1 : 0, false}; }
-    void SetInteger(const std::string& name, int value) { params_[name] = {value, false}; }
+    void SetTrigger(const std::string& name) { SetParam(name, {1, true}); }
+    void ResetTrigger(const std::string& name) { SetParam(name, {0, true}); }
+    void SetBool(const std::string& name, bool value) { SetParam(name, {value ? 1 : 0, false}); }
+    void SetInteger(const std::string& name, int value) { SetParam(name, {value, false}); }
     bool GetBool(const std::string& name) const { return Param(name) != 0; }
     int GetInteger(const std::string& name) const { return Param(name); }
 
@@ -96,6 +96,7 @@ private:
     bool Holds(const AnimatorTransition& t) const;
     void Enter(int state, float normalizedTime);
     void Pose();
+    void RequestExitFrame();
 
     std::vector<AnimatorState> states_;
     std::vector<AnimatorTransition> transitions_;
@@ -103,6 +104,8 @@ private:
         int value = 0;
         bool trigger = false;
     };
+    // A changed parameter may fire a transition in the next Update, so that frame is asked for.
+    void SetParam(const std::string& name, Parameter value);
     std::unordered_map<std::string, Parameter> params_;
     int current_ = -1;
     float time_ = 0;  // normalized

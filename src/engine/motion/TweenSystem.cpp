@@ -1,6 +1,7 @@
 #include "engine/motion/TweenSystem.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Time.hpp"
 #include "engine/motion/TweenCore.hpp"
@@ -43,6 +44,21 @@ void TweenSystem::Step(FramePhase phase) {
         core->Goto(core->position + (core->unscaled ? Time::unscaledDeltaTime : Time::deltaTime));
     }
     std::erase_if(active_, [](const std::shared_ptr<TweenCore>& c) { return c->done || c->parent; });
+}
+
+double TweenSystem::SecondsUntilDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& core : active_) {
+        if (core->done || core->parent || !core->playing) continue;
+        // A delayed call does nothing until its end; a tween nothing until its delay is over.
+        const double quiet = (core->shape ? core->delay : core->Span()) - core->position;
+        if (quiet <= 0) return 0;
+        if (core->unscaled)
+            due = std::min(due, quiet);
+        else if (Time::timeScale > 0)
+            due = std::min(due, quiet / Time::timeScale);
+    }
+    return due;
 }
 
 void TweenSystem::IndexTarget(TweenCore& core) {

@@ -34,6 +34,8 @@ public:
     static TweenSystem& Current();
 
     void Step(FramePhase phase) override;
+    // 0 while a tween moves; the end of the nearest delay (or delayed call) while all of them wait.
+    double SecondsUntilDue() const override;
 
     // Kills every tween whose target is this object (not its children's, nor its transform's when given
     // the object). With complete, each jumps to its end pose and calls OnComplete first. Returns the count.

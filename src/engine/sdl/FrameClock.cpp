@@ -15,8 +15,9 @@ double MonotonicSeconds() {
 }
 
 double FrameClock::Tick(double now) {
-    const double step = std::clamp(now - last_, 0.0, MaxStep);
+    const double step = std::clamp(now - last_, 0.0, MaxStep + slept_);
     last_ = now;
+    slept_ = 0;
     return step;
 }
 
@@ -30,6 +31,7 @@ double FrameClock::Resume(double now) {
     if (!suspended_) return 0;
     suspended_ = false;
     last_ = now;
+    slept_ = 0;
     return std::max(0.0, now - suspendedAt_);
 }
 

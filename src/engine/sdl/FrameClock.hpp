@@ -3,6 +3,8 @@
 // FramePacer says how long the loop waits between frames.
 #pragma once
 
+#include <algorithm>
+
 namespace dunmere::engine::sdl {
 
 // Seconds on CLOCK_BOOTTIME: monotonic, and it keeps counting while the device sleeps.
@@ -16,6 +18,9 @@ public:
     explicit FrameClock(double now) : last_(now) {}
     // The step of the frame starting now.
     double Tick(double now);
+    // The loop slept this long on purpose (nothing was due): the next step may be that much longer, so
+    // the timers the loop slept for are due when it wakes.
+    void Slept(double seconds) { slept_ = std::max(0.0, seconds); }
     void Suspend(double now);
     // Returns the suspended span in seconds; the next Tick counts from now.
     double Resume(double now);
@@ -23,6 +28,7 @@ public:
 
 private:
     double last_;
+    double slept_ = 0;
     double suspendedAt_ = 0;
     bool suspended_ = false;
 };

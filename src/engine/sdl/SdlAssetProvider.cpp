@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -41,14 +42,30 @@ bool SdlAssetProvider::NoteMissing(const std::string& what) { return missing_.in
 
 bool SdlAssetProvider::IsVectorArt(const std::string& sprite) { return sprite.ends_with(".svg"); }
 
+SdlAssetProvider::Sprite& SdlAssetProvider::WithPixels(const std::string& sprite) {
+    Sprite& s = Find(sprite);
+    if (s.handedOver) s = Load(sprite);
+    return s;
+}
+
 SDL_Surface* SdlAssetProvider::SpriteSurface(const std::string& sprite) {
     if (sprite.empty()) return nullptr;
-    return Find(sprite).pixels;
+    return WithPixels(sprite).pixels;
+}
+
+SDL_Surface* SdlAssetProvider::TakeSpriteSurface(const std::string& sprite) {
+    if (sprite.empty()) return nullptr;
+    Sprite& s = WithPixels(sprite);
+    if (!s.pixels) return nullptr;
+    s.pixelScale = SpritePixelScale(sprite);
+    s.handedOver = true;
+    return std::exchange(s.pixels, nullptr);
 }
 
 float SdlAssetProvider::SpritePixelScale(const std::string& sprite) {
     if (sprite.empty()) return 1;
     const Sprite& s = Find(sprite);
+    if (s.handedOver) return s.pixelScale;
     return s.pixels && s.size.x > 0 ? float(s.pixels->w) / s.size.x : 1.f;
 }
 

@@ -36,6 +36,10 @@ public:
     // A sprite's pixels, kept by the provider; null when the sprite cannot be found (logged once per name).
     // Vector art comes at the art scale: its pixels are its size (in canvas units) times the scale.
     SDL_Surface* SpriteSurface(const std::string& sprite);
+    // Hands a sprite's pixels to a renderer that keeps them as a texture, so that they are in memory
+    // once; the provider keeps the sprite's size and scale and loads the pixels again when asked for them.
+    // Null when the sprite cannot be found. The caller frees the surface.
+    SDL_Surface* TakeSpriteSurface(const std::string& sprite);
     // Pixels per unit of a sprite's size: the art scale for vector art, 1 for everything else.
     float SpritePixelScale(const std::string& sprite);
 
@@ -56,7 +60,10 @@ private:
     struct Sprite {
         SDL_Surface* pixels = nullptr;
         Vec2 size;  // pixels, or canvas units for vector art
+        float pixelScale = 1;  // what SpritePixelScale said while the pixels were here
+        bool handedOver = false;  // the pixels went to a renderer: loaded again when asked for
     };
+    Sprite& WithPixels(const std::string& sprite);
     Sprite& Find(const std::string& sprite);
     Sprite Load(const std::string& sprite);
     Sprite LoadVector(const std::string& sprite, const std::string& path);

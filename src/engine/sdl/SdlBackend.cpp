@@ -2,23 +2,46 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/Screen.hpp"
+#include "engine/Time.hpp"
+#include "platform/MainThreadQueue.hpp"
 #include "platform/Platform.hpp"
 
 namespace dunmere::engine::sdl {
+namespace {
+
+Uint32 gWakeEvent = 0;
+
+// Any thread: an answer for the main thread ends an idle sleep.
+void WakeFrameLoop() {
+    SDL_Event e{};
+    e.type = gWakeEvent;
+    SDL_PushEvent(&e);
+}
+
+}  // namespace
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options, std::shared_ptr<SdlAssetProvider> assets)
-    : window_(options.title, options.width, options.height, std::move(assets)),
+    : SdlBackend(std::make_unique<SdlWindow>(options.title, options.width, options.height, std::move(assets))) {}
+
+SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window)
+    : window_(std::move(window)),
       clock_(MonotonicSeconds()),
       pacer_(MonotonicSeconds()) {
     UpdateScreenSize();
+    if (gWakeEvent == 0) gWakeEvent = SDL_RegisterEvents(1);
+    if (gWakeEvent != Uint32(-1)) platform::MainThreadQueue::Main().SetWakeHandler(WakeFrameLoop);
 }
 
+SdlBackend::~SdlBackend() { platform::MainThreadQueue::Main().SetWakeHandler(nullptr); }
+
 void SdlBackend::UpdateScreenSize() {
-    const Vec2 pixels = window_.pixelSize();
-    input_.SetWindowSize(window_.pointSize(), pixels);
+    const Vec2 pixels = window_->pixelSize();
+    input_.SetWindowSize(window_->pointSize(), pixels);
     if (pixels.x > 0 && pixels.y > 0) Screen::SetSize(int(pixels.x), int(pixels.y));
 }
 
@@ -49,7 +72,11 @@ bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: SetFocus(world, false); return true;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocus(world, true); return true;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); return true;
+                case SDL_WINDOWEVENT_RESIZED:
+                    UpdateScreenSize();
+                    repaint_ = true;
+                    return true;
+                case SDL_WINDOWEVENT_EXPOSED: repaint_ = true; return true;
                 default: return true;
             }
         default:
@@ -86,14 +113,34 @@ void SdlBackend::Resume(World& world) {
     pacer_.Restart(MonotonicSeconds());
     spdlog::info("the game resumes after {:.1f} s", lastSuspended_);
     UpdateScreenSize();
+    repaint_ = true;
     if (onSuspend_) onSuspend_(false);
     world.SetApplicationPaused(false);
     SetFocus(world, true);
 }
 
-void SdlBackend::Pace() {
-    const double wait = pacer_.Wait(MonotonicSeconds());
-    if (wait > 0.0005) SDL_Delay(Uint32(wait * 1000));
+bool SdlBackend::Present(const DrawList& list) {
+    lastPresented_ = repaint_ || list != shown_;
+    if (!lastPresented_) return false;
+    window_->Present(list);
+    shown_ = list;
+    repaint_ = false;
+    return true;
+}
+
+void SdlBackend::Pace(double dueSeconds) {
+    if (lastPresented_ || dueSeconds <= Time::TargetFramePeriod()) {
+        const double wait = pacer_.Wait(MonotonicSeconds());
+        if (wait > 0.0005) SDL_Delay(Uint32(wait * 1000));
+        return;
+    }
+    // Nothing moved and nothing is due within a frame: sleep until an event or the due time.
+    const double before = MonotonicSeconds();
+    const double idle = std::min(dueSeconds, MaxIdleWait);
+    SDL_WaitEventTimeout(nullptr, int(idle * 1000));
+    const double now = MonotonicSeconds();
+    clock_.Slept(now - before);
+    pacer_.Restart(now);
 }
 
 }  // namespace dunmere::engine::sdl

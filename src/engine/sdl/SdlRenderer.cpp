@@ -116,10 +116,11 @@ SdlRenderer::Texture& SdlRenderer::SpriteTexture(const std::string& sprite) {
     auto it = sprites_.find(sprite);
     if (it != sprites_.end()) return it->second;
     Texture t = placeholder_;
-    if (SDL_Surface* pixels = assets_->SpriteSurface(sprite)) {
-        // The provider keeps its surface; the texture is made from a copy that MakeTexture frees.
-        Texture made = MakeTexture(SDL_DuplicateSurface(pixels));
-        made.scale = assets_->SpritePixelScale(sprite);
+    const float scale = assets_->SpritePixelScale(sprite);
+    if (SDL_Surface* pixels = assets_->TakeSpriteSurface(sprite)) {
+        // The texture keeps the pixels now (MakeTexture frees the surface).
+        Texture made = MakeTexture(pixels);
+        made.scale = scale;
         made.vector = SdlAssetProvider::IsVectorArt(sprite);
         if (made.texture) t = made;
     }

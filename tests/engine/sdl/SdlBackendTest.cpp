@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -13,6 +14,7 @@
 #include "engine/Time.hpp"
 #include "engine/sdl/FrameClock.hpp"
 #include "engine/sdl/SdlBackend.hpp"
+#include "platform/MainThreadQueue.hpp"
 #include "platform/Platform.hpp"
 #include "support/FakeClock.hpp"
 
@@ -95,6 +97,51 @@ TEST(FrameClock, ASuspendedSpanIsMeasuredButNeverOneStep) {
     EXPECT_NEAR(clock.Tick(3710.02), 0.02, 1e-9);
     EXPECT_DOUBLE_EQ(clock.Resume(4000.0), 0.0);  // not suspended
     EXPECT_GT(MonotonicSeconds(), 0.0);
+}
+
+TEST(FrameClock, AStepAfterAnIdleSleepCoversTheSleep) {
+    FrameClock clock(100.0);
+    clock.Slept(0.25);
+    EXPECT_NEAR(clock.Tick(100.26), 0.26, 1e-9);  // the timers slept for are due
+    clock.Slept(0.25);
+    EXPECT_NEAR(clock.Tick(103.0), 0.25 + FrameClock::MaxStep, 1e-9);  // a stall on top is still cut
+    EXPECT_DOUBLE_EQ(clock.Tick(104.0), FrameClock::MaxStep);  // the allowance was for one step
+}
+
+DrawList OneSprite(float x) {
+    DrawList list;
+    DrawCommand c;
+    c.dst = {x, 10, 20, 20};
+    list.commands.push_back(c);
+    return list;
+}
+
+TEST(SdlBackend, PresentsOnlyAPictureTheWindowDoesNotShow) {
+    SdlBackend backend(SdlBackendOptions{"Dunmere", 540, 960},
+                       std::make_shared<SdlAssetProvider>(DUNMERE_CONTENT_DIR));
+    World world;
+    EXPECT_TRUE(backend.Present(OneSprite(10)));
+    EXPECT_FALSE(backend.Present(OneSprite(10)));
+    EXPECT_TRUE(backend.Present(OneSprite(11)));
+    // A window uncovered or resized has lost its picture: the same list is drawn again.
+    PushWindowEvent(backend.window().id(), SDL_WINDOWEVENT_EXPOSED);
+    EXPECT_TRUE(backend.PumpEvents(world));
+    EXPECT_TRUE(backend.Present(OneSprite(11)));
+    EXPECT_FALSE(backend.Present(OneSprite(11)));
+}
+
+TEST(SdlBackend, AnAnswerPostedFromAWorkerWakesTheLoop) {
+    SdlBackend backend(SdlBackendOptions{"Dunmere", 540, 960},
+                       std::make_shared<SdlAssetProvider>(DUNMERE_CONTENT_DIR));
+    World world;
+    EXPECT_TRUE(backend.PumpEvents(world));
+    std::thread worker([] { dunmere::platform::MainThreadQueue::Main().Post([] {}); });
+    worker.join();
+    // An event is waiting, so an idle sleep would end at once.
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_USEREVENT, SDL_LASTEVENT), 1);
+    EXPECT_TRUE(backend.PumpEvents(world));
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_USEREVENT, SDL_LASTEVENT), 0);
+    dunmere::platform::MainThreadQueue::Main().Clear();
 }
 
 }  // namespace

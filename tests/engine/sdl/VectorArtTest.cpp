@@ -99,6 +99,31 @@ TEST(VectorArt, IsRasterisedOnceForEachArtScale) {
     }
 }
 
+// A renderer that keeps a sprite as a texture takes its pixels, so they are in memory once; the sprite's
+// size and scale stay known, and its pixels load again for whoever asks later (a screenshot).
+TEST(VectorArt, PixelsHandedToARendererLoadAgainWhenAskedFor) {
+    dunmere::support::TempDir content;
+    Write(content / "sprites" / "frame.svg", FRAME_SVG);
+    auto assets = std::make_shared<SdlAssetProvider>(content.Path().string());
+    assets->SetArtScale(2);
+    SDL_Surface* taken = assets->TakeSpriteSurface("frame.svg");
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->w, 60);
+    EXPECT_EQ(assets->SpriteSize("frame.svg"), (Vec2{30, 30}));
+    EXPECT_FLOAT_EQ(assets->SpritePixelScale("frame.svg"), 2);
+    SDL_Surface* again = assets->SpriteSurface("frame.svg");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, taken);
+    EXPECT_EQ(again->w, 60);
+    SDL_FreeSurface(taken);
+    EXPECT_EQ(assets->TakeSpriteSurface("missing.svg"), nullptr);
+
+    OffscreenRenderer out(100, 100, assets);
+    out.Draw(FrameAt(2, "frame.svg"));
+    EXPECT_TRUE(Red(out.PixelAt(18, 50)));
+    EXPECT_TRUE(Green(out.PixelAt(22, 50)));
+}
+
 // The game's own art loads at a phone's scale and at a large window's, each piece at its size.
 TEST(VectorArt, TheInterfaceArtLoadsAtEveryScale) {
     CapturedLog log;
