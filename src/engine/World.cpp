@@ -478,6 +478,7 @@ void World::ProcessDestroyQueue() {
                 c->RunDestroy();
                 auto& list = c->gameObject_->components_;
                 std::erase_if(list, [&](auto& p) { return p.get() == c; });
+                Object::HierarchyChanged();
             }
         }
     }
