@@ -20,6 +20,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && g
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    HierarchyChanged();
     if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyRequested_) return;
     if (value && !enabledNow_) RunEnable();
     if (!value && enabledNow_) RunDisable();

@@ -17,6 +17,7 @@ GameObject::GameObject(std::string name, Scene* scene, GameObject* parent)
 }
 
 GameObject::~GameObject() {
+    HierarchyChanged();
     // Children and components are freed with us; their hooks have run in RunDestroyHooks.
     children_.clear();
     components_.clear();
@@ -37,6 +38,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = std::move(list[size_t(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));
+    HierarchyChanged();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -59,6 +61,7 @@ GameObject* GameObject::CreateChild(std::string childName) {
     auto child = std::unique_ptr<GameObject>(new GameObject(std::move(childName), scene_, this));
     GameObject* raw = child.get();
     children_.push_back(std::move(child));
+    HierarchyChanged();
     raw->RefreshActive();
     return raw;
 }
@@ -68,6 +71,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     if (it == children_.end()) return nullptr;
     auto out = std::move(*it);
     children_.erase(it);
+    HierarchyChanged();
     return out;
 }
 
@@ -91,6 +95,7 @@ void GameObject::SetParent(GameObject* newParent) {
         scene_->AdoptRoot(std::move(self));
     }
     transform_->SetPosition(worldPos);
+    HierarchyChanged();
     RefreshActive();
 }
 
@@ -105,6 +110,7 @@ void GameObject::RefreshActive() {
     const bool now = activeSelf_ && parentActive && !destroyRequested_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    HierarchyChanged();
     if (now) {
         for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
             Component* c = components_[i].get();
@@ -131,6 +137,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    HierarchyChanged();
     if (destroyRequested_) {
         // Added to a dying object (even from one of its own OnDestroy hooks): it dies with it, unwoken.
         raw->MarkDestroyRequested();
@@ -150,6 +157,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     t->localScale = transform_->localScale;
     transform_ = t.get();
     components_[0] = std::move(t);
+    HierarchyChanged();
     if (activeInHierarchy_) {
         transform_->RunAwake();
         transform_->RunEnable();

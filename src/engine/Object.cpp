@@ -49,6 +49,9 @@ Object* Object::Resolve(uint32_t slot, uint32_t generation) {
     return s.generation == generation ? s.object : nullptr;
 }
 
-void Object::MarkDestroyRequested() { destroyRequested_ = true; }
+void Object::MarkDestroyRequested() {
+    destroyRequested_ = true;
+    HierarchyChanged();
+}
 
 }  // namespace dunmere::engine

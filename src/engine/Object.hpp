@@ -29,12 +29,18 @@ public:
     // Resolves a slot and generation back to the object, or null if it has died.
     static Object* Resolve(uint32_t slot, uint32_t generation);
 
+    // Changes whenever an object or component joins, leaves or moves in a scene tree, is switched on or
+    // off, or starts to die, so that what the per-frame walks learnt from the tree is kept until then.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    static void HierarchyChanged() { ++hierarchyVersion_; }
+
 protected:
     // Marks the object as dying: from now on every Ref to it counts as none.
     void MarkDestroyRequested();
     bool destroyRequested_ = false;
 
 private:
+    static inline uint64_t hierarchyVersion_ = 1;
     uint32_t slot_;
     uint32_t generation_;
 };

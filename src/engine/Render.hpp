@@ -67,6 +67,9 @@ class DrawSource {
 public:
     virtual ~DrawSource() = default;
     virtual int drawOrder() const = 0;
+    // Once a frame, before any source collects: the last chance to move things (layouts are rebuilt
+    // here), since nothing moves while the list is gathered.
+    virtual void Prepare() {}
     virtual void Collect(DrawList& out) = 0;
 };
 
@@ -75,7 +78,8 @@ class Renderer {
 public:
     static void AddSource(DrawSource* s);
     static void RemoveSource(DrawSource* s);
-    // Builds the list for this frame: sources sorted by drawOrder (stable).
+    // Builds the list for this frame: every source prepares, then they collect sorted by drawOrder
+    // (stable), with the objects' world poses kept for the whole gathering.
     static void BuildFrame(DrawList& out);
 };
 

@@ -8,12 +8,16 @@ namespace dunmere::engine {
 
 Scene::Scene(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
-Scene::~Scene() { roots_.clear(); }
+Scene::~Scene() {
+    roots_.clear();
+    Object::HierarchyChanged();
+}
 
 GameObject* Scene::CreateGameObject(std::string objectName) {
     auto g = std::unique_ptr<GameObject>(new GameObject(std::move(objectName), this, nullptr));
     GameObject* raw = g.get();
     roots_.push_back(std::move(g));
+    Object::HierarchyChanged();
     raw->RefreshActive();
     return raw;
 }
@@ -31,6 +35,7 @@ GameObject* Scene::Find(const std::string& path) const {
 
 void Scene::SetLoaded(bool loaded) {
     loaded_ = loaded;
+    Object::HierarchyChanged();
     for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->RefreshActive();
 }
 
@@ -38,6 +43,7 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> root) {
     root->SetSceneRecursive(this);
     root->parent_ = nullptr;
     roots_.push_back(std::move(root));
+    Object::HierarchyChanged();
 }
 
 std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject* root) {
@@ -45,6 +51,7 @@ std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject* root) {
     if (it == roots_.end()) return nullptr;
     auto out = std::move(*it);
     roots_.erase(it);
+    Object::HierarchyChanged();
     return out;
 }
 

@@ -513,6 +513,7 @@ void World::ProcessDestroyQueue() {
                 c->RunDestroy();
                 auto& list = c->gameObject_->components_;
                 std::erase_if(list, [&](auto& p) { return p.get() == c; });
+                Object::HierarchyChanged();
             }
         }
     }

@@ -33,9 +33,15 @@ void Canvas::OnDisable() {
     registered_ = false;
 }
 
+namespace {
+Canvas* CanvasOn(const GameObject& g) {
+    return static_cast<Canvas*>(UIBehaviour::FirstWithRole(g.components(), UIBehaviour::kCanvas));
+}
+}  // namespace
+
 Canvas* Canvas::parentCanvas() const {
     for (GameObject* g = gameObject().parent(); g; g = g->parent())
-        if (Canvas* c = g->GetComponent<Canvas>(); c && c->enabled()) return c;
+        if (Canvas* c = CanvasOn(*g); c && c->enabled()) return c;
     return nullptr;
 }
 
@@ -69,7 +75,8 @@ void Canvas::UpdateRootRect() {
     Rect area{0, 0, float(Screen::width), float(Screen::height)};
     const Camera* cam = eventCamera();
     if (cam) area = cam->pixelRect();
-    if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+    if (const auto* scaler = static_cast<const CanvasScaler*>(FirstWithRole(gameObject().components(), kCanvasScaler));
+        scaler && scaler->enabled())
         SetScaleFactor(scaler->ScaleFor({area.width, area.height}));
     const float unit = scaleFactor_ * (cam ? cam->UnitsPerPixel() : 1.f);
     rt->localRotation = 0;
@@ -96,21 +103,26 @@ void Canvas::Refresh() {
             st.interactable = CanvasGroup::InteractableAt(*p);
         }
     }
-    Walk(gameObject(), st, true);
+    if (walkedHierarchy_ != Object::hierarchyVersion() || !Replay(st)) {
+        items_.clear();
+        clips_.clear();
+        nodes_.clear();
+        behaviours_.clear();
+        walkedHierarchy_ = Object::hierarchyVersion();
+        Walk(gameObject(), st, true, -1);
+        // A widget that changed the tree while it was brought up to date leaves a walk not worth keeping.
+        if (walkedHierarchy_ != Object::hierarchyVersion()) walkedHierarchy_ = 0;
+    }
     LayoutRebuilder::RebuildPending();
 }
 
-void Canvas::Walk(GameObject& go, State st, bool self) {
-    if (!go.activeInHierarchy() || !go.Alive()) return;
+bool Canvas::Visit(UIBehaviour* const* behaviours, uint32_t count, State& st, bool self) {
     Graphic* graphic = nullptr;
-    bool clips = false, showGraphic = true;
-    // Groups on the object apply to its own widgets, whatever the order of the components.
-    std::vector<Selectable*> selectables;
-    for (const auto& c : go.components()) {
-        UIBehaviour* u = UIBehaviour::From(c.get());
-        if (!u || !u->Alive() || !u->enabled()) continue;
+    bool showGraphic = true, selectables = false;
+    for (uint32_t i = 0; i < count; ++i) {
+        UIBehaviour* u = behaviours[i];
         const uint32_t roles = u->uiRoles();
-        if ((roles & kCanvas) && !self && static_cast<Canvas*>(u)->overrideSorting) return;  // draws itself
+        if ((roles & kCanvas) && !self && static_cast<Canvas*>(u)->overrideSorting) return false;  // draws itself
         if (roles & kCanvasGroup) {
             auto* g = static_cast<CanvasGroup*>(u);
             st.alpha = g->ignoreParentGroups ? g->alpha : st.alpha * g->alpha;
@@ -118,21 +130,72 @@ void Canvas::Walk(GameObject& go, State st, bool self) {
             st.interactable = g->ignoreParentGroups ? g->interactable : st.interactable && g->interactable;
         }
         if ((roles & kGraphic) && !graphic) graphic = static_cast<Graphic*>(u);
-        if (roles & kClip) {
-            clips = true;
-            if (auto* m = dynamic_cast<Mask*>(u)) showGraphic = m->showMaskGraphic;
-        }
+        if (roles & kMask) showGraphic = static_cast<Mask*>(u)->showMaskGraphic;
         if (roles & kLayoutController) static_cast<LayoutController*>(u)->CheckChanged();
-        if (roles & kSelectable) selectables.push_back(static_cast<Selectable*>(u));
+        selectables = selectables || (roles & kSelectable);
     }
-    for (Selectable* s : selectables) s->UpdateVisualState(st.interactable);
+    // After the loop, so that groups on the object apply to its own widgets whatever the order of the
+    // components.
+    if (selectables)
+        for (uint32_t i = 0; i < count; ++i)
+            if (behaviours[i]->uiRoles() & kSelectable) static_cast<Selectable*>(behaviours[i])->UpdateVisualState(st.interactable);
     if (graphic) items_.push_back({graphic, st.alpha, st.clip, showGraphic, st.blocks});
-    if (clips)
-        if (RectTransform* rt = RectTransform::Of(go)) {
+    return true;
+}
+
+void Canvas::Walk(GameObject& go, State st, bool self, int parentNode) {
+    if (!go.activeInHierarchy() || !go.Alive()) return;
+    const uint32_t first = uint32_t(behaviours_.size());
+    bool clips = false;
+    for (const auto& c : go.components()) {
+        UIBehaviour* u = UIBehaviour::From(c.get());
+        if (!u || !u->Alive() || !u->enabled()) continue;
+        behaviours_.push_back(u);
+        if (u->uiRoles() & kClip) clips = true;
+    }
+    const uint32_t count = uint32_t(behaviours_.size()) - first;
+    int node = parentNode;
+    if (count > 0) {
+        RectTransform* rt = clips ? RectTransform::Of(go) : nullptr;
+        nodes_.push_back({parentNode, first, count, self, rt, false});
+        node = int(nodes_.size()) - 1;
+        if (!Visit(behaviours_.data() + first, count, st, self)) {
+            nodes_.back().stopped = true;
+            return;
+        }
+        if (rt) {
             clips_.push_back({rt, st.clip});
             st.clip = int(clips_.size()) - 1;
         }
-    for (const auto& child : go.children()) Walk(*child, st, false);
+    }
+    for (const auto& child : go.children()) Walk(*child, st, false, node);
+}
+
+bool Canvas::Replay(const State& start) {
+    const uint64_t version = Object::hierarchyVersion();
+    nodeStates_.resize(nodes_.size());
+    nodeSkipped_.assign(nodes_.size(), 0);
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const Node& n = nodes_[i];
+        if (n.parent >= 0 && nodeSkipped_[size_t(n.parent)]) {
+            nodeSkipped_[i] = 1;
+            continue;
+        }
+        State st = n.parent >= 0 ? nodeStates_[size_t(n.parent)] : start;
+        if (!Visit(behaviours_.data() + n.first, n.count, st, n.self)) {
+            nodeSkipped_[i] = 1;
+            continue;
+        }
+        if (n.stopped) return false;  // no longer sorts itself: what lies below was never walked
+        if (n.clipRect) {
+            clips_.push_back({n.clipRect, st.clip});
+            st.clip = int(clips_.size()) - 1;
+        }
+        nodeStates_[i] = st;
+        // A widget brought up to date changed the tree: what follows may be stale.
+        if (Object::hierarchyVersion() != version) return false;
+    }
+    return true;
 }
 
 Rect Canvas::ScreenBounds(RectTransform& rt) const {
@@ -157,9 +220,12 @@ Rect Canvas::ClipRect(int clip) {
     return c.screen;
 }
 
+void Canvas::Prepare() {
+    if (isSortingRoot()) Refresh();
+}
+
 void Canvas::Collect(DrawList& out) {
     if (!isSortingRoot()) return;
-    Refresh();
     // A world-space canvas is sized by its camera, not by a scaler: it says nothing of the screen's scale.
     if (const Canvas* root = rootCanvas(); root->renderMode != RenderMode::WorldSpace)
         out.artScale = std::max(out.artScale, root->scaleFactor());

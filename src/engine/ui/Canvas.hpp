@@ -58,6 +58,8 @@ public:
     Camera* eventCamera() const;
 
     int drawOrder() const override;
+    // Brings the canvas up to date (Refresh) before the frame's list is gathered.
+    void Prepare() override;
     void Collect(DrawList& out) override;
 
     // Brings the canvas up to date for drawing or hit testing: the root rectangle follows the screen,
@@ -99,14 +101,34 @@ private:
         bool computed = false;
         Rect screen;
     };
+    // What a walk learnt of the tree, replayed while the tree stays as it was: each object that carries
+    // UI behaviours, in walking order, with the nearest such object above it, so that a frame re-reads
+    // only the values that change without the tree changing (groups' alpha, masks, sorting, widget states).
+    struct Node {
+        int parent;  // index in nodes_, -1 under the canvas's own state
+        uint32_t first, count;  // range in behaviours_
+        bool self;   // the canvas's own object
+        RectTransform* clipRect;  // the rectangle of a mask on the object, or null
+        bool stopped;  // a nested canvas with its own sorting: nothing below it was walked
+    };
     void UpdateRootRect();
-    void Walk(GameObject& go, State st, bool self);
+    void Walk(GameObject& go, State st, bool self, int parentNode);
+    // Replays the recorded walk; false when the tree changed meanwhile (then the caller walks afresh).
+    bool Replay(const State& start);
+    // The per-frame part of a walk for one object's behaviours: returns false when a nested canvas with
+    // its own sorting stops the walk there.
+    bool Visit(UIBehaviour* const* behaviours, uint32_t count, State& st, bool self);
     Rect ScreenBounds(RectTransform& rt) const;
 
     float scaleFactor_ = 1;
     bool registered_ = false;
     std::vector<Item> items_;
     std::vector<Clip> clips_;
+    std::vector<Node> nodes_;
+    std::vector<UIBehaviour*> behaviours_;
+    std::vector<State> nodeStates_;
+    std::vector<uint8_t> nodeSkipped_;
+    uint64_t walkedHierarchy_ = 0;  // Object::hierarchyVersion() of the recorded walk, 0: none
 };
 
 }  // namespace dunmere::engine::ui

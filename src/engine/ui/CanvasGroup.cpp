@@ -8,10 +8,13 @@ namespace {
 template <typename F> void ForGroups(const GameObject& go, F fn) {
     for (const GameObject* g = &go; g; g = g->parent()) {
         bool stop = false;
-        for (CanvasGroup* group : g->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
-            fn(*group);
-            stop = stop || group->ignoreParentGroups;
+        // By role, not by type lookup: nested canvases ask this every frame.
+        for (const auto& c : g->components()) {
+            UIBehaviour* u = UIBehaviour::From(c.get());
+            if (!u || !(u->uiRoles() & UIBehaviour::kCanvasGroup) || !u->Alive() || !u->enabled()) continue;
+            auto& group = *static_cast<CanvasGroup*>(u);
+            fn(group);
+            stop = stop || group.ignoreParentGroups;
         }
         if (stop) return;
     }

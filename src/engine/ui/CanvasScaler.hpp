@@ -10,6 +10,7 @@ namespace dunmere::engine::ui {
 
 class CanvasScaler : public UIBehaviour {
 public:
+    CanvasScaler() : UIBehaviour(kCanvasScaler) {}
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     float scaleFactor = 1;  // ConstantPixelSize

@@ -10,6 +10,7 @@ namespace dunmere::engine::ui {
 void Image::SetSprite(std::string name) {
     if (name == sprite_) return;
     sprite_ = std::move(name);
+    spriteHash_ = std::hash<std::string>{}(sprite_);
     SetLayoutDirty();
 }
 
@@ -29,7 +30,7 @@ float Image::preferredSize(Axis axis) const {
     return axis == Axis::Horizontal ? s.x : s.y;
 }
 
-uint64_t Image::ContentHash() const { return std::hash<std::string>{}(sprite_) ^ (uint64_t(type) << 56); }
+uint64_t Image::ContentHash() const { return spriteHash_ ^ (uint64_t(type) << 56); }
 
 void Image::Populate(DrawList& out, const GraphicContext& ctx) {
     DrawCommand cmd;

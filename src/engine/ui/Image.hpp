@@ -2,6 +2,7 @@
 // reports the sprite's size to layouts.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/ui/Graphic.hpp"
@@ -33,6 +34,7 @@ public:
 
 private:
     std::string sprite_;
+    uint64_t spriteHash_ = std::hash<std::string>{}(std::string());  // of sprite_, kept with it
     float fillAmount_ = 1;
 };
 

@@ -9,7 +9,7 @@ namespace dunmere::engine::ui {
 
 class Mask : public UIBehaviour {
 public:
-    Mask() : UIBehaviour(kClip) {}
+    Mask() : UIBehaviour(kClip | kMask) {}
     bool showMaskGraphic = true;
 };
 

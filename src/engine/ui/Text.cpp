@@ -59,11 +59,13 @@ std::string Text::StripTags(const std::string& s) {
 void Text::SetText(std::string value) {
     if (value == text_) return;
     text_ = std::move(value);
+    textHash_ = std::hash<std::string>{}(text_);
+    drawn_.scale = -1;
     SetLayoutDirty();
 }
 
 uint64_t Text::ContentHash() const {
-    return std::hash<std::string>{}(text_) ^ (uint64_t(std::lround(fontSize * 16)) << 40) ^ (wrap ? 1u : 2u) ^
+    return textHash_ ^ (uint64_t(std::lround(fontSize * 16)) << 40) ^ (wrap ? 1u : 2u) ^
            (shrinkToFit ? 4u : 0u);
 }
 
@@ -116,7 +118,9 @@ void Text::Populate(DrawList& out, const GraphicContext& ctx) {
     const float pixelScale = FillQuad(cmd, ctx);
     if (pixelScale <= 0) return;
     const float size = FittedFontSize(pixelScale);
-    cmd.text = ScaleSizeTags(text_, pixelScale * size / fontSize);
+    const float tagScale = pixelScale * size / fontSize;
+    if (drawn_.scale != tagScale) drawn_ = {ScaleSizeTags(text_, tagScale), tagScale};
+    cmd.text = drawn_.text;
     cmd.fontSize = size * pixelScale;
     cmd.align = alignment;
     cmd.wrap = wrap;

@@ -3,6 +3,7 @@
 // the measured size of the text without its tags.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/ui/Graphic.hpp"
@@ -37,6 +38,12 @@ public:
 
 private:
     std::string text_;
+    uint64_t textHash_ = std::hash<std::string>{}(std::string());  // of text_, kept with it
+    // The text as last drawn with its size tags scaled, so an unchanged label does not rebuild it.
+    struct Drawn {
+        std::string text;
+        float scale = -1;
+    } drawn_;
     struct Fit {
         std::string text;
         float fontSize = 0, pixelScale = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -42,7 +43,16 @@ public:
         kLayoutController = 16,  // layout groups and size fitters
         kSelectable = 32,
         kLayoutElement = 64,
+        kMask = 128,  // a Mask, which may hide its own graphic
+        kCanvasScaler = 256,
     };
+    // The first live UIBehaviour of an object that plays a role, found without a type lookup (the
+    // per-frame paths use it), or null.
+    static UIBehaviour* FirstWithRole(const std::vector<std::unique_ptr<Component>>& components, uint32_t role) {
+        for (const auto& c : components)
+            if (UIBehaviour* u = From(c.get()); u && (u->roles_ & role) && u->Alive()) return u;
+        return nullptr;
+    }
     // The component as a UIBehaviour, or null.
     static UIBehaviour* From(Component* c) {
         return c && SlotKinds::Is(c->InstanceSlot(), SlotKinds::kBehaviour) ? static_cast<UIBehaviour*>(c) : nullptr;

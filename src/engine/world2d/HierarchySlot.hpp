@@ -22,6 +22,7 @@ struct HierarchySlot {
     std::vector<const GameObject*> nodes;  // root .. owner
     std::vector<SortingGroup*> groups;     // enclosing sorting groups, outermost first
     uint64_t groupsVersion = 0;            // of World2D's group set when groups was gathered
+    uint64_t checkedHierarchy = 0;         // Object::hierarchyVersion() when path was last found valid
     uint32_t rank = 0;                     // position in hierarchy order among all slots
     int registryIndex = -1;
     bool pathValid = false;

@@ -2,56 +2,17 @@
 
 #include <cmath>
 
-#include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 
 namespace dunmere::engine::world2d {
-namespace {
-// Most objects are not rotated: they skip the trigonometry.
-void SetAngle(Pose2D& p) {
-    if (p.rotation == 0) {
-        p.cos = 1;
-        p.sin = 0;
-        return;
-    }
-    const float r = p.rotation * Pi / 180.f;
-    p.cos = std::cos(r);
-    p.sin = std::sin(r);
-}
-}  // namespace
-
 Pose2D Pose2D::Of(const Transform& t) {
-    // Gather the chain root-first without allocating; hierarchies deeper than this are not built by
-    // the game, and fall back to the Transform's own getters.
-    constexpr int MaxDepth = 32;
-    const Transform* chain[MaxDepth];
-    int n = 0;
-    for (const GameObject* g = &t.gameObject(); g; g = g->parent()) {
-        if (n == MaxDepth) {
-            Pose2D p;
-            p.position = t.position();
-            p.rotation = t.rotation();
-            const Vec3 s = t.lossyScale();
-            p.scale = {s.x, s.y};
-            SetAngle(p);
-            return p;
-        }
-        chain[n++] = &g->transform();
-    }
+    const Transform::WorldPose& w = t.worldPose();
     Pose2D p;
-    const Transform& root = *chain[n - 1];
-    p.position = root.localPosition;
-    p.rotation = root.localRotation;
-    p.scale = {root.localScale.x, root.localScale.y};
-    for (int i = n - 2; i >= 0; --i) {
-        const Transform& c = *chain[i];
-        SetAngle(p);
-        const Vec2 at = p.TransformPoint({c.localPosition.x, c.localPosition.y});
-        p.position = {at.x, at.y, p.position.z + c.localPosition.z};
-        p.rotation += c.localRotation;
-        p.scale = {p.scale.x * c.localScale.x, p.scale.y * c.localScale.y};
-    }
-    SetAngle(p);
+    p.position = w.position;
+    p.rotation = w.rotation;
+    p.scale = {w.scale.x, w.scale.y};
+    p.cos = w.cos;
+    p.sin = w.sin;
     return p;
 }
 

@@ -1,5 +1,5 @@
-// Pose2D is an object's placement in world space (position, rotation, scale) computed in one walk up
-// the hierarchy, so that drawing and picking do not pay for Transform's recursive getters per point.
+// Pose2D is an object's placement in world space (position, rotation, scale) as the 2D world's drawing
+// and picking keep it per renderer, taken from the Transform's composed pose.
 #pragma once
 
 #include "engine/Math.hpp"

@@ -168,9 +168,14 @@ void World2D::Remove(Collider2D& c) {
 // ------------------------------------------------------------------------------------------------
 
 void World2D::Touch(HierarchySlot& slot) {
-    if (slot.pathValid && !slot.StillValid()) {
-        slot.pathValid = false;
-        ranksDirty_ = true;
+    // The path can only have gone stale when something in the tree changed since it was checked.
+    if (slot.pathValid && slot.checkedHierarchy != Object::hierarchyVersion()) {
+        if (slot.StillValid()) {
+            slot.checkedHierarchy = Object::hierarchyVersion();
+        } else {
+            slot.pathValid = false;
+            ranksDirty_ = true;
+        }
     }
     if (slot.groupsVersion == groupsVersion_ && slot.pathValid) return;
     // The enclosing groups change only when the object moves or a group comes or goes.
@@ -223,6 +228,7 @@ void World2D::RebuildPath(HierarchySlot& slot) {
     slot.path.push_back(SceneNumber(slot.scene));
     for (const GameObject* n : slot.nodes) slot.path.push_back(SiblingIndex(*n));
     slot.pathValid = true;
+    slot.checkedHierarchy = Object::hierarchyVersion();
 }
 
 void World2D::EnsureRanks() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,40 @@ TEST_F(UiTest, ShrinkToFitTextsComeDownUntilTheyFitTheirRectangle) {
         }
         label->Destroy();
         Step();
+    }
+}
+
+// Frames in which the tree stays as it was reuse what the canvas learnt of it, so what changes without
+// a change of the tree must still show in the next frame.
+TEST_F(UiTest, AnUnchangedTreeStillDrawsWhatChangedInItsWidgets) {
+    GameObject* view = Box(canvasObject, "view", {100, 200, 400, 300});
+    auto& mask = view->AddComponent<Mask>();
+    auto& group = view->AddComponent<CanvasGroup>();
+    GameObject* row = Box(view, "row", {0, 0, 200, 100});
+    auto& label = Box(row, "label", {10, 0, 50, 50}, false)->AddComponent<Text>();
+    label.SetText("1");
+    Draw();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        std::function<void(const DrawList&)> check;
+    } rows[] = {
+        {"a group fades", [&] { group.alpha = 0.25f; },
+         [](const DrawList& l) { EXPECT_FLOAT_EQ(l.commands.back().color.a, 0.25f); }},
+        {"a mask hides its graphic", [&] { mask.showMaskGraphic = false; },
+         [](const DrawList& l) { EXPECT_EQ(l.commands.size(), 2u); }},
+        {"a parent moves", [&] { RT(row).localPosition.x += 40; },
+         [](const DrawList& l) { EXPECT_FLOAT_EQ(l.commands.back().dst.x, 150); }},
+        {"a parent turns", [&] { RT(row).localRotation = 90; },
+         [](const DrawList& l) { EXPECT_FLOAT_EQ(l.commands.back().rotation, -90); }},
+        {"a label changes", [&] { label.SetText("2"); },
+         [](const DrawList& l) { EXPECT_EQ(l.commands.back().text, "2"); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.change);
+        r.apply();
+        Step();
+        r.check(Draw());
     }
 }
 
