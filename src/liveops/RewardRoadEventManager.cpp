@@ -48,6 +48,7 @@ DateTime Now() { return frame::TimeManager::Now(); }
 constexpr const char* UNLOCK_SEQUENCE_KEY = "RewardRoadEventManager";
 constexpr const char* PRE_GAMEPLAY_KEY = "RewardRoadPreGameplay";
 constexpr const char* POST_GAMEPLAY_KEY = "RewardRoadPostGameplay";
+constexpr const char* PRE_META_KEY = "RewardRoadPreMeta";
 // A reset starts the next cycle, which can only end again a cycle later; more than this would mean a
 // schedule that keeps ending at once.
 constexpr int MAX_INITIALIZE_DEPTH = 2;
@@ -131,7 +132,7 @@ void RewardRoadEventManager::PlayTokenCollectAnimation(const std::vector<board::
     auto* host = GetEventTokenAnimation(ThemeId());
     if (points <= 0 || !theme || !host) return;
     engine::Ref<RewardRoadEventManager> self(this);
-    host->PlayTokenCollectAnimation(theme->tokenSprite, points, startPosition, isLargeScaleToken, [self] {
+    host->PlayTokenCollectAnimation(theme->tokenSprite, points, host->FromBoardWorld(startPosition), isLargeScaleToken, [self] {
         if (auto* manager = self.Get()) manager->AddProgressToEventIfNeeded();
     });
 }
@@ -275,6 +276,15 @@ void RewardRoadEventManager::StartEvent(bool isLevelChange) {
         });
     }
     RegisterToTaskEngine();
+    if (auto* game = frame::GameManager::Instance()) {
+        engine::Ref<RewardRoadEventManager> self(this);
+        game->RegisterOnPreMetaLoad(this, PRE_META_KEY, [self] {
+            // Tokens fly to the board's icon only: leaving the board ends them, each display run once.
+            if (auto* manager = self.Get())
+                for (auto& [id, set] : manager->runningThemeData)
+                    if (auto* host = set.eventTokenAnimation.Get()) host->CancelFlights();
+        });
+    }
     // A start on the board (the session's first screen) shows the board icon now.
     if (IsCoreGamePlay() && board::ui::GameplayUIManager::Instance()) OnGameplayUILoad();
 }

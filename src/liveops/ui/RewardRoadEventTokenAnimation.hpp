@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/ui/EventTokenBurst.hpp"
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "frame/util/ObjectPool.hpp"
@@ -24,8 +25,8 @@ public:
     frame::ObjectTemplatePtr eventTokenCenterObject;
     engine::Ref<RewardRoadTargetCompleteToast> toastView;
 
-    // Up to five tokens, each labelled with the whole count, fly from the start to the road's icon; the end
-    // action runs when the first lands.
+    // Up to five tokens, each labelled with the whole count, fly from the start (a point of this host's
+    // layer) to the road's board icon; the end action runs when the first lands.
     void PlayTokenCollectAnimation(const std::string& tokenSprite, int tokenCount, engine::Vec3 startPosition, bool isLargeTokenScale,
                                    std::function<void()> onAnimationEnd);
     void PlayTokenCenterAnimation(const std::string& tokenSprite, int tokenValue, engine::Vec3 startPosition,
@@ -33,11 +34,16 @@ public:
     // The toast at the height of the start, keeping its own horizontal place.
     void PlayTargetCompleteToastAnimation(engine::Vec3 startPosition, const std::string& toastText, bool isLastTarget,
                                           std::function<void()> onAnimationEnd);
-    // Every token in flight ends now, its end action run once (the board is going).
+    // Every token still flying goes now, each effect's end action run once (the board is going).
     void CancelFlights();
+    // Where a point of the board's world is seen in this host's layer.
+    engine::Vec3 FromBoardWorld(engine::Vec3 boardWorld) const;
 
 protected:
     bool WantsUpdate() const override { return false; }
+
+private:
+    std::vector<economy::ui::EventTokenBurst> bursts_;
 };
 
 }  // namespace dunmere::liveops::ui

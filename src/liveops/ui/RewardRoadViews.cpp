@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/ui/EventTokenCollectObject.hpp"
 #include "economy/ui/RewardWidgets.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/motion/Animator.hpp"
@@ -253,6 +254,7 @@ RewardRoadEventTokenAnimation& BuildTokenHost(frame::ui::MainUIManager& registry
     auto& host = g->AddComponent<RewardRoadEventTokenAnimation>();
     UiChild(*g, "Middle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
     host.eventTokenCenterObject = CenterTokenTemplate(*g);
+    host.eventTokenCollectObject = economy::ui::EventTokenTemplate<economy::ui::EventTokenCollectObject>("RewardRoadToken", {});
     host.toastView = &Toast(*g, {1, 1}, {-260, -480}, Colour(theme));
     return host;
 }
