@@ -392,8 +392,6 @@ void RewardRoadEventManager::OnGameplayUILoad() {
     if (set->inGameIcon) return;  // already on this board
     auto& icon = ui::RewardRoadViews::BuildInGameIcon(registry->gameObject(), *theme);
     set->inGameIcon = &icon;
-    // Tokens fly only to an icon that shows the progress they bring.
-    canPlayTokenCollectAnimation = true;
     icon.ShowIcon();
     strip->AddEventIcon(icon.transform());
 }

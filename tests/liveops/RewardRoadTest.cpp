@@ -21,6 +21,7 @@
 #include "frame/InternetManager.hpp"
 #include "frame/util/Constants.hpp"
 #include "liveops/RewardRoadEventManager.hpp"
+#include "liveops/ui/EventTokenCenterObject.hpp"
 #include "liveops/ui/RewardRoadEventTokenAnimation.hpp"
 #include "liveops/ui/RewardRoadInGameIcon.hpp"
 #include "liveops/ui/RewardRoadInMetaIcon.hpp"
@@ -322,6 +323,33 @@ TEST(RewardRoad, TokensLandOnTheIconOrEndOnceWhenTheBoardGoes) {
     EXPECT_EQ(run.Saved().earnedPoints, 5);
     run.game.Step(180);
     EXPECT_EQ(Launch::TotalPoints(), 15);
+}
+
+TEST(RewardRoad, AServedOrdersBadgeSendsTheCentreTokenToTheIcon) {
+    support::TempDir folder;
+    Launch run(FIRST_DAY_NOON, folder.Path());
+    ASSERT_TRUE(run.booted);
+    auto& road = Launch::Road();
+    liveops::ui::RewardRoadTokenRewardView* badge = nullptr;
+    for (const auto& ref : orders::OrderManager::Instance()->gameOrderViews->OrderViews())
+        if (auto* card = ref.Get(); card && card->rewardRoadTokenView->gameObject().activeSelf()) badge = card->rewardRoadTokenView.Get();
+    ASSERT_NE(badge, nullptr);
+    // The serve publishes its items, then the card's completion plays the badge's token.
+    std::vector<int> tiers;
+    for (const board::ItemId& item : badge->orderItems) tiers.push_back(item.tier);
+    Launch::Serve(tiers);
+    const int points = road.EarnedPoints();
+    ASSERT_GT(points, 0);
+    badge->PlayRewardRoadTokenAnimation();
+    EXPECT_FALSE(badge->gameObject().activeSelf());
+    auto* host = road.GetEventTokenAnimation(road.ThemeId());
+    auto centres = [host] { return host->gameObject().GetComponentsInChildren<liveops::ui::EventTokenCenterObject>(true).size(); };
+    EXPECT_EQ(centres(), 1u);
+    auto* icon = Launch::BoardIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(run.game.StepUntil([icon, points] { return icon->earnedPoints == points; }, 300)) << "the burst's first token landed";
+    EXPECT_TRUE(run.game.StepUntil([&] { return centres() == 0; }, 300));
+    EXPECT_EQ(Launch::TotalPoints(), points) << "the token shows the points, it does not add them";
 }
 
 // --- Remote configuration ---
