@@ -5,7 +5,8 @@
 // release of a drag, its picking ray, the drop rules, the merge with its follow-ups and every save it
 // makes, then the end of the frame, where the record is serialised once and the frame's writes are
 // committed. Reports the time per merge with the key-value store in memory and on disk (SQLite), and in
-// memory with the reward road running and listening: the merge earns its points, pays and saves the road.
+// memory with both live events started and listening to the board (there each merge makes a tier that earns
+// reward road points, which pay and save the road).
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -20,10 +21,11 @@
 #include "board/BoardManager.hpp"
 #include "board/input/BoardItemMover.hpp"
 #include "board/input/GridInputManager.hpp"
-#include "engine/Transform.hpp"
 #include "data/RemoteTuning.hpp"
-#include "frame/DataManager.hpp"
+#include "liveops/BalloonRiseEventManager.hpp"
 #include "liveops/RewardRoadEventManager.hpp"
+#include "engine/Transform.hpp"
+#include "frame/DataManager.hpp"
 #include "platform/FrameCommit.hpp"
 #include "platform/MemoryKeyValueStore.hpp"
 #include "platform/SqliteKeyValueStore.hpp"
@@ -35,18 +37,35 @@ using namespace dunmere;
 namespace fs = std::filesystem;
 
 constexpr board::ItemId WHEAT{16, 1};
-constexpr board::ItemId ROAD_WHEAT{16, 2};  // its merge makes tier 3, which earns road points
+constexpr board::ItemId EVENT_WHEAT{16, 2};  // its merge makes tier 3, which earns reward road points
 constexpr board::ItemId FILLER{18, 3};
 constexpr board::ItemId SOURCE{51, 1};  // the Farm Crate
 const board::CellId FROM{5, 1}, TO{5, 2};
 
+// The live events run from the boot scene, on a cycle that runs now, for a player past their levels.
+void StartLiveEvents(engine::Scene& boot) {
+    auto& balloon = data::RemoteAsset<data::BalloonRiseConfigData>();
+    balloon.isEnable = true;
+    balloon.unlockLevel = 0;
+    // One cycle from the calendar's first day that lasts three thousand years, whatever the clock says.
+    balloon.referenceDate = "01-01-0001 00:00:00";
+    balloon.duration = 60 * 24 * 365 * 3000;
+    bench::Manager<liveops::BalloonRiseEventManager>(boot, "BalloonRiseEventManager");
+    auto& road = data::RemoteAsset<data::RewardRoadConfigData>();
+    road.isEnable = true;
+    road.unlockLevel = 0;
+    road.referenceDate = "01-01-0001 00:00:00";
+    road.duration = 60 * 24 * 365 * 3000;
+    bench::Manager<liveops::RewardRoadEventManager>(boot, "RewardRoadEventManager");
+}
+
 class FullBoard {
 public:
-    explicit FullBoard(std::shared_ptr<platform::KeyValueStore> store, bool withRoad = false)
-        : wheat_(withRoad ? ROAD_WHEAT : WHEAT),
-          board_({.store = Levelled(std::move(store), withRoad), .moreManagers = [withRoad](engine::Scene& boot) {
+    explicit FullBoard(std::shared_ptr<platform::KeyValueStore> store, bool liveEvents = false)
+        : wheat_(liveEvents ? EVENT_WHEAT : WHEAT),
+          board_({.store = std::move(store), .moreManagers = [liveEvents](engine::Scene& boot) {
                       bench::Manager<services::PruxaGameplayAnalyticsCollector>(boot, "PruxaGameplayAnalyticsCollector");
-                      if (withRoad) bench::Manager<liveops::RewardRoadEventManager>(boot, "RewardRoadEventManager");
+                      if (liveEvents) StartLiveEvents(boot);
                   }}) {
         for (board::Cell* cell : Board().Cells())
             if (!board_.Fill(*cell, SOURCE)) board_.Fill(*cell, FILLER);
@@ -75,11 +94,6 @@ public:
     bool Merged() { return Board().GetCell(TO)->baseItem()->itemId() == board::ItemId{16, wheat_.tier + 1}; }
 
 private:
-    // The road opens at a level a fresh player has not reached.
-    static std::shared_ptr<platform::KeyValueStore> Levelled(std::shared_ptr<platform::KeyValueStore> store, bool withRoad) {
-        if (withRoad) store->SetInt("PlayerLevel", 9);
-        return store;
-    }
     board::ItemId wheat_;
     bench::SampleBoard board_;
 };
@@ -100,21 +114,18 @@ void BM_MergeOnFullBoard_MemoryStore(benchmark::State& state) {
     Merge(state, board);
 }
 
-void BM_MergeOnFullBoard_RoadListening(benchmark::State& state) {
-    // The benchmark's clock has no server time: it starts in year 1, so the road's cycles start there too.
-    data::RemoteAsset<data::RewardRoadConfigData>().referenceDate = "01-01-0001 00:00:00";
+void BM_MergeOnFullBoard_EventsListening(benchmark::State& state) {
     FullBoard board(std::make_shared<platform::MemoryKeyValueStore>(), true);
+    if (!liveops::BalloonRiseEventManager::Instance() || !liveops::BalloonRiseEventManager::Instance()->IsEventRunning())
+        return state.SkipWithError("the balloon rise is not running");
     auto* road = liveops::RewardRoadEventManager::Instance();
-    if (!road || !road->IsEventRunning()) {
-        state.SkipWithError("the reward road is not running");
-        return;
-    }
+    if (!road || !road->IsEventRunning()) return state.SkipWithError("the reward road is not running");
     // Back to the road's start between merges, so that every merge is counted and none completes the road.
     Merge(state, board, [road] {
         road->playerData.earnedPoints = 0;
         road->playerData.levelIndex = 0;
     });
-    if (road->EarnedPoints() == 0) state.SkipWithError("the merges earned no road points");
+    if (road->EarnedPoints() == 0) state.SkipWithError("the merges earned no reward road points");
 }
 
 void BM_MergeOnFullBoard_SqliteStore(benchmark::State& state) {
@@ -130,5 +141,5 @@ void BM_MergeOnFullBoard_SqliteStore(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_MergeOnFullBoard_MemoryStore)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_MergeOnFullBoard_RoadListening)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MergeOnFullBoard_EventsListening)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MergeOnFullBoard_SqliteStore)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

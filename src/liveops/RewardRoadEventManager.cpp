@@ -19,7 +19,8 @@
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/util/Constants.hpp"
 #include "frame/util/CoroutineRunner.hpp"
-#include "frame/util/Extension.hpp"
+#include "liveops/LiveEventSchedule.hpp"
+#include "liveops/ui/EventInfoView.hpp"
 #include "liveops/ui/RewardRoadEventTokenAnimation.hpp"
 #include "liveops/ui/RewardRoadInGameIcon.hpp"
 #include "liveops/ui/RewardRoadInMetaIcon.hpp"
@@ -167,6 +168,12 @@ void RewardRoadEventManager::ShowRewardRoadPlayView(bool isAreaSequenceRunning) 
 
 // --- Start-up ---
 
+void RewardRoadEventManager::OnFirstFrame() {
+    // Both events' info buttons open the one info popup, whether or not the road runs.
+    ui::ConnectEventInfo();
+    Initialize();
+}
+
 void RewardRoadEventManager::Initialize() {
     if (initializeDepth_ >= MAX_INITIALIZE_DEPTH) {
         spdlog::error("The reward road ended its cycle again as it started; it stays off until the next launch");
@@ -235,18 +242,9 @@ bool RewardRoadEventManager::LoadEventData() {
 
 bool RewardRoadEventManager::SetDateTimeAccordingToData() {
     const auto& config = Config();
-    const std::optional<DateTime> reference = ParseEventReferenceDate(config.referenceDate);
-    if (!reference) {
-        spdlog::error("The reward road's reference date '{}' is not written dd-MM-yyyy HH:mm:ss; the road stays off",
-                      config.referenceDate);
-        return false;
-    }
-    if (config.duration <= 0 || config.eventInterval < 0) {
-        spdlog::error("The reward road's cycle of {} minutes with a pause of {} has no period; the road stays off", config.duration,
-                      config.eventInterval);
-        return false;
-    }
-    std::tie(eventStartTime, eventEndTime) = frame::Extension::CalculateEventDates(*reference, config.duration, config.eventInterval);
+    const auto cycle = LiveEventSchedule::Cycle("The reward road", config.referenceDate, config.duration, config.eventInterval, Now());
+    if (!cycle) return false;
+    std::tie(eventStartTime, eventEndTime) = *cycle;
     if (playerData.eventStartTime != eventStartTime && playerData.isAnnounced)
         playerData = NewRecord(playerData.runCount + 1, playerData.themeId == 1 ? 2 : 1);
     playerData.eventStartTime = eventStartTime;

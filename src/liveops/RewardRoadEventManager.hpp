@@ -101,7 +101,7 @@ public:
     void EndEvent();
 
 protected:
-    void OnFirstFrame() override { Initialize(); }
+    void OnFirstFrame() override;
 
 private:
     void Initialize();

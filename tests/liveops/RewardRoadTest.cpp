@@ -50,16 +50,16 @@ const DateTime FIRST_DAY_NOON(2026, 1, 1, 12, 0, 0);
 
 // One launch on a data folder at `utcNow` with the road's remote document; a first launch starts a player at
 // level 10 (the road opens at 8).
-class Launch {
+class RoadLaunch {
 public:
-    Launch(DateTime utcNow, const std::filesystem::path& dataDir, const std::string& roadDocument = ROAD, bool first = true)
+    RoadLaunch(DateTime utcNow, const std::filesystem::path& dataDir, const std::string& roadDocument = ROAD, bool first = true)
         : game(Options(dataDir)) {
         Prepare(utcNow, roadDocument, first);
         booted = game.BootToBoard();
         for (int i = 0; i < 5 && support::CloseOfferPopups(); ++i) game.Step(30);
     }
     // Boots up to the road manager's first frame, which runs after `beforeFirstFrame`.
-    Launch(DateTime utcNow, const std::filesystem::path& dataDir, const std::function<void(RewardRoadEventManager&)>& beforeFirstFrame)
+    RoadLaunch(DateTime utcNow, const std::filesystem::path& dataDir, const std::function<void(RewardRoadEventManager&)>& beforeFirstFrame)
         : game(Options(dataDir)) {
         Prepare(utcNow, ROAD, true);
         game.Boot();
@@ -132,18 +132,18 @@ TEST_P(RewardRoadSchedule, FollowsTheCycleOfItsReferenceDate) {
     const ScheduleCase& c = GetParam();
     support::TempDir folder;
     for (size_t i = 0; i < c.launches.size(); ++i) {
-        Launch run(c.launches[i], folder.Path(), ROAD, i == 0);
+        RoadLaunch run(c.launches[i], folder.Path(), ROAD, i == 0);
         ASSERT_TRUE(run.booted);
         if (i + 1 < c.launches.size()) continue;
-        EXPECT_EQ(Launch::Road().IsEventRunning(), c.running);
-        EXPECT_EQ(Launch::Road().eventStartTime, c.start);
-        EXPECT_EQ(Launch::Road().EndTime(), c.end);
+        EXPECT_EQ(RoadLaunch::Road().IsEventRunning(), c.running);
+        EXPECT_EQ(RoadLaunch::Road().eventStartTime, c.start);
+        EXPECT_EQ(RoadLaunch::Road().EndTime(), c.end);
         const RewardRoadProgressData saved = run.Saved();
         EXPECT_EQ(saved.runCount, c.runCount);
         EXPECT_EQ(saved.themeId, c.themeId);
         EXPECT_EQ(saved.eventStartTime, c.start);
-        EXPECT_EQ(Launch::BoardIcon() != nullptr, c.running) << "the board icon shows while the cycle runs";
-        auto* town = Launch::Road().GetInMetaIcon(saved.themeId);
+        EXPECT_EQ(RoadLaunch::BoardIcon() != nullptr, c.running) << "the board icon shows while the cycle runs";
+        auto* town = RoadLaunch::Road().GetInMetaIcon(saved.themeId);
         EXPECT_EQ(town && town->gameObject().activeSelf(), c.running);
     }
 }
@@ -167,24 +167,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RewardRoad, TheCountdownEndsTheCycleAndLaterPointsEarnNothing) {
     support::TempDir folder;
-    Launch run(DateTime(2026, 1, 1, 23, 58, 0), folder.Path());
+    RoadLaunch run(DateTime(2026, 1, 1, 23, 58, 0), folder.Path());
     ASSERT_TRUE(run.booted);
-    ASSERT_TRUE(Launch::Road().IsEventRunning());
-    Launch::Merge(5);
-    const int before = Launch::TotalPoints();
+    ASSERT_TRUE(RoadLaunch::Road().IsEventRunning());
+    RoadLaunch::Merge(5);
+    const int before = RoadLaunch::TotalPoints();
     EXPECT_EQ(before, 3);
     run.game.clock().AdvanceSeconds(150);
     run.game.Step(120);
-    EXPECT_FALSE(Launch::Road().IsEventRunning());
-    EXPECT_EQ(Launch::BoardIcon(), nullptr);
+    EXPECT_FALSE(RoadLaunch::Road().IsEventRunning());
+    EXPECT_EQ(RoadLaunch::BoardIcon(), nullptr);
     // The end found the cycle over: the record of the next cycle waits for it, in the other theme.
     const RewardRoadProgressData saved = run.Saved();
     EXPECT_EQ(saved.runCount, 2);
     EXPECT_EQ(saved.themeId, 2);
     EXPECT_EQ(saved.eventStartTime, DateTime(2026, 1, 4));
-    Launch::Merge(5);
-    Launch::Serve({10});
-    EXPECT_EQ(Launch::TotalPoints(), 0);
+    RoadLaunch::Merge(5);
+    RoadLaunch::Serve({10});
+    EXPECT_EQ(RoadLaunch::TotalPoints(), 0);
 }
 
 // --- Points ---
@@ -201,14 +201,14 @@ class RewardRoadPoints : public testing::TestWithParam<PointsCase> {};
 TEST_P(RewardRoadPoints, ComeFromTheTiersOfMergesAndServes) {
     const PointsCase& c = GetParam();
     support::TempDir folder;
-    Launch run(FIRST_DAY_NOON, folder.Path());
+    RoadLaunch run(FIRST_DAY_NOON, folder.Path());
     ASSERT_TRUE(run.booted);
     if (c.isServe)
-        Launch::Serve(c.tiers);
+        RoadLaunch::Serve(c.tiers);
     else
-        Launch::Merge(c.tiers.front());
-    EXPECT_EQ(Launch::TotalPoints(), c.points);
-    EXPECT_EQ(run.Saved().earnedPoints, Launch::Road().EarnedPoints());
+        RoadLaunch::Merge(c.tiers.front());
+    EXPECT_EQ(RoadLaunch::TotalPoints(), c.points);
+    EXPECT_EQ(run.Saved().earnedPoints, RoadLaunch::Road().EarnedPoints());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiers, RewardRoadPoints,
@@ -224,22 +224,22 @@ INSTANTIATE_TEST_SUITE_P(Tiers, RewardRoadPoints,
 
 TEST(RewardRoad, OneBatchOfPointsPaysEveryStepItReaches) {
     support::TempDir folder;
-    Launch run(FIRST_DAY_NOON, folder.Path());
+    RoadLaunch run(FIRST_DAY_NOON, folder.Path());
     ASSERT_TRUE(run.booted);
     const int coins = frame::DataManager::Coin()->Value();
     const int energy = frame::DataManager::Energy()->Value();
-    Launch::Serve({10, 9, 6, 3});  // 15 + 12 + 6 + 2 = 35 against steps of 10, 20 and 30
-    EXPECT_EQ(Launch::Road().LevelIndex(), 2);
-    EXPECT_EQ(Launch::Road().EarnedPoints(), 5);
+    RoadLaunch::Serve({10, 9, 6, 3});  // 15 + 12 + 6 + 2 = 35 against steps of 10, 20 and 30
+    EXPECT_EQ(RoadLaunch::Road().LevelIndex(), 2);
+    EXPECT_EQ(RoadLaunch::Road().EarnedPoints(), 5);
     EXPECT_EQ(frame::DataManager::Coin()->Value(), coins + 100) << "the first step's reward";
     EXPECT_EQ(frame::DataManager::Energy()->Value(), energy + 30) << "the second step's reward";
     const RewardRoadProgressData saved = run.Saved();
     EXPECT_EQ(saved.levelIndex, 2);
     EXPECT_EQ(saved.earnedPoints, 5);
     // The icon catches up when the tokens land: the bar shows the surplus against the third step.
-    auto* icon = Launch::BoardIcon();
+    auto* icon = RoadLaunch::BoardIcon();
     ASSERT_NE(icon, nullptr);
-    Launch::Road().AddProgressToEventIfNeeded();
+    RoadLaunch::Road().AddProgressToEventIfNeeded();
     EXPECT_TRUE(run.game.StepUntil([icon] { return icon->earnedPoints == 5; }, 300));
     run.game.Step(60);
     ASSERT_TRUE(icon->progressText);
@@ -248,28 +248,28 @@ TEST(RewardRoad, OneBatchOfPointsPaysEveryStepItReaches) {
 
 TEST(RewardRoad, TheLastStepCompletesTheRoadAndStopsListening) {
     support::TempDir folder;
-    Launch run(FIRST_DAY_NOON, folder.Path());
+    RoadLaunch run(FIRST_DAY_NOON, folder.Path());
     ASSERT_TRUE(run.booted);
     auto* tasks = orders::TaskEngine::Instance();
     const size_t listening = tasks->ListenerCount(orders::TaskId::MergeItem);
-    Launch::Serve(std::vector<int>(21, 10));  // 315 points: the whole road of the first theme
-    EXPECT_TRUE(Launch::Road().IsCompleted());
+    RoadLaunch::Serve(std::vector<int>(21, 10));  // 315 points: the whole road of the first theme
+    EXPECT_TRUE(RoadLaunch::Road().IsCompleted());
     const RewardRoadProgressData saved = run.Saved();
     EXPECT_TRUE(saved.isCompleted);
     EXPECT_TRUE(saved.isEnded);
     EXPECT_EQ(saved.levelIndex, 7);
     EXPECT_EQ(tasks->ListenerCount(orders::TaskId::MergeItem), listening - 1);
-    EXPECT_FALSE(Launch::Road().IsEventRunning());
+    EXPECT_FALSE(RoadLaunch::Road().IsEventRunning());
     // The landing shows the end: a second later the icons go.
-    Launch::Road().AddProgressToEventIfNeeded();
-    EXPECT_TRUE(run.game.StepUntil([] { return Launch::BoardIcon() == nullptr; }, 300));
+    RoadLaunch::Road().AddProgressToEventIfNeeded();
+    EXPECT_TRUE(run.game.StepUntil([] { return RoadLaunch::BoardIcon() == nullptr; }, 300));
 }
 
 // --- Order cards and tokens ---
 
 TEST(RewardRoad, OrderCardsShowTheirPointsUntilTheRoadEnds) {
     support::TempDir folder;
-    Launch run(FIRST_DAY_NOON, folder.Path());
+    RoadLaunch run(FIRST_DAY_NOON, folder.Path());
     ASSERT_TRUE(run.booted);
     auto* strip = orders::OrderManager::Instance()->gameOrderViews.Get();
     ASSERT_NE(strip, nullptr);
@@ -278,23 +278,23 @@ TEST(RewardRoad, OrderCardsShowTheirPointsUntilTheRoadEnds) {
         auto* card = ref.Get();
         auto* badge = card ? card->rewardRoadTokenView.Get() : nullptr;
         ASSERT_NE(badge, nullptr);
-        const int points = Launch::Road().GetOrderEventPoints(card->Order()->OrderData().orderItems);
+        const int points = RoadLaunch::Road().GetOrderEventPoints(card->Order()->OrderData().orderItems);
         EXPECT_EQ(badge->gameObject().activeSelf(), points > 0);
         if (points <= 0) continue;
         ++badges;
         EXPECT_EQ(badge->rewardText->text(), "+" + std::to_string(points));
     }
     EXPECT_GT(badges, 0) << "the opening orders ask for items that earn points";
-    Launch::Road().EndEvent();
+    RoadLaunch::Road().EndEvent();
     for (const auto& ref : strip->OrderViews())
         if (auto* card = ref.Get()) EXPECT_FALSE(card->rewardRoadTokenView->gameObject().activeSelf());
 }
 
 TEST(RewardRoad, TokensLandOnTheIconOrEndOnceWhenTheBoardGoes) {
     support::TempDir folder;
-    Launch run(FIRST_DAY_NOON, folder.Path());
+    RoadLaunch run(FIRST_DAY_NOON, folder.Path());
     ASSERT_TRUE(run.booted);
-    auto& road = Launch::Road();
+    auto& road = RoadLaunch::Road();
     auto* host = road.GetEventTokenAnimation(road.ThemeId());
     ASSERT_NE(host, nullptr);
     auto flying = [host] {
@@ -305,31 +305,31 @@ TEST(RewardRoad, TokensLandOnTheIconOrEndOnceWhenTheBoardGoes) {
     };
 
     // A merge to tier 5: three tokens fly, and the icon shows the points once the first lands.
-    Launch::Merge(5);
+    RoadLaunch::Merge(5);
     road.PlayTokenCollectAnimation({{1, 5}}, false, {0, 0, 0});
     EXPECT_EQ(flying(), 3);
-    auto* icon = Launch::BoardIcon();
+    auto* icon = RoadLaunch::BoardIcon();
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(run.game.StepUntil([icon] { return icon->earnedPoints == 3; }, 300));
     EXPECT_TRUE(run.game.StepUntil([&] { return flying() == 0; }, 300));
 
     // A merge to tier 10 whose tokens are still in the air when the player leaves for the town.
-    Launch::Merge(10);
+    RoadLaunch::Merge(10);
     road.PlayTokenCollectAnimation({{1, 10}}, false, {0, 0, 0});
     EXPECT_EQ(flying(), 5);
     ASSERT_TRUE(run.game.WalkToTown());
     EXPECT_EQ(flying(), 0);
-    EXPECT_EQ(Launch::TotalPoints(), 15) << "the points were credited once, when the merges were made";
+    EXPECT_EQ(RoadLaunch::TotalPoints(), 15) << "the points were credited once, when the merges were made";
     EXPECT_EQ(run.Saved().earnedPoints, 5);
     run.game.Step(180);
-    EXPECT_EQ(Launch::TotalPoints(), 15);
+    EXPECT_EQ(RoadLaunch::TotalPoints(), 15);
 }
 
 TEST(RewardRoad, AServedOrdersBadgeSendsTheCentreTokenToTheIcon) {
     support::TempDir folder;
-    Launch run(FIRST_DAY_NOON, folder.Path());
+    RoadLaunch run(FIRST_DAY_NOON, folder.Path());
     ASSERT_TRUE(run.booted);
-    auto& road = Launch::Road();
+    auto& road = RoadLaunch::Road();
     liveops::ui::RewardRoadTokenRewardView* badge = nullptr;
     for (const auto& ref : orders::OrderManager::Instance()->gameOrderViews->OrderViews())
         if (auto* card = ref.Get(); card && card->rewardRoadTokenView->gameObject().activeSelf()) badge = card->rewardRoadTokenView.Get();
@@ -337,7 +337,7 @@ TEST(RewardRoad, AServedOrdersBadgeSendsTheCentreTokenToTheIcon) {
     // The serve publishes its items, then the card's completion plays the badge's token.
     std::vector<int> tiers;
     for (const board::ItemId& item : badge->orderItems) tiers.push_back(item.tier);
-    Launch::Serve(tiers);
+    RoadLaunch::Serve(tiers);
     const int points = road.EarnedPoints();
     ASSERT_GT(points, 0);
     badge->PlayRewardRoadTokenAnimation();
@@ -345,11 +345,11 @@ TEST(RewardRoad, AServedOrdersBadgeSendsTheCentreTokenToTheIcon) {
     auto* host = road.GetEventTokenAnimation(road.ThemeId());
     auto centres = [host] { return host->gameObject().GetComponentsInChildren<liveops::ui::EventTokenCenterObject>(true).size(); };
     EXPECT_EQ(centres(), 1u);
-    auto* icon = Launch::BoardIcon();
+    auto* icon = RoadLaunch::BoardIcon();
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(run.game.StepUntil([icon, points] { return icon->earnedPoints == points; }, 300)) << "the burst's first token landed";
     EXPECT_TRUE(run.game.StepUntil([&] { return centres() == 0; }, 300));
-    EXPECT_EQ(Launch::TotalPoints(), points) << "the token shows the points, it does not add them";
+    EXPECT_EQ(RoadLaunch::TotalPoints(), points) << "the token shows the points, it does not add them";
 }
 
 // --- Remote configuration ---
@@ -358,19 +358,19 @@ TEST(RewardRoad, RemoteDocumentsSwitchTheRoadOffAndOn) {
     support::TempDir folder;
     const std::string off = R"({"isEnable":false,"unlockLevel":8,"themeId":1,"referenceDate":"01-01-2026 00:00:00","duration":1440,"eventInterval":2880})";
     {
-        Launch run(FIRST_DAY_NOON, folder.Path(), off);
+        RoadLaunch run(FIRST_DAY_NOON, folder.Path(), off);
         ASSERT_TRUE(run.booted);
-        EXPECT_FALSE(Launch::Road().IsEventRunning());
-        EXPECT_EQ(Launch::BoardIcon(), nullptr);
-        Launch::Merge(7);
-        EXPECT_EQ(Launch::TotalPoints(), 0);
+        EXPECT_FALSE(RoadLaunch::Road().IsEventRunning());
+        EXPECT_EQ(RoadLaunch::BoardIcon(), nullptr);
+        RoadLaunch::Merge(7);
+        EXPECT_EQ(RoadLaunch::TotalPoints(), 0);
     }
-    Launch run(DateTime(2026, 1, 1, 13, 0, 0), folder.Path(), ROAD, false);
+    RoadLaunch run(DateTime(2026, 1, 1, 13, 0, 0), folder.Path(), ROAD, false);
     ASSERT_TRUE(run.booted);
-    EXPECT_TRUE(Launch::Road().IsEventRunning());
-    EXPECT_NE(Launch::BoardIcon(), nullptr);
-    Launch::Merge(7);
-    EXPECT_EQ(Launch::TotalPoints(), 6);
+    EXPECT_TRUE(RoadLaunch::Road().IsEventRunning());
+    EXPECT_NE(RoadLaunch::BoardIcon(), nullptr);
+    RoadLaunch::Merge(7);
+    EXPECT_EQ(RoadLaunch::TotalPoints(), 6);
 }
 
 // --- What the road cannot use ---
@@ -378,27 +378,27 @@ TEST(RewardRoad, RemoteDocumentsSwitchTheRoadOffAndOn) {
 TEST(RewardRoad, AnUnknownThemeIsPlayedAsTheFirst) {
     support::TempDir folder;
     {
-        support::GameHarness seed(Launch::Options(folder.Path()));
+        support::GameHarness seed(RoadLaunch::Options(folder.Path()));
         seed.store().SetString(frame::PrefsConstant::RewardRoadPrefs,
                                R"({"runCount":3,"themeId":7,"isAnnounced":true,"isStarted":true,"levelIndex":1,"earnedPoints":4,)"
                                R"("eventStartTime":"2026-01-01T00:00:00.0000000"})");
         seed.store().SetInt("PlayerLevel", 9);
     }
-    Launch run(FIRST_DAY_NOON, folder.Path(), ROAD, false);
+    RoadLaunch run(FIRST_DAY_NOON, folder.Path(), ROAD, false);
     ASSERT_TRUE(run.booted);
-    EXPECT_EQ(Launch::Road().ThemeId(), 1);
-    EXPECT_TRUE(Launch::Road().IsEventRunning());
-    EXPECT_EQ(Launch::Road().LevelIndex(), 1) << "the progress of the cycle is kept";
-    EXPECT_EQ(Launch::Road().EarnedPoints(), 4);
+    EXPECT_EQ(RoadLaunch::Road().ThemeId(), 1);
+    EXPECT_TRUE(RoadLaunch::Road().IsEventRunning());
+    EXPECT_EQ(RoadLaunch::Road().LevelIndex(), 1) << "the progress of the cycle is kept";
+    EXPECT_EQ(RoadLaunch::Road().EarnedPoints(), 4);
 }
 
 TEST(RewardRoad, AFirstRecordOfAnUnknownConfiguredThemePlaysTheFirst) {
     support::TempDir folder;
-    Launch run(FIRST_DAY_NOON, folder.Path(),
+    RoadLaunch run(FIRST_DAY_NOON, folder.Path(),
                R"({"isEnable":true,"unlockLevel":8,"themeId":5,"referenceDate":"01-01-2026 00:00:00","duration":1440,"eventInterval":2880})");
     ASSERT_TRUE(run.booted);
     EXPECT_EQ(run.Saved().themeId, 1);
-    EXPECT_TRUE(Launch::Road().IsEventRunning());
+    EXPECT_TRUE(RoadLaunch::Road().IsEventRunning());
 }
 
 struct UnusableCase {
@@ -416,22 +416,22 @@ TEST_P(RewardRoadUnusable, LeavesTheRoadOffWithALogLine) {
     const UnusableCase& c = GetParam();
     support::TempDir folder;
     if (!c.storedRecord.empty()) {
-        support::GameHarness seed(Launch::Options(folder.Path()));
+        support::GameHarness seed(RoadLaunch::Options(folder.Path()));
         seed.store().SetString(frame::PrefsConstant::RewardRoadPrefs, c.storedRecord);
         seed.store().SetInt("PlayerLevel", 9);
     }
     support::LogCapture log;
-    auto run = c.emptyRoad ? std::make_unique<Launch>(FIRST_DAY_NOON, folder.Path(),
+    auto run = c.emptyRoad ? std::make_unique<RoadLaunch>(FIRST_DAY_NOON, folder.Path(),
                                                       [](RewardRoadEventManager& road) {
                                                           for (auto& [id, theme] : road.content.eventThemeData) theme.eventTargetDatas.clear();
                                                       })
-                           : std::make_unique<Launch>(FIRST_DAY_NOON, folder.Path(), c.roadDocument, c.storedRecord.empty());
+                           : std::make_unique<RoadLaunch>(FIRST_DAY_NOON, folder.Path(), c.roadDocument, c.storedRecord.empty());
     ASSERT_TRUE(run->booted);
     EXPECT_TRUE(log.Has(c.logged)) << log.Text();
-    EXPECT_FALSE(Launch::Road().IsEventRunning());
-    EXPECT_EQ(Launch::BoardIcon(), nullptr);
-    Launch::Merge(7);
-    EXPECT_EQ(Launch::Road().EarnedPoints(), 0);
+    EXPECT_FALSE(RoadLaunch::Road().IsEventRunning());
+    EXPECT_EQ(RoadLaunch::BoardIcon(), nullptr);
+    RoadLaunch::Merge(7);
+    EXPECT_EQ(RoadLaunch::Road().EarnedPoints(), 0);
     if (!c.storedRecord.empty()) EXPECT_EQ(run->game.store().GetString("RewardRoadPrefs_Backup_1"), c.storedRecord) << "kept aside";
 }
 
@@ -440,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UnusableCase{"ARecordThatDoesNotRead", "{not a record", ROAD, false, "The saved reward road does not read"},
                     UnusableCase{"AReferenceDateInAnotherForm", "",
                                  R"({"isEnable":true,"unlockLevel":8,"themeId":1,"referenceDate":"2026-01-01T00:00:00","duration":1440,"eventInterval":2880})",
-                                 false, "is not written dd-MM-yyyy HH:mm:ss"},
+                                 false, "the reference date '2026-01-01T00:00:00' is not dd-MM-yyyy HH:mm:ss"},
                     UnusableCase{"ARoadWithoutSteps", "", ROAD, true, "has no road for theme"}),
     support::CaseName{});
 

@@ -1,6 +1,5 @@
 #include "liveops/road/RewardRoadData.hpp"
 
-#include <cctype>
 #include <charconv>
 
 #include <spdlog/spdlog.h>
@@ -90,27 +89,6 @@ RewardRoadContent RewardRoadContent::LoadContent() {
     content.mergeWisePoints = ReadPoints(root["mergeWisePoints"]);
     content.orderTierWisePoints = ReadPoints(root["orderTierWisePoints"]);
     return content;
-}
-
-std::optional<platform::DateTime> ParseEventReferenceDate(const std::string& text) {
-    // dd-MM-yyyy HH:mm:ss, digits exactly where the pattern has them.
-    static constexpr std::string_view PATTERN = "00-00-0000 00:00:00";
-    if (text.size() != PATTERN.size()) return std::nullopt;
-    for (size_t i = 0; i < PATTERN.size(); ++i) {
-        const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
-        if (PATTERN[i] == '0' ? !digit : text[i] != PATTERN[i]) return std::nullopt;
-    }
-    auto number = [&text](size_t at, size_t length) {
-        int value = 0;
-        std::from_chars(text.data() + at, text.data() + at + length, value);
-        return value;
-    };
-    const int day = number(0, 2), month = number(3, 2), year = number(6, 4);
-    const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > platform::DateTime::DaysInMonth(year, month) || hour > 23 ||
-        minute > 59 || second > 59)
-        return std::nullopt;
-    return platform::DateTime(year, month, day, hour, minute, second);
 }
 
 }  // namespace dunmere::liveops

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,8 +73,5 @@ struct RewardRoadProgressData {
 };
 DUNMERE_RECORD(RewardRoadProgressData, runCount, themeId, isAnnounced, isStarted, isCompleted, isEnded, levelIndex,
                earnedPoints, eventStartTime)
-
-// A cycle's reference date as the designers write it: "dd-MM-yyyy HH:mm:ss"; none for any other text.
-std::optional<platform::DateTime> ParseEventReferenceDate(const std::string& text);
 
 }  // namespace dunmere::liveops

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.hpp"
 #include "frame/ui/HomeView.hpp"
 #include "frame/ui/MainUIManager.hpp"
+#include "liveops/ui/EventInfoLink.hpp"
 #include "liveops/ui/RewardRoadViews.hpp"
 
 namespace dunmere::liveops::ui {
@@ -28,6 +29,29 @@ void EventInfoView::Hide() {
     StopAllRoutines();
     autoHide_ = {};
     BaseView::Hide();
+}
+
+namespace {
+struct EventRules {
+    const char* eventName;
+    const char* title;
+    const char* body;
+};
+constexpr EventRules RULES[] = {
+    {"BalloonRise", "Balloon Rise",
+     "Spend energy on the board to bring up balloons. Tap a balloon to collect its tokens, then open the event: "
+     "the tokens climb the ladder and every rung they pass pays its rewards!"},
+    {"RewardRoad", "Reward Road",
+     "Merge items and serve orders to earn points. Every step of the road you reach pays its reward at once. "
+     "Higher tiers earn more points!"},
+};
+}  // namespace
+
+void ConnectEventInfo() {
+    EventInfoLink::Current() = [](const std::string& eventName) {
+        for (const EventRules& rules : RULES)
+            if (eventName == rules.eventName) return ShowEventInfo(rules.title, rules.body);
+    };
 }
 
 void ShowEventInfo(const std::string& title, const std::string& body) {

@@ -37,5 +37,7 @@ private:
 
 // Opens the shared info popup with an event's title and rules (nothing while the town's views are not there).
 void ShowEventInfo(const std::string& title, const std::string& body);
+// Makes the events' info buttons open the shared popup with their event's rules ("BalloonRise", "RewardRoad").
+void ConnectEventInfo();
 
 }  // namespace dunmere::liveops::ui

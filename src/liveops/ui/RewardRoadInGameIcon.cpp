@@ -16,11 +16,9 @@
 #include "engine/ui/RectTransformUtility.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
-#include "frame/TimeManager.hpp"
 #include "frame/ui/RectFillBar.hpp"
 #include "frame/util/CoroutineRunner.hpp"
 #include "liveops/RewardRoadEventManager.hpp"
-#include "liveops/ui/RewardRoadCountdown.hpp"
 #include "liveops/ui/RewardRoadTargetCompleteToast.hpp"
 #include "orders/OrderManager.hpp"
 #include "orders/OrderServices.hpp"
@@ -50,11 +48,8 @@ void RewardRoadInGameIcon::ShowIcon() {
         scroll_ = strip->scrollRect;
         scroll_->onValueChanged.Register(this, &RewardRoadInGameIcon::OnScroll);
     }
-    if (auto* time = frame::TimeManager::Instance()) {
-        time->RegisterTimerTickEvent(this, &RewardRoadInGameIcon::OnTimerTick);
-        time->RegisterOnTimerPause(this, &RewardRoadInGameIcon::OnTimerPause);
-    }
     gameObject().SetActive(true);
+    SubscribeCountdown();
     SetView();
 }
 
@@ -166,20 +161,19 @@ void RewardRoadInGameIcon::OnScroll(engine::Vec2) {
     isIconVisible = inside;
 }
 
-void RewardRoadInGameIcon::OnTimerTick(platform::DateTime now) {
-    if (RewardRoadCountdown::Show(timerText.Get(), endTime, now)) return;
+void RewardRoadInGameIcon::OnCountdownEnd() {
     Unsubscribe();
     if (auto* strip = OrderStrip()) strip->RemoveEventIcon();
     HideIcon();
 }
 
-void RewardRoadInGameIcon::OnTimerPause(bool, platform::TimeSpan) { OnTimerTick(frame::TimeManager::Now()); }
+void RewardRoadInGameIcon::OnDestroy() {
+    Unsubscribe();
+    EventCountdown::OnDestroy();
+}
 
 void RewardRoadInGameIcon::Unsubscribe() {
-    if (auto* time = frame::TimeManager::Instance()) {
-        time->DeRegisterTimerTickEvent(this, &RewardRoadInGameIcon::OnTimerTick);
-        time->DeregisterOnTimerPause(this, &RewardRoadInGameIcon::OnTimerPause);
-    }
+    UnsubscribeCountdown();
     if (auto* scroll = scroll_.Get()) scroll->onValueChanged.Unregister(this, &RewardRoadInGameIcon::OnScroll);
     scroll_ = {};
 }

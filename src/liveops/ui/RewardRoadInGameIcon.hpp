@@ -5,10 +5,9 @@
 
 #include <functional>
 
-#include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "engine/Routine.hpp"
-#include "platform/DateTime.hpp"
+#include "liveops/ui/EventCountdown.hpp"
 
 namespace dunmere::engine {
 class Transform;
@@ -35,7 +34,7 @@ namespace dunmere::liveops::ui {
 
 class RewardRoadTargetCompleteToast;
 
-class RewardRoadInGameIcon : public engine::Component {
+class RewardRoadInGameIcon : public EventCountdown {
 public:
     inline static const std::string ON_COMPLETE_STATE = "Core_Icon_OnComplete";
     inline static const std::string WOBBLE_STATE = "Core_Icon_Wobble";
@@ -46,14 +45,12 @@ public:
 
     // --- Scene data ---
     engine::Ref<engine::Transform> tokenTransform;
-    engine::Ref<engine::ui::Text> timerText;
     engine::Ref<engine::ui::Text> progressText;
     engine::Ref<frame::ui::RectFillBar> rectFillBar;
     engine::Ref<economy::ui::RewardView> targetRewardView;
     engine::Ref<engine::motion::Animator> animator;
     engine::Ref<RewardRoadTargetCompleteToast> toastView;
     bool isIconVisible = false;
-    platform::DateTime endTime;
     int earnedPoints = 0;  // the points shown last
 
     engine::Transform* TokenTransform() const { return tokenTransform.Get(); }
@@ -73,12 +70,10 @@ public:
     void OnIconClick();
 
 protected:
-    bool WantsUpdate() const override { return false; }
-    void OnDestroy() override { Unsubscribe(); }
+    void OnCountdownEnd() override;
+    void OnDestroy() override;
 
 private:
-    void OnTimerTick(platform::DateTime now);
-    void OnTimerPause(bool isPause, platform::TimeSpan pausedFor);
     void OnScroll(engine::Vec2 position);
     void Unsubscribe();
     void StartCount(int from, int to, int target, float barEnd, std::function<void()> endAction);

@@ -4,13 +4,13 @@
 #include "frame/TimeManager.hpp"
 #include "frame/ui/ScrollRectEnsureVisible.hpp"
 #include "liveops/RewardRoadEventManager.hpp"
-#include "liveops/ui/EventInfoView.hpp"
-#include "liveops/ui/RewardRoadCountdown.hpp"
+#include "liveops/ui/EventInfoLink.hpp"
+#include "liveops/ui/EventCountdown.hpp"
 #include "liveops/ui/RewardRoadSlotView.hpp"
 
 namespace dunmere::liveops::ui {
 
-void RewardRoadPopup::OnEventInfoClick() { ShowEventInfo(INFO_TITLE, INFO_TEXT); }
+void RewardRoadPopup::OnEventInfoClick() { EventInfoLink::Open("RewardRoad"); }
 
 void RewardRoadPopup::OnCloseClick() {
     if (IsActive()) Hide();
@@ -43,7 +43,7 @@ void RewardRoadPopup::SetScrollView() {
 }
 
 void RewardRoadPopup::OnTimerTick(platform::DateTime now) {
-    if (RewardRoadCountdown::Show(timerText.Get(), endTime, now)) return;
+    if (EventCountdown::ShowTimeLeft(timerText.Get(), endTime, now)) return;
     StopCountdown();
     if (IsActive()) Hide();
 }

@@ -22,11 +22,6 @@ class RewardRoadSlotView;
 
 class RewardRoadPopup : public frame::ui::BaseView {
 public:
-    inline static const std::string INFO_TITLE = "Reward Road";
-    inline static const std::string INFO_TEXT =
-        "Merge items and serve orders to earn points. Every step of the road you reach pays its reward at once. "
-        "Higher tiers earn more points!";
-
     // --- Scene data ---
     engine::Ref<engine::ui::Text> timerText;
     engine::Ref<frame::ui::ScrollRectEnsureVisible> scrollRect;

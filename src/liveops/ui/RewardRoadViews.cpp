@@ -29,6 +29,7 @@
 #include "liveops/ui/RewardRoadTargetCompleteToast.hpp"
 #include "liveops/ui/RewardRoadTokenRewardView.hpp"
 #include "liveops/ui/RewardRoadView.hpp"
+#include "liveops/ui/TownEventButton.hpp"
 #include "scenes/UiBuilding.hpp"
 #include "scenes/global/PopupLayout.hpp"
 #include "scenes/global/ViewAnimations.hpp"
@@ -215,16 +216,12 @@ RewardRoadView& BuildProgressView(frame::ui::MainUIManager& registry, const fram
 }
 
 RewardRoadInMetaIcon& BuildMetaIcon(frame::ui::MainUIManager& registry, const RewardRoadEventData& theme) {
-    engine::GameObject* g = UiChild(registry.gameObject(), "RewardRoadIcon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {150, 170});
-    g->SetActive(false);
-    auto& icon = g->AddComponent<RewardRoadInMetaIcon>();
-    AddImage(*UiChild(*g, "Plate", {0.5f, 1}, {0.5f, 1}, {0, -65}, {130, 130}), Colour(theme), "circle.png").raycastTarget = true;
-    AddPicture(*g, {0.5f, 1}, {0, -65}, {96, 96}, "#FFFFFF", theme.tokenSprite);
-    engine::GameObject* timer = UiChild(*g, "Timer", {0.5f, 0}, {0.5f, 0}, {0, 22}, {150, 44});
-    AddImage(*timer, "#4A3520CC").raycastTarget = false;
-    icon.timerText = &AddLabel(*timer, "", 28, "#FFFFFF");
-    icon.timerText->bold = true;
-    g->AddComponent<engine::ui::Button>().onClick.Register(&icon, "open", Call(icon, &RewardRoadInMetaIcon::OnIconClick));
+    auto open = [] {
+        if (auto* manager = RewardRoadEventManager::Instance()) manager->ShowRewardRoadPlayView(false);
+    };
+    const TownEventButton face = TownEventButton::Build(registry.gameObject(), "RewardRoadIcon", Colour(theme), theme.tokenSprite, open);
+    auto& icon = face.object->AddComponent<RewardRoadInMetaIcon>();
+    icon.timerText = face.timerText;
     return icon;
 }
 
