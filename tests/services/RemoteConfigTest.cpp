@@ -166,7 +166,7 @@ TEST_P(BadDocuments, AreLoggedAndTheOthersStillApply) {
         EXPECT_FALSE(balloon.isEnable);
     } else {
         EXPECT_EQ(balloon.unlockLevel, 9) << "the rest of the document is applied";
-        EXPECT_EQ(balloon.duration, 72) << "the period keeps the designers' value";
+        EXPECT_EQ(balloon.duration, 3 * 24 * 60) << "the period keeps the designers' value";
     }
     if (std::string(bad.key) != "treasureHuntConfig") {
         EXPECT_EQ(hunt.unlockAt, 7);
