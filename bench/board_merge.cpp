@@ -5,12 +5,14 @@
 // release of a drag, its picking ray, the drop rules, the merge with its follow-ups and every save it
 // makes, then the end of the frame, where the record is serialised once and the frame's writes are
 // committed. Reports the time per merge with the key-value store in memory and on disk (SQLite), and in
-// memory with the live events started and listening to the board.
+// memory with both live events started and listening to the board (there each merge makes a tier that earns
+// reward road points, which pay and save the road).
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +23,7 @@
 #include "board/input/GridInputManager.hpp"
 #include "data/RemoteTuning.hpp"
 #include "liveops/BalloonRiseEventManager.hpp"
+#include "liveops/RewardRoadEventManager.hpp"
 #include "engine/Transform.hpp"
 #include "frame/DataManager.hpp"
 #include "platform/FrameCommit.hpp"
@@ -34,6 +37,7 @@ using namespace dunmere;
 namespace fs = std::filesystem;
 
 constexpr board::ItemId WHEAT{16, 1};
+constexpr board::ItemId EVENT_WHEAT{16, 2};  // its merge makes tier 3, which earns reward road points
 constexpr board::ItemId FILLER{18, 3};
 constexpr board::ItemId SOURCE{51, 1};  // the Farm Crate
 const board::CellId FROM{5, 1}, TO{5, 2};
@@ -47,12 +51,19 @@ void StartLiveEvents(engine::Scene& boot) {
     balloon.referenceDate = "01-01-0001 00:00:00";
     balloon.duration = 60 * 24 * 365 * 3000;
     bench::Manager<liveops::BalloonRiseEventManager>(boot, "BalloonRiseEventManager");
+    auto& road = data::RemoteAsset<data::RewardRoadConfigData>();
+    road.isEnable = true;
+    road.unlockLevel = 0;
+    road.referenceDate = "01-01-0001 00:00:00";
+    road.duration = 60 * 24 * 365 * 3000;
+    bench::Manager<liveops::RewardRoadEventManager>(boot, "RewardRoadEventManager");
 }
 
 class FullBoard {
 public:
     explicit FullBoard(std::shared_ptr<platform::KeyValueStore> store, bool liveEvents = false)
-        : board_({.store = std::move(store), .moreManagers = [liveEvents](engine::Scene& boot) {
+        : wheat_(liveEvents ? EVENT_WHEAT : WHEAT),
+          board_({.store = std::move(store), .moreManagers = [liveEvents](engine::Scene& boot) {
                       bench::Manager<services::PruxaGameplayAnalyticsCollector>(boot, "PruxaGameplayAnalyticsCollector");
                       if (liveEvents) StartLiveEvents(boot);
                   }}) {
@@ -71,8 +82,8 @@ public:
     void Prepare() {
         board::Cell& from = *Board().GetCell(FROM);
         board::Cell& to = *Board().GetCell(TO);
-        board_.Fill(from, WHEAT);
-        board_.Fill(to, WHEAT);
+        board_.Fill(from, wheat_);
+        board_.Fill(to, wheat_);
         Mover().TryOnPointerDown(from.transform().position());
         Mover().OnBeginDrag(from.transform().position());
     }
@@ -80,15 +91,17 @@ public:
         Mover().OnEndDrag(Board().GetCell(TO)->transform().position());
         platform::FrameCommit::Run();  // the end of the frame
     }
-    bool Merged() { return Board().GetCell(TO)->baseItem()->itemId() == board::ItemId{16, 2}; }
+    bool Merged() { return Board().GetCell(TO)->baseItem()->itemId() == board::ItemId{16, wheat_.tier + 1}; }
 
 private:
+    board::ItemId wheat_;
     bench::SampleBoard board_;
 };
 
-void Merge(benchmark::State& state, FullBoard& board) {
+void Merge(benchmark::State& state, FullBoard& board, const std::function<void()>& between = {}) {
     for (auto _ : state) {
         state.PauseTiming();
+        if (between) between();
         board.Prepare();
         state.ResumeTiming();
         board.Drop();
@@ -105,7 +118,14 @@ void BM_MergeOnFullBoard_EventsListening(benchmark::State& state) {
     FullBoard board(std::make_shared<platform::MemoryKeyValueStore>(), true);
     if (!liveops::BalloonRiseEventManager::Instance() || !liveops::BalloonRiseEventManager::Instance()->IsEventRunning())
         return state.SkipWithError("the balloon rise is not running");
-    Merge(state, board);
+    auto* road = liveops::RewardRoadEventManager::Instance();
+    if (!road || !road->IsEventRunning()) return state.SkipWithError("the reward road is not running");
+    // Back to the road's start between merges, so that every merge is counted and none completes the road.
+    Merge(state, board, [road] {
+        road->playerData.earnedPoints = 0;
+        road->playerData.levelIndex = 0;
+    });
+    if (road->EarnedPoints() == 0) state.SkipWithError("the merges earned no reward road points");
 }
 
 void BM_MergeOnFullBoard_SqliteStore(benchmark::State& state) {

@@ -1,7 +1,7 @@
-// A headless frame of the full 7 x 9 board under the interface while the live events run, with 20 event
-// tokens in the air: bursts of balloon-rise tokens pop up from cells all over the board, spread and fly to
-// the event's icon beside the orders, which counts down; the draw list is built too (goal: a frame under
-// 1 ms).
+// A headless frame of the full 7 x 9 board under the interface while both live events run, with 20 event
+// tokens in the air: bursts of balloon-rise and reward-road tokens, in turn, pop up from cells all over the
+// board, spread and fly to their event's icon beside the orders; the draw list is built too (goal: a frame
+// under 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,6 +19,11 @@
 #include "frame/ui/MainUIManager.hpp"
 #include "liveops/ui/BalloonRiseInGameIcon.hpp"
 #include "liveops/ui/BalloonRiseViews.hpp"
+#include "liveops/road/RewardRoadData.hpp"
+#include "liveops/ui/RewardRoadEventTokenAnimation.hpp"
+#include "liveops/ui/RewardRoadInGameIcon.hpp"
+#include "liveops/ui/RewardRoadViews.hpp"
+#include "scenes/UiBuilding.hpp"
 
 namespace {
 
@@ -29,11 +34,20 @@ constexpr size_t IN_THE_AIR = 20;
 class EventTokens : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override {
-        world_ = bench::BoardUnderTheInterface(grid_, [this](engine::GameObject& views) {
+        const liveops::RewardRoadContent road = liveops::RewardRoadContent::LoadContent();
+        world_ = bench::BoardUnderTheInterface(grid_, [this, &road](engine::GameObject& views) {
             balloonIcon_ = &liveops::ui::BalloonRiseViews::BuildInGameIcon(views);
+            if (const auto* theme = road.Theme(1)) roadIcon_ = &liveops::ui::RewardRoadViews::BuildInGameIcon(views, *theme);
         });
         vfx_ = frame::ui::MainUIManager::Instance()->GetView<economy::ui::VFXViewRevamp>();
         if (auto* icon = balloonIcon_.Get()) icon->ShowIcon();
+        if (auto* icon = roadIcon_.Get()) icon->gameObject().SetActive(true);
+        if (vfx_) {
+            engine::GameObject* g = scenes::FullScreen(vfx_->gameObject(), "RewardRoadTokens");
+            roadTokens_ = &g->AddComponent<liveops::ui::RewardRoadEventTokenAnimation>();
+            roadTokens_->eventTokenCollectObject =
+                economy::ui::EventTokenTemplate<economy::ui::EventTokenCollectObject>("RewardRoadToken", {});
+        }
         world_->StepFrames(2);
     }
     void TearDown(const benchmark::State&) override {
@@ -47,14 +61,17 @@ public:
             if (!token->HasLanded()) ++n;
         return n;
     }
-    // Bursts of five tokens from the next cells until 20 are in the air.
+    // Bursts of five tokens from the next cells, one event's and then the other's, until 20 are in the air.
     void TopUp() {
         const auto& cells = board::BoardManager::Instance()->Cells();
         const engine::Vec3 end = balloonIcon_ ? balloonIcon_->TokenTransform()->position() : engine::Vec3{};
         while (InTheAir() < IN_THE_AIR) {
             const board::Cell* cell = cells[next_ % cells.size()];
             next_ += 5;
-            vfx_->PlayTokenCollectAnimation("emoji:🎟️", 5, cell->transform().position(), [end] { return end; }, false, {});
+            if (next_ % 2 == 0 && roadTokens_)
+                roadTokens_->PlayTokenCollectAnimation("emoji:🌻", 5, roadTokens_->FromBoardWorld(cell->transform().position()), false, {});
+            else
+                vfx_->PlayTokenCollectAnimation("emoji:🎟️", 5, cell->transform().position(), [end] { return end; }, false, {});
         }
     }
 
@@ -63,13 +80,15 @@ protected:
     data::DefaultGridData grid_;
     economy::ui::VFXViewRevamp* vfx_ = nullptr;
     engine::Ref<liveops::ui::BalloonRiseInGameIcon> balloonIcon_;
+    engine::Ref<liveops::ui::RewardRoadInGameIcon> roadIcon_;
+    liveops::ui::RewardRoadEventTokenAnimation* roadTokens_ = nullptr;
     engine::DrawList list_;
     size_t next_ = 0;
 };
 
 BENCHMARK_DEFINE_F(EventTokens, FrameWith20TokensOverTheFullBoard)(benchmark::State& state) {
-    if (!vfx_ || !vfx_->balloonTokenCollectObject || !balloonIcon_) {
-        state.SkipWithError("the effects view or the event's icon was not built");
+    if (!vfx_ || !vfx_->balloonTokenCollectObject || !balloonIcon_ || !roadIcon_ || !roadTokens_) {
+        state.SkipWithError("the effects view or an event's icon was not built");
         return;
     }
     bench::TimeFrames(state, *world_, list_, [this] { TopUp(); });

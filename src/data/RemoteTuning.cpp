@@ -37,8 +37,8 @@ BalloonRiseConfigData BalloonRiseConfigData::LoadContent() {
 
 RewardRoadConfigData RewardRoadConfigData::LoadContent() {
     RewardRoadConfigData off;
-    off.duration = 96;
-    off.eventInterval = 168;
+    off.duration = 5760;
+    off.eventInterval = 4320;
     return LiveEventContent(off);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "frame/ui/RectFillBar.hpp"
 
 namespace dunmere::scenes {
 
@@ -121,6 +122,21 @@ engine::ui::Text& AddPlateLabel(engine::GameObject& plate, const std::string& te
     inset.SetOffsetMin({margin, margin / 2});
     inset.SetOffsetMax({-margin, -margin / 2});
     return label;
+}
+
+frame::ui::RectFillBar& AddFillBar(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
+                                   engine::Vec2 size, const std::string& trackColour, const std::string& fillColour) {
+    engine::GameObject* track = UiChild(parent, name, anchor, anchor, position, size);
+    AddImage(*track, trackColour, "panel.png").raycastTarget = false;
+    engine::GameObject* fill = UiChild(*track, "Fill", {0, 0.5f}, {0, 0.5f}, {0, 0}, size);
+    engine::ui::RectTransform::Of(*fill)->SetPivot({0, 0.5f});
+    AddImage(*fill, fillColour).raycastTarget = false;
+    auto& bar = fill->AddComponent<frame::ui::RectFillBar>();
+    bar.rectTransform = engine::ui::RectTransform::Of(*fill);
+    bar.width = size.x;
+    bar.height = size.y;
+    bar.Fill(0);
+    return bar;
 }
 
 }  // namespace dunmere::scenes

@@ -11,6 +11,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
+namespace dunmere::frame::ui {
+class RectFillBar;
+}
 namespace dunmere::engine::ui {
 class ScrollRect;
 }
@@ -49,6 +52,10 @@ engine::ui::Image& AddArt(engine::GameObject& g, const std::string& colorHex, co
 // drawn through `camera` (none: over everything, in screen pixels) and can be clicked.
 engine::ui::Canvas& MakeCanvas(engine::GameObject& g, int sortingOrder, engine::Camera* camera = nullptr);
 
+// A bar that fills from its left edge: the track, and the fill in front of it resized by a RectFillBar (empty
+// at first).
+frame::ui::RectFillBar& AddFillBar(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
+                                   engine::Vec2 size, const std::string& trackColour, const std::string& fillColour);
 // A UI child placed by anchors; size is the size delta (with stretched anchors, the inset).
 engine::GameObject* UiChild(engine::GameObject& parent, const std::string& name, engine::Vec2 anchorMin,
                             engine::Vec2 anchorMax, engine::Vec2 position, engine::Vec2 size);

@@ -328,9 +328,9 @@ TEST_F(RemoteConfigTest, ALiveEventWithoutAUsablePeriodKeepsTheDesignersPeriod) 
     EXPECT_TRUE(log.Has("balloonRiseConfig: eventInterval is not an interval; the editor value is kept")) << log.Text();
     const auto& road = data::RemoteAsset<data::RewardRoadConfigData>();
     EXPECT_EQ(road.themeId, 2);
-    EXPECT_EQ(road.duration, 96);
-    EXPECT_EQ(road.eventInterval, 168);
-    EXPECT_EQ(road.referenceDate, "2026-01-08T00:00:00");
+    EXPECT_EQ(road.duration, 5760);
+    EXPECT_EQ(road.eventInterval, 4320);
+    EXPECT_EQ(road.referenceDate, "05-01-2026 00:00:00");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/util/CoroutineRunner.hpp"
+#include "liveops/ui/RewardRoadTokenRewardView.hpp"
 #include "orders/OrderManager.hpp"
 #include "orders/OrderServices.hpp"
 #include "orders/ServableItemHandler.hpp"
@@ -87,6 +88,7 @@ void BaseOrderView::Init(OrderPtr newOrder) {
     Tween::Scale(transform(), 1.f, ENTRY_SECONDS).SetEase(Ease::OutBack);
     services::LayoutAdjustAnimation(ENTRY_SECONDS, 0);
     if (auto* finder = sourceFinderButton.Get()) finder->Init(*order);
+    if (auto* badge = rewardRoadTokenView.Get()) badge->SetReward(order->OrderData());
 }
 
 void BaseOrderView::MarkOrderComplete(bool state) {
@@ -170,6 +172,7 @@ bool BaseOrderView::OnServe() {
 
 void BaseOrderView::OnServeDropped() {
     DoWobbleBoard();
+    if (auto* badge = rewardRoadTokenView.Get()) badge->PlayRewardRoadTokenAnimation();
     std::vector<const engine::Transform*> from;
     for (const auto& slot : rewardViews) from.push_back(slot.Get() ? &slot.Get()->transform() : nullptr);
     if (order) order->OrderData().PlayAnimation(from, false);

@@ -25,6 +25,10 @@ class Image;
 class Text;
 }
 
+namespace dunmere::liveops::ui {
+class RewardRoadTokenRewardView;
+}
+
 namespace dunmere::orders::ui {
 
 class OrderItemView;
@@ -50,6 +54,7 @@ public:
     std::vector<engine::Ref<OrderRewardView>> rewardViews;
     engine::motion::AnimationCurve wobbleCurve;
     engine::Ref<SourceFinderButton> sourceFinderButton;
+    engine::Ref<liveops::ui::RewardRoadTokenRewardView> rewardRoadTokenView;  // the reward road's points badge
 
     const OrderPtr& Order() const { return order; }
 

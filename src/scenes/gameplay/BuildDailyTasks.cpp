@@ -56,20 +56,9 @@ engine::ui::Text& Words(engine::GameObject& parent, Vec2 anchor, Vec2 position, 
     return label;
 }
 
-// A bar that fills from its left edge: the track, and the fill resized by a RectFillBar.
 frame::ui::RectFillBar& Bar(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
                             const std::string& colour) {
-    engine::GameObject* track = UiChild(parent, name, anchor, anchor, position, size);
-    AddImage(*track, TRACK, "panel.png").raycastTarget = false;
-    engine::GameObject* fill = UiChild(*track, "Fill", {0, 0.5f}, {0, 0.5f}, {0, 0}, size);
-    RectTransform::Of(*fill)->SetPivot({0, 0.5f});
-    AddImage(*fill, colour).raycastTarget = false;
-    auto& bar = fill->AddComponent<frame::ui::RectFillBar>();
-    bar.rectTransform = RectTransform::Of(*fill);
-    bar.width = size.x;
-    bar.height = size.y;
-    bar.Fill(0);
-    return bar;
+    return AddFillBar(parent, name, anchor, position, size, TRACK, colour);
 }
 
 economy::ui::RewardView& Reward(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, float side) {

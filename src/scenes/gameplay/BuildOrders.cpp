@@ -20,6 +20,8 @@
 #include "orders/OrderContent.hpp"
 #include "orders/OrderManager.hpp"
 #include "orders/ServableItemHandler.hpp"
+#include "liveops/ui/RewardRoadTokenRewardView.hpp"
+#include "liveops/ui/RewardRoadViews.hpp"
 #include "orders/ui/BaseOrderView.hpp"
 #include "orders/ui/FindItemEffect.hpp"
 #include "orders/ui/GameOrderViews.hpp"
@@ -215,6 +217,7 @@ BaseOrderView& BuildCard(engine::GameObject& parent, const StripLayout& layout, 
         if (auto* f = finderRef.Get()) f->OnFindButtonClick();
     });
     card.sourceFinderButton = &finder;
+    card.rewardRoadTokenView = &liveops::ui::RewardRoadViews::BuildOrderBadge(*background, layout.cardSize);
     return card;
 }
 
