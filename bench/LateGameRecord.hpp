@@ -1,5 +1,5 @@
 // The late-game player record the save benchmarks use: a full 7 x 9 board of tapped-source records, 300
-// discoveries and a town of 40 buildings (about 44 KB of JSON).
+// discoveries and a town of 40 buildings (about 44 KB of JSON), and the same record grown further.
 #pragma once
 
 #include <string>
@@ -24,20 +24,31 @@ inline std::string SourceRecord(int row, int column) {
     return record.dump();
 }
 
-inline platform::Json Town() {
+inline platform::Json Town(int buildingCount) {
     using platform::Json;
     Json buildings = Json::array();
-    for (int b = 0; b < 40; ++b)
+    for (int b = 0; b < buildingCount; ++b)
         buildings.push_back({{"buildingId", b}, {"level", b % 5}, {"step", b % 7}, {"isUnlocked", true},
                              {"runningTask", {{"taskId", 1000 + b}, {"progress", b * 3}}}});
     return {{"currentArea", 2}, {"areas", Json::array({{{"areaId", 1}, {"buildings", buildings}}})}};
 }
 
-// The discoveries and the town of a late-game player.
-inline void AddLateGameProgress(frame::PlayerData& p) {
-    for (int category = 0; category < 30; ++category)
-        for (int tier = 1; tier <= 10; ++tier) p.discoveries[category][tier] = true;
-    p.areasPlayerData = Town();
+// How far a player got: the late-game player by default.
+struct Progress {
+    int buildings = 40;
+    int discoveries = 300;  // ten tiers a category
+    int rewardStackEntries = 0;
+};
+
+// The discoveries, the town and the reward stack of a player that far on.
+inline void AddLateGameProgress(frame::PlayerData& p, Progress progress = {}) {
+    p.discoveries.Change([&](auto& discoveries) {
+        for (int found = 0; found < progress.discoveries; ++found) discoveries[found / 10][1 + found % 10] = true;
+    });
+    p.areasPlayerData.Set(Town(progress.buildings));
+    p.gameplayData.rewardStackData.Change([&](auto& stack) {
+        for (int i = 0; i < progress.rewardStackEntries; ++i) stack.push_back({10 + i % 7, 1 + i % 5});
+    });
 }
 
 // A board of 7 x 9 cells, each holding a source record.

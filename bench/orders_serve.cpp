@@ -2,8 +2,10 @@
 //  - a serve from the press of the card's serve button to the committed frame (goal: under 1 ms median):
 //    the checks, the payout, the save, the task event, the replacement order with its new card, the
 //    items taken off the board and sent flying; the flights themselves run outside the timing;
-//  - the ready-flag sync after one merge (goal: under 50 us): the two merged copies leave the servable
-//    registry and the result joins it, and every open order and the strip hear the new counts.
+//  - the ready-flag sync after one merge (goal: under 50 us at 48 open orders, growing linearly with them):
+//    the two merged copies leave the servable registry and the result joins it, and every open order and the
+//    strip hear the new counts; with 8, 24 and 48 open orders, the eight wanted items taken in turn, so that
+//    at 24 and 48 several orders want the merged item.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -40,11 +42,13 @@ constexpr ItemId SOURCE{51, 1};
 const std::vector<ItemId> WANTED = {{16, 3}, {17, 3}, {18, 3}, {21, 3}, {22, 3}, {16, 4}, {17, 4}, {18, 4}};
 constexpr ItemId MERGED_FROM{21, 2};
 
-// Eight orders of one wanted item each; a served order is replaced at once by the same request.
-class EightOrders : public orders::BaseOrderGenerator {
+// Orders of one wanted item each, the wanted items taken in turn; a served order is replaced at once by the
+// same request.
+class ManyOrders : public orders::BaseOrderGenerator {
 public:
+    explicit ManyOrders(size_t count) : count_(count) {}
     void LoadOrders() override {
-        for (const ItemId& id : WANTED) Open(id);
+        for (size_t i = 0; i < count_; ++i) Open(WANTED[i % WANTED.size()]);
     }
 
 protected:
@@ -61,12 +65,13 @@ private:
             Open(served.OrderData().orderItems.front());
         }));
     }
+    size_t count_;
 };
 
 class OrdersBoard {
 public:
-    OrdersBoard()
-        : board_({.buildScene = [](engine::Scene& scene) {
+    explicit OrdersBoard(size_t orderCount = WANTED.size())
+        : board_({.buildScene = [orderCount](engine::Scene& scene) {
               board::BuildBoard(scene);
               engine::GameObject* ui = scene.CreateGameObject("Screen");
               scenes::MakeCanvas(*ui, 5);
@@ -78,7 +83,7 @@ public:
               view.orderEmptyView = engine::ui::CreateUIObject(strip, "OrderEmptyView");
               orders::OrderManager& manager = scenes::gameplay::BuildOrders(scene, view);
               manager.orderGenerators.clear();
-              manager.orderGenerators.push_back(std::make_unique<EightOrders>());
+              manager.orderGenerators.push_back(std::make_unique<ManyOrders>(orderCount));
           }}) {
         const auto& cells = Board().Cells();
         for (size_t i = 0; i < cells.size(); ++i)
@@ -133,7 +138,8 @@ void BM_ServeOnFullBoardWithEightOrders(benchmark::State& state) {
 }
 
 void BM_ReadyFlagSyncAfterAMerge(benchmark::State& state) {
-    OrdersBoard board;
+    OrdersBoard board(static_cast<size_t>(state.range(0)));
+    if (board.OpenOrders() != static_cast<size_t>(state.range(0))) return state.SkipWithError("the orders did not open");
     auto& registry = *orders::ServableItemHandler::Instance();
     const auto& cells = board.Board().Cells();
     // Two copies that merge into an item the fourth order wants, and that result.
@@ -161,4 +167,4 @@ void BM_ReadyFlagSyncAfterAMerge(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ServeOnFullBoardWithEightOrders)->Unit(benchmark::kMicrosecond)->Iterations(100)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ReadyFlagSyncAfterAMerge)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadyFlagSyncAfterAMerge)->Arg(8)->Arg(24)->Arg(48)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -35,11 +35,7 @@ void SavePlayerData() {
     if (auto* data = frame::DataManager::Instance()) data->SavePlayerData();
 }
 
-void AddRewardsToRewardStack(const std::vector<ItemId>& itemIds) {
-    if (auto* data = frame::DataManager::Instance()) return data->AddRewardsToRewardStack(itemIds);
-    auto& stack = Gameplay().rewardStackData;
-    stack.insert(stack.end(), itemIds.begin(), itemIds.end());
-}
+void AddRewardsToRewardStack(const std::vector<ItemId>& itemIds) { frame::DataManager::AddRewardsToRewardStack(itemIds); }
 
 void AddRewardToRewardStack(ItemId itemId) { AddRewardsToRewardStack({itemId}); }
 

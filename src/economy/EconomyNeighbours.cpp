@@ -59,13 +59,9 @@ std::string EconomyNeighbours::ChestSprite(board::ChestId chestId) { return ches
 void EconomyNeighbours::AddMaterial(const MaterialRewardData& reward) {
     if (auto* balance = board::materials::MaterialBalanceManager::Instance()) return balance->AddMaterial(reward);
     // Without the material manager (a world without the board's managers) the stock is kept in the
-    // inventory's saved shape ({"materialsData": {"<id>": amount}}), so the manager finds it there.
-    auto& inventory = frame::DataManager::PlayerData().materialsPlayerData;
-    if (!inventory.is_object()) inventory = platform::Json::object();
-    auto& stock = inventory["materialsData"];
-    if (!stock.is_object()) stock = platform::Json::object();
-    stock[std::to_string(reward.materialId)] =
-        std::max(frame::DataManager::GetMaterialValue(reward.materialId) + reward.quantity, 0);
+    // inventory's saved shape, so the manager finds it there.
+    frame::DataManager::SetMaterialValue(reward.materialId,
+                                         std::max(frame::DataManager::GetMaterialValue(reward.materialId) + reward.quantity, 0));
     if (auto* data = frame::DataManager::Instance()) data->SavePlayerData();
 }
 

@@ -75,7 +75,12 @@ void DataManager::SavePlayerData() {
     // longer reaches it.
     PlayerPrefsHelper::SetStringAtFrameEnd(PrefsConstant::PlayerData, [this] {
         if (!playerData) playerData = std::make_unique<frame::PlayerData>();
-        return playerData->ToJson();
+        // Made at the size of the last save, so that the text is not grown (and copied) step by step.
+        std::string text;
+        text.reserve(lastSaveBytes_ + lastSaveBytes_ / 16);
+        platform::AppendJsonText(text, *playerData);
+        lastSaveBytes_ = text.size();
+        return text;
     });
 }
 
@@ -107,14 +112,34 @@ void DataManager::Subtract(const economy::CurrencyRewardData& currencyData, Acti
     Subtract(currencyData.currencyId, currencyData.quantity, std::move(onPurchaseSuccess), std::move(onPurchaseFail));
 }
 
-int DataManager::GetMaterialValue(int materialId) {
-    // The inventory's saved shape: {"materialsData": {"<id>": amount}}.
-    const auto& inventory = PlayerData().materialsPlayerData;
-    if (!inventory.is_object()) return 0;
+namespace {
+const Json* MaterialStock() {
+    const Json& inventory = *DataManager::PlayerData().materialsPlayerData;
+    if (!inventory.is_object()) return nullptr;
     auto stock = inventory.find("materialsData");
-    if (stock == inventory.end() || !stock->is_object()) return 0;
+    return stock != inventory.end() && stock->is_object() ? &*stock : nullptr;
+}
+}  // namespace
+
+int DataManager::GetMaterialValue(int materialId) {
+    const Json* stock = MaterialStock();
+    if (!stock) return 0;
     auto held = stock->find(std::to_string(materialId));
     return held != stock->end() && held->is_number_integer() ? held->get<int>() : 0;
+}
+
+bool DataManager::HasMaterialEntry(int materialId) {
+    const Json* stock = MaterialStock();
+    return stock && stock->contains(std::to_string(materialId));
+}
+
+void DataManager::SetMaterialValue(int materialId, int amount) {
+    PlayerData().materialsPlayerData.Change([&](Json& inventory) {
+        if (!inventory.is_object()) inventory = Json::object();
+        auto& stock = inventory["materialsData"];
+        if (!stock.is_object()) stock = Json::object();
+        stock[std::to_string(materialId)] = amount;
+    });
 }
 
 bool DataManager::IsMaterialEnough(const economy::MaterialRewardData& materialReward) {
@@ -122,11 +147,12 @@ bool DataManager::IsMaterialEnough(const economy::MaterialRewardData& materialRe
     return held > 0 && held >= materialReward.quantity;
 }
 
-void DataManager::AddRewardToRewardStack(board::ItemId itemId) { GameplayData().rewardStackData.push_back(itemId); }
+void DataManager::AddRewardToRewardStack(board::ItemId itemId) {
+    GameplayData().rewardStackData.Change([&](auto& stack) { stack.push_back(itemId); });
+}
 
 void DataManager::AddRewardsToRewardStack(const std::vector<board::ItemId>& itemIds) {
-    auto& stack = GameplayData().rewardStackData;
-    stack.insert(stack.end(), itemIds.begin(), itemIds.end());
+    GameplayData().rewardStackData.Change([&](auto& stack) { stack.insert(stack.end(), itemIds.begin(), itemIds.end()); });
 }
 
 void DataManager::OnXpEarned(int amount) {

@@ -1,7 +1,8 @@
 // DataManager holds the saved game of the player: the PlayerData record (one JSON text under
 // "DunmerePlayerData") and the five currency assets. It loads the record once at start-up and writes it
 // whole whenever a subsystem calls SavePlayerData right after a change: once per frame however often the
-// frame saves, at the end of the frame (and at pause, at quit and when the manager goes).
+// frame saves, at the end of the frame (and at pause, at quit and when the manager goes). Members that did not
+// change since the last save go in as the text they had then (see PlayerData).
 //
 // Creation (a Manual manager that reports during its creation step): the currencies are initialised (coins,
 // energy, XP, level, gems), the save gate opens, the record is read (frame::SavedRecord). Stored text that
@@ -45,7 +46,7 @@ public:
     // The record of the registered manager; a fresh one is made and held when none is (also without a
     // manager, so early readers get defaults rather than a crash).
     static frame::PlayerData& PlayerData();
-    static std::optional<Json>& AreasPlayerData() { return PlayerData().areasPlayerData; }
+    static SavedPart<std::optional<Json>>& AreasPlayerData() { return PlayerData().areasPlayerData; }
     static frame::GameplayData& GameplayData() { return PlayerData().gameplayData; }
 
     // Stores the whole record through the save gate as it stands at the end of this frame; the key's listeners
@@ -61,13 +62,17 @@ public:
                   Action onPurchaseFail = {});
     economy::Currency* CurrencyById(int currencyId) const;
 
-    // The held amount of a material (0 when it was never collected), and whether a reward's amount is held.
+    // The held amount of a material (0 when it was never collected), whether a reward's amount is held, and
+    // whether the material was ever collected. The inventory's saved shape: {"materialsData": {"<id>": amount}}.
     static int GetMaterialValue(int materialId);
+    static bool HasMaterialEntry(int materialId);
+    // Keeps the amount in that shape (mending a part of it that is not an object); the caller saves.
+    static void SetMaterialValue(int materialId, int amount);
     static bool IsMaterialEnough(const economy::MaterialRewardData& materialReward);
 
-    // Append to the reward stack (in order); the caller saves.
-    void AddRewardToRewardStack(board::ItemId itemId);
-    void AddRewardsToRewardStack(const std::vector<board::ItemId>& itemIds);
+    // Append to the reward stack (in order); the caller saves. Without a manager, to the record early readers get.
+    static void AddRewardToRewardStack(board::ItemId itemId);
+    static void AddRewardsToRewardStack(const std::vector<board::ItemId>& itemIds);
 
     // Called with the total XP earned, the amount just earned included, on every XP gain. Walked in place:
     // a listener must not register or unregister during the call.
@@ -98,6 +103,7 @@ private:
     std::unique_ptr<frame::PlayerData> playerData;
     engine::InPlaceEvent<int> onXpEarned;
     std::string corruptBackupKey_;
+    size_t lastSaveBytes_ = 0;
 };
 
 }  // namespace dunmere::frame

@@ -19,11 +19,13 @@
 #include "frame/data/TutorialPlayerData.hpp"
 #include "orders/OrdersPlayerData.hpp"
 #include "platform/JsonRecord.hpp"
+#include "platform/SavedPart.hpp"
 
 namespace dunmere::frame {
 
 using platform::Json;
 using platform::OrderedMap;
+using platform::SavedPart;
 
 struct OrderRewardMultiplierData {
     float currentMultiplier = 0;
@@ -34,7 +36,7 @@ DUNMERE_RECORD(OrderRewardMultiplierData, currentMultiplier, previousMultiplier)
 
 struct GameplayData {
     std::optional<BoardPlayerData> boardPlayerData;  // none until the board makes it
-    std::vector<board::ItemId> rewardStackData;      // last entry on top
+    SavedPart<std::vector<board::ItemId>> rewardStackData;  // last entry on top
     orders::OrdersPlayerData ordersPlayerData;
     board::storage::StoragePlayerData storagePlayerData;
     orders::HeroStackOrdersPlayerData heroStackOrdersPlayerData;
@@ -49,10 +51,10 @@ struct PlayerData {
     std::string userId = "NONE";
     std::optional<OrderRewardMultiplierData> rewardMultiplierData;  // made by its owner
     GameplayData gameplayData;
-    std::optional<Json> areasPlayerData;  // the town makes it
-    Json materialsPlayerData = Json::object();
-    platform::OrderedMapKeepingUnknown<tutorial::TutorialType, TutorialPlayerData> tutorialPlayerDatas;
-    OrderedMap<int, OrderedMap<int, bool>> discoveries;
+    SavedPart<std::optional<Json>> areasPlayerData;  // the town makes it
+    SavedPart<Json> materialsPlayerData = Json::object();
+    SavedPart<platform::OrderedMapKeepingUnknown<tutorial::TutorialType, TutorialPlayerData>> tutorialPlayerDatas;
+    SavedPart<OrderedMap<int, OrderedMap<int, bool>>> discoveries;
     bool operator==(const PlayerData&) const = default;
 
     std::string ToJson() const { return platform::ToJsonText(*this); }

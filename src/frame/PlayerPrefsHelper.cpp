@@ -37,11 +37,13 @@ Caches& State() {
 
 platform::KeyValueStore& Store() { return platform::Platform::KeyValues(); }
 
-// The cache, then the store while the gate is open; no listeners.
-void Put(const std::string& key, const std::string& value) {
+// The cache, then the store while the gate is open; no listeners. The text moves into the cache: a record's
+// text is large, and copying it would cost about as much as making it.
+void Put(const std::string& key, std::string value) {
     auto& state = State();
-    state.stringPrefb[key] = value;
-    if (state.saveData && Store().SetString(key, value))
+    std::string& cached = state.stringPrefb[key];
+    cached = std::move(value);
+    if (state.saveData && Store().SetString(key, cached))
         state.matchesStore.insert(key);
     else
         state.matchesStore.erase(key);
@@ -49,13 +51,13 @@ void Put(const std::string& key, const std::string& value) {
 
 // A record saved at the end of a frame without a change since its last save (sources catching up at
 // start-up, a tap that changed nothing) is not written again.
-void PutMadeText(const std::string& key, const std::string& value) {
+void PutMadeText(const std::string& key, std::string value) {
     auto& state = State();
     if (state.saveData && state.matchesStore.count(key)) {
         auto cached = state.stringPrefb.find(key);
         if (cached != state.stringPrefb.end() && cached->second == value) return;
     }
-    Put(key, value);
+    Put(key, std::move(value));
 }
 
 void DropPending(const std::string& key) {

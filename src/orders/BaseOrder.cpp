@@ -143,7 +143,7 @@ bool BaseOrder::OrderServe() {
 }
 
 void BaseOrder::CheckEnergyChestTutorial() {
-    const auto& stack = services::Gameplay().rewardStackData;
+    const auto& stack = *services::Gameplay().rewardStackData;
     if (!services::HasEmptyCell() || stack.empty() || !(stack.back() == ENERGY_CHEST)) return;
     services::StartEnergyChestTutorial();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "frame/PlayerData.hpp"
 #include "orders/OrderServices.hpp"
@@ -45,10 +46,15 @@ void OrderManager::RemoveOrder(const BaseOrder& order) {
 
 bool OrderManager::IsItemAvailable(board::ItemId itemId, int itemCount) {
     bool any = false;
+    // Sorting the strip for each order that wants the item would cost the square of the orders.
+    const bool outermost = !std::exchange(gatheringArrangements_, true);
     // A copy: an order's listeners may change the list.
     const std::vector<OrderPtr> open = orders;
     for (const OrderPtr& order : open) any = order->IsItemAvailable(itemId, itemCount) || any;
-    ArrangeOrders(false);
+    if (outermost) {
+        gatheringArrangements_ = false;
+        ArrangeOrders(std::exchange(scrollAsked_, false));
+    }
     return any;
 }
 
@@ -87,6 +93,10 @@ void OrderManager::CheckForOrderViewEmpty() {
 }
 
 void OrderManager::ArrangeOrders(bool scrollToFirst) {
+    if (gatheringArrangements_) {
+        scrollAsked_ = scrollAsked_ || scrollToFirst;
+        return;
+    }
     if (auto* strip = gameOrderViews.Get()) strip->ArrangeOrders(scrollToFirst);
 }
 

@@ -42,8 +42,9 @@ public:
     void AddOrder(OrderPtr order);
     // Takes the order off the list and saves.
     void RemoveOrder(const BaseOrder& order);
-    // Every open order applies the board's count of the item; the strip is re-sorted once. True when any
-    // order wants the item and the board holds one.
+    // Every open order applies the board's count of the item; the strip is re-sorted once, however many
+    // orders changed their readiness (and scrolled to its start when any became ready). True when any order
+    // wants the item and the board holds one.
     bool IsItemAvailable(board::ItemId itemId, int itemCount);
     bool IsItemAvailableInOrder(board::ItemId itemId) const;
     // Any tier of the item's category is wanted.
@@ -86,6 +87,9 @@ private:
     std::vector<OrderPtr> orders;
     std::vector<CharacterId> remaningCustomers;
     int lastStripOrder_ = -1;  // unknown until first asked
+    // While every order hears a count, the arrangements its orders ask for wait for the one at the end.
+    bool gatheringArrangements_ = false;
+    bool scrollAsked_ = false;
     bool started_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "board/BaseItem.hpp"
 #include "board/input/ItemSelectionHandler.hpp"
 #include "engine/Routine.hpp"
+#include "engine/Time.hpp"
 #include "orders/OrderManager.hpp"
 
 namespace dunmere::orders {
@@ -62,10 +63,17 @@ void ServableItemHandler::RefreshMarkers(const Items& items) {
 
 void ServableItemHandler::SyncItemsWithOrders(board::ItemId itemId) {
     if (!Entry(itemId)) return;
-    StartRoutine([](ServableItemHandler* self, board::ItemId id) -> engine::Routine {
+    // Every order that wants the item asks after a change of its count: one refresh serves them all.
+    const int64_t frame = engine::Time::frameCount;
+    auto due = std::find_if(markersDue_.begin(), markersDue_.end(), [&](const auto& d) { return d.first == itemId; });
+    if (due != markersDue_.end() && due->second == frame) return;
+    if (due == markersDue_.end()) due = markersDue_.insert(markersDue_.end(), {itemId, frame});
+    due->second = frame;
+    StartRoutine([](ServableItemHandler* self, board::ItemId id, int64_t asked) -> engine::Routine {
         co_await engine::NextFrame{};
+        std::erase_if(self->markersDue_, [&](const auto& d) { return d.first == id && d.second == asked; });
         if (const Items* items = self->Entry(id)) RefreshMarkers(*items);
-    }(this, itemId));
+    }(this, itemId, frame));
 }
 
 void ServableItemHandler::SyncOrderItems(const std::vector<board::ItemId>& itemIds) {

@@ -4,6 +4,7 @@
 // scene content of the board screen and is built before the board loads its items.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -25,7 +26,8 @@ public:
     void RemoveFromServableItemList(board::BaseItem& baseItem);
     // Registered copies of the id; 0 for an id never registered.
     int GetItemQuantityById(board::ItemId itemId) const;
-    // One frame later, every item of the id refreshes its cell's order marker.
+    // One frame later, every item of the id refreshes its cell's order marker (once, however often the id
+    // was asked for in this frame).
     void SyncItemsWithOrders(board::ItemId itemId);
     // At once, every registered item of every listed id refreshes its marker.
     void SyncOrderItems(const std::vector<board::ItemId>& itemIds);
@@ -45,6 +47,9 @@ private:
 
     // Made on the first registration of an id and never removed; items that died unlisted are skipped.
     std::vector<std::pair<board::ItemId, Items>> servableItems;
+    // Ids whose markers refresh in the frame after the one given (a refresh stopped with the handler's
+    // routines leaves a past frame behind, which a later ask replaces).
+    std::vector<std::pair<board::ItemId, int64_t>> markersDue_;
 };
 
 }  // namespace dunmere::orders

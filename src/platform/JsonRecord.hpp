@@ -241,6 +241,13 @@ std::optional<K> KeyFromText(const std::string& text) {
     }
 }
 
+// A member that keeps its saved text between saves (SavedPart): read and written as the value it holds.
+template <typename T>
+concept KeepsSavedText = requires(const T& part) {
+    typename T::SavedValue;
+    part.Get();
+};
+
 template <typename T>
 void Write(Json& out, const T& value);
 // With a report the read is tolerant (see the file's head); without one, the first bad value throws.
@@ -278,7 +285,9 @@ bool ReadPart(const Json& in, std::string_view segment, JsonReadReport* report, 
 
 template <typename T>
 void Write(Json& out, const T& value) {
-    if constexpr (std::is_same_v<T, Json>) {
+    if constexpr (KeepsSavedText<T>) {
+        Write(out, value.Get());
+    } else if constexpr (std::is_same_v<T, Json>) {
         out = value;
     } else if constexpr (Record<T>) {
         DunmereRecordWrite(out, value);
@@ -359,7 +368,11 @@ void ReadInteger(const Json& in, T& value) {
 
 template <typename T>
 void Read(const Json& in, T& value, JsonReadReport* report) {
-    if constexpr (std::is_same_v<T, Json>) {
+    if constexpr (KeepsSavedText<T>) {
+        typename T::SavedValue read = value.Get();
+        Read(in, read, report);
+        value.Set(std::move(read));
+    } else if constexpr (std::is_same_v<T, Json>) {
         value = in;
     } else if constexpr (kIs<T, std::optional>) {
         if (in.is_null()) {

@@ -68,7 +68,7 @@ void AreaManager::Start() {
 }
 
 void AreaManager::LoadData() {
-    std::optional<platform::Json>& saved = frame::DataManager::AreasPlayerData();
+    const std::optional<platform::Json>& saved = *frame::DataManager::AreasPlayerData();
     if (saved) {
         platform::JsonReadReport report;
         std::string error;
@@ -183,7 +183,7 @@ void AreaManager::CheckForNewAreaUnlock() {
 }
 
 void AreaManager::SaveData() {
-    frame::DataManager::AreasPlayerData() = platform::ToJson(playerData);
+    frame::DataManager::AreasPlayerData().Set(platform::ToJson(playerData));
     if (auto* data = frame::DataManager::Instance()) data->SavePlayerData();
 }
 

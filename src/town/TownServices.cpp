@@ -43,29 +43,12 @@ std::string BuildingHeroSprite(int heroId) {
     return heroes ? heroes->GetHeroSprite(heroId) : std::string();
 }
 
-namespace {
-platform::Json& MaterialStock() {
-    // The inventory's saved shape: {"materialsData": {"<id>": amount}}.
-    auto& inventory = frame::DataManager::PlayerData().materialsPlayerData;
-    if (!inventory.is_object()) inventory = platform::Json::object();
-    auto& stock = inventory["materialsData"];
-    if (!stock.is_object()) stock = platform::Json::object();
-    return stock;
-}
-}  // namespace
-
 void UseMaterial(int materialId, int quantity) {
-    MaterialStock()[std::to_string(materialId)] =
-        std::max(frame::DataManager::GetMaterialValue(materialId) - quantity, 0);
+    frame::DataManager::SetMaterialValue(materialId, std::max(frame::DataManager::GetMaterialValue(materialId) - quantity, 0));
     if (auto* data = frame::DataManager::Instance()) data->SavePlayerData();
 }
 
-bool HasMaterialEntry(int materialId) {
-    const auto& inventory = frame::DataManager::PlayerData().materialsPlayerData;
-    if (!inventory.is_object()) return false;
-    auto stock = inventory.find("materialsData");
-    return stock != inventory.end() && stock->is_object() && stock->contains(std::to_string(materialId));
-}
+bool HasMaterialEntry(int materialId) { return frame::DataManager::HasMaterialEntry(materialId); }
 
 bool IsHeroUnlocked(int heroId) {
     const auto* heroes = discovery::DiscoveryHeroManager::Instance();

@@ -23,7 +23,7 @@ const std::string NOT_JSON = "{broken";
 
 TEST(BoardSave, FirstStartTakesTheStartLayoutAndTheDefaultRewardStack) {
     BoardWorld game;
-    frame::DataManager::GameplayData().rewardStackData = {{7, 7}};
+    frame::DataManager::GameplayData().rewardStackData.Set({{7, 7}});
     game.SetStartLayout({PLAIN, "", SOURCE}, {{16, 1}, {16, 2}});
     game.LoadBoard();
 

@@ -92,7 +92,7 @@ TEST(BoardQueries, PlainSearchTakesCellsOrderAndMergesAddTheirExtraItem) {
     // With the board full the extra item goes to the reward stack.
     for (Cell* cell : game.board().GetEmptyCells()) game.Place({16, 1}, cell->cellId.row, cell->cellId.column);
     game.board().OnItemMerge(*wrench->baseItemDataSO(), game.At(1, 1));
-    EXPECT_EQ(frame::DataManager::GameplayData().rewardStackData.back(), (ItemId{16, 1}));
+    EXPECT_EQ(frame::DataManager::GameplayData().rewardStackData->back(), (ItemId{16, 1}));
 }
 
 TEST(BoardQueries, BoxesOpenWhenTheirCellIsNoLongerLocked) {

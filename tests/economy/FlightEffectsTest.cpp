@@ -24,6 +24,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "frame/DataManager.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "economy/EconomyGame.hpp"
 #include "support/GameHarness.hpp"
@@ -98,7 +99,7 @@ TEST(FlightEffects, AnItemFlyingIntoTheHiddenStackPopsTheButtonInFirstAndShakesI
     Game game;
     auto* stack = board::ui::RewardStackView::Current();
     ASSERT_NE(stack, nullptr);
-    board::ui::RewardStackView::RewardStack().clear();
+    frame::DataManager::GameplayData().rewardStackData.Set({});
     stack->Init();
     game.harness.Step(30);
     ASSERT_FALSE(stack->IsShown());

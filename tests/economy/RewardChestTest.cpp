@@ -50,7 +50,7 @@ TEST_P(RewardChestContents, EveryRollKeepsTheChestsRules) {
     const ChestCase& c = GetParam();
     support::EconomyTestWorld w;
     // The player has made the first tool, not the first purse.
-    frame::DataManager::PlayerData().discoveries[19][1] = true;
+    frame::DataManager::PlayerData().discoveries.Change([](auto& discoveries) { discoveries[19][1] = true; });
     w.AddManager<town::discovery::DiscoveryManager>("DiscoveryManager", frame::LoadingType::Auto);
     const ChestCatalogue catalogue = Catalogue(c.chest);
     const ChestDataPtr chest = catalogue.Find({110, 1});

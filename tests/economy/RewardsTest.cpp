@@ -50,15 +50,15 @@ TEST(Rewards, EachKindIsRestoredGivenAndSurvivesARestart) {
          RewardType::Item, 3,
          [](auto& w) {
              EXPECT_EQ(StackCount(w.Saved(), {17, 3}), 3);
-             EXPECT_EQ(frame::DataManager::GameplayData().rewardStackData.size(), 3u);
+             EXPECT_EQ(frame::DataManager::GameplayData().rewardStackData->size(), 3u);
          }},
         {"a negative count gives no item", R"({"rewardType":2,"rewardId":17,"tier":3,"quantity":-2})",
-         RewardType::Item, -2, [](auto&) { EXPECT_TRUE(frame::DataManager::GameplayData().rewardStackData.empty()); }},
+         RewardType::Item, -2, [](auto&) { EXPECT_TRUE(frame::DataManager::GameplayData().rewardStackData->empty()); }},
         // Tier 0 and type 3: a material, whatever its tier says.
         {"a material", R"({"rewardType":3,"rewardId":201,"tier":0,"quantity":5})", RewardType::Material, 5,
          [](auto& w) {
              EXPECT_EQ(SavedMaterial(w.Saved(), 201), 5);
-             EXPECT_EQ(frame::DataManager::PlayerData().materialsPlayerData["materialsData"]["201"], 5);
+             EXPECT_EQ(frame::DataManager::GetMaterialValue(201), 5);
          }},
         {"a chest no catalogue entry names gives nothing", R"({"rewardType":4,"rewardId":999,"tier":2,"quantity":1})",
          RewardType::CurrencyChest, 1,

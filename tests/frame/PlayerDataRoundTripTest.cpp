@@ -40,11 +40,11 @@ TEST_F(PlayerDataSave, FirstStartHasTheFreshDefaults) {
     EXPECT_EQ(p.userName, "Zadar");
     EXPECT_EQ(p.userId, "NONE");
     EXPECT_FALSE(p.rewardMultiplierData);
-    EXPECT_FALSE(p.areasPlayerData);
+    EXPECT_FALSE(*p.areasPlayerData);
     EXPECT_FALSE(p.gameplayData.boardPlayerData);
-    EXPECT_TRUE(p.gameplayData.rewardStackData.empty());
-    EXPECT_TRUE(p.tutorialPlayerDatas.empty());
-    EXPECT_TRUE(p.discoveries.empty());
+    EXPECT_TRUE(p.gameplayData.rewardStackData->empty());
+    EXPECT_TRUE(p.tutorialPlayerDatas->empty());
+    EXPECT_TRUE(p.discoveries->empty());
     EXPECT_TRUE(frame::PlayerPrefsHelper::SaveData());
 }
 
@@ -63,11 +63,15 @@ TEST_F(PlayerDataSave, SavedRecordComesBackEqualAfterARestart) {
         dm.AddRewardToRewardStack({18, 1});
         dm.AddRewardsToRewardStack({{19, 2}, {21, 3}});
         // Inserted out of number order: the saved map keeps this order.
-        p.tutorialPlayerDatas[TutorialType::SourceMerge] = {TutorialType::SourceMerge, frame::TutorialState::Complete, 0, 1};
-        p.tutorialPlayerDatas[TutorialType::FirstOrderServe] = {TutorialType::FirstOrderServe, frame::TutorialState::Running, 2, 0};
-        p.discoveries[22][2] = true;
-        p.discoveries[18][1] = false;
-        p.areasPlayerData = platform::Json{{"areas", {{{"id", 1}, {"steps", 4}}}}};
+        p.tutorialPlayerDatas.Change([](auto& tutorials) {
+            tutorials[TutorialType::SourceMerge] = {TutorialType::SourceMerge, frame::TutorialState::Complete, 0, 1};
+            tutorials[TutorialType::FirstOrderServe] = {TutorialType::FirstOrderServe, frame::TutorialState::Running, 2, 0};
+        });
+        p.discoveries.Change([](auto& discoveries) {
+            discoveries[22][2] = true;
+            discoveries[18][1] = false;
+        });
+        p.areasPlayerData.Set(platform::Json{{"areas", {{{"id", 1}, {"steps", 4}}}}});
         dm.SavePlayerData();
         saved.emplace(p);
     }
@@ -81,8 +85,8 @@ TEST_F(PlayerDataSave, SavedRecordComesBackEqualAfterARestart) {
     support::FrameTestWorld w(store);
     Launch(w);
     EXPECT_EQ(DataManager::PlayerData(), *saved);
-    ASSERT_EQ(DataManager::GameplayData().rewardStackData.size(), 3u);
-    EXPECT_EQ(DataManager::GameplayData().rewardStackData[2], (board::ItemId{21, 3}));
+    ASSERT_EQ(DataManager::GameplayData().rewardStackData->size(), 3u);
+    EXPECT_EQ(DataManager::GameplayData().rewardStackData->at(2), (board::ItemId{21, 3}));
 }
 
 TEST_F(PlayerDataSave, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
@@ -92,8 +96,8 @@ TEST_F(PlayerDataSave, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
     const PlayerData& p = DataManager::PlayerData();
     EXPECT_EQ(p.userName, "Zadar");
     EXPECT_EQ(p.userId, "u-7");
-    ASSERT_EQ(p.gameplayData.rewardStackData.size(), 1u);
-    EXPECT_EQ(p.gameplayData.rewardStackData[0].tier, 5);
+    ASSERT_EQ(p.gameplayData.rewardStackData->size(), 1u);
+    EXPECT_EQ(p.gameplayData.rewardStackData->at(0).tier, 5);
     EXPECT_EQ(p.gameplayData.ordersPlayerData, orders::OrdersPlayerData{});
 }
 
@@ -145,14 +149,14 @@ TEST_F(PlayerDataSave, AMemberOfTheWrongTypeKeepsItsDefaultAndTheRestIsKept) {
     EXPECT_EQ(dm.CorruptBackupKey(), "DunmerePlayerData_Corrupt_1");
     EXPECT_EQ(p.userName, "Zadar");
     EXPECT_EQ(p.userId, "u-7");
-    ASSERT_EQ(p.gameplayData.rewardStackData.size(), 1u);
+    ASSERT_EQ(p.gameplayData.rewardStackData->size(), 1u);
     ASSERT_TRUE(p.gameplayData.boardPlayerData);
     EXPECT_EQ(p.gameplayData.boardPlayerData->gridData.at(0).cellId, board::CellId(1, 2));
     EXPECT_EQ(p.gameplayData.poolOrdersPlayerData.size(), 1u);
-    const frame::TutorialPlayerData& merge = p.tutorialPlayerDatas.at(TutorialType::SourceMerge);
+    const frame::TutorialPlayerData& merge = p.tutorialPlayerDatas->at(TutorialType::SourceMerge);
     EXPECT_EQ(merge.state, frame::TutorialState::None);
     EXPECT_EQ(merge.lastRunningStep, 2);
-    EXPECT_TRUE(p.discoveries.at(22).at(2));
+    EXPECT_TRUE(p.discoveries->at(22).at(2));
     for (const char* member : {"userName", "gameplayData.poolOrdersPlayerData.one", "tutorialPlayerDatas.SourceMerge.state"})
         EXPECT_TRUE(log.Has(member)) << member << " is not named in the log:\n" << log.Text();
 
@@ -217,7 +221,7 @@ TEST_F(PlayerDataSave, MaterialQueriesAndRewardStackAppends) {
     DataManager& dm = Launch(w);
     EXPECT_EQ(DataManager::GetMaterialValue(203), 0);
     EXPECT_FALSE(DataManager::IsMaterialEnough({203, 1}));
-    DataManager::PlayerData().materialsPlayerData = platform::Json{{"materialsData", {{"203", 4}}}};
+    DataManager::SetMaterialValue(203, 4);
     EXPECT_EQ(DataManager::GetMaterialValue(203), 4);
     EXPECT_TRUE(DataManager::IsMaterialEnough({203, 4}));
     EXPECT_FALSE(DataManager::IsMaterialEnough({203, 5}));

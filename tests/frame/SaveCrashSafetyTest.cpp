@@ -73,7 +73,7 @@ public:
         w.StepSeconds(7);
         auto& p = DataManager::PlayerData();
         p.userName = "round-" + std::to_string(i);
-        p.discoveries[i % 40][i % 9] = true;
+        p.discoveries.Change([&](auto& discoveries) { discoveries[i % 40][i % 9] = true; });
         DataManager::Instance()->SavePlayerData();
     }
     support::FrameTestWorld w;

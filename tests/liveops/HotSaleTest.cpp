@@ -189,15 +189,15 @@ TEST(HotSale, ADealBoughtInTheShopIsPaidGivenOnceAndShownSoldOut) {
     auto* currency = price->currencyId == HotSaleData::COIN_ID ? static_cast<economy::Currency*>(frame::DataManager::Coin())
                                                                : frame::DataManager::Gems();
     const int before = currency->Value();
-    const size_t stack = frame::DataManager::GameplayData().rewardStackData.size();
+    const size_t stack = frame::DataManager::GameplayData().rewardStackData->size();
 
     // The price button's own press (what its click calls).
     slot->purchaseButton->Press();
     ASSERT_TRUE(game.StepUntil([&] { return sale->PlayerData().dealPlayerDatas[0].remainStock == 0; }));
     game.Step(5);
     EXPECT_EQ(currency->Value(), before - price->quantity);
-    ASSERT_EQ(frame::DataManager::GameplayData().rewardStackData.size(), stack + 1);
-    EXPECT_EQ(frame::DataManager::GameplayData().rewardStackData.back(), item);
+    ASSERT_EQ(frame::DataManager::GameplayData().rewardStackData->size(), stack + 1);
+    EXPECT_EQ(frame::DataManager::GameplayData().rewardStackData->back(), item);
     EXPECT_TRUE(slot->outOfStockGO->activeSelf());
     EXPECT_FALSE(slot->purchaseButton->gameObject().activeSelf());
 

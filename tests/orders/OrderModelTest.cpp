@@ -102,6 +102,31 @@ TEST(OrderStrip, CardsAreSortedByStateHighestFirstKeepingTheOrderOfEqualOnes) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(sorted[size_t(i)]->gameObject().GetSiblingIndex(), i);
 }
 
+// A count that several open orders want reaches them all through the manager, and the strip ends sorted
+// with each order the count made ready ahead of the others, every card at its place among its siblings.
+TEST(OrderStrip, ACountSeveralOrdersWantLeavesTheStripSortedWithTheReadyOnesFirst) {
+    OrdersWorld w;
+    engine::GameObject* strip = engine::ui::CreateUIObject(&w.manager->gameObject(), "Strip");
+    auto& views = strip->AddComponent<ui::GameOrderViews>();
+    w.manager->gameOrderViews = &views;
+    const std::vector<std::vector<board::ItemId>> wanted = {{BREAD}, {FISH}, {BREAD, FISH}, {FISH}, {FISH, FISH, FISH}};
+    std::vector<ui::BaseOrderView*> cards;
+    for (const auto& items : wanted) {
+        OrderPtr order = Make(items);
+        auto* card = &engine::ui::CreateUIObject(strip, "Card")->AddComponent<ui::BaseOrderView>();
+        card->Init(order);
+        views.AddOrderView(*card);
+        w.manager->AddOrder(order);
+        cards.push_back(card);
+    }
+    w.manager->IsItemAvailable(FISH, 2);
+    std::vector<ui::BaseOrderView*> sorted;
+    for (const auto& v : views.OrderViews()) sorted.push_back(v.Get());
+    // Ready (FISH alone, twice), then partly ready (BREAD and FISH, three FISH), then the untouched BREAD.
+    EXPECT_EQ(sorted, (std::vector<ui::BaseOrderView*>{cards[1], cards[3], cards[2], cards[4], cards[0]}));
+    for (size_t i = 0; i < sorted.size(); ++i) EXPECT_EQ(sorted[i]->gameObject().GetSiblingIndex(), int(i));
+}
+
 // On the board screen: a live event's icon joins the holder beside the strip as it was placed, and the
 // tutorial's snap centres a card and then goes on.
 TEST(OrderStrip, EventIconsJoinTheHolderAndASnapCentresTheCardThenGoesOn) {

@@ -11,6 +11,7 @@
 
 #include "frame/PlayerData.hpp"
 #include "platform/JsonRecord.hpp"
+#include "platform/SavedPart.hpp"
 
 using namespace dunmere::platform;
 
@@ -52,6 +53,23 @@ struct Everything {
 };
 DUNMERE_RECORD(Everything, small, large, unsignedLarge, flag, currency, ratio, nan, exact, whole, text, when,
                span, none, some, nested, byCurrency, discoveries, keeping, leaves, empty, tree)
+
+// The same members, plain and kept between saves: both must read and write one stored form.
+struct PlainMembers {
+    std::vector<int> stack{1, 2};
+    std::optional<Json> town;
+    OrderedMap<int, OrderedMap<int, bool>> found;
+    bool operator==(const PlainMembers&) const = default;
+};
+DUNMERE_RECORD(PlainMembers, stack, town, found)
+
+struct KeptMembers {
+    SavedPart<std::vector<int>> stack = std::vector<int>{1, 2};
+    SavedPart<std::optional<Json>> town;
+    SavedPart<OrderedMap<int, OrderedMap<int, bool>>> found;
+    bool operator==(const KeptMembers&) const = default;
+};
+DUNMERE_RECORD(KeptMembers, stack, town, found)
 
 }  // namespace dunmere::textsample
 
@@ -107,7 +125,7 @@ TEST(JsonText, CellRecordsKeptBetweenSavesFollowEveryChange) {
     board.gridData.push_back(CellData{});
     board.gridData.back().unreadRecord = Json{{"cellId", {{"row", "3"}}}};
     player.gameplayData.boardPlayerData = board;
-    player.gameplayData.rewardStackData = {{16, 2}, {-3, 2147483647}};
+    player.gameplayData.rewardStackData.Set({{16, 2}, {-3, 2147483647}});
     auto tree = [](const dunmere::frame::PlayerData& p) {
         return ToJson(p).dump(-1, ' ', false, Json::error_handler_t::replace);
     };
@@ -123,6 +141,76 @@ TEST(JsonText, CellRecordsKeptBetweenSavesFollowEveryChange) {
     EXPECT_EQ(copy.ToJson(), tree(copy));
     EXPECT_EQ(player.ToJson(), tree(player));
     EXPECT_NE(copy, player);
+}
+
+// A member kept between saves writes and reads exactly the text the plain member did, both ways, so old
+// saves load and new ones read in older builds as they were.
+TEST(JsonText, KeptMembersHaveThePlainMembersStoredForm) {
+    using dunmere::textsample::KeptMembers;
+    using dunmere::textsample::PlainMembers;
+    const std::string texts[] = {
+        "{}",
+        R"({"stack":[],"town":null,"found":{}})",
+        R"({"stack":[3,4,5],"town":{"areas":[{"id":1}],"currentArea":2},"found":{"22":{"2":true,"1":false},"3":{"1":true}}})",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const auto plain = FromJsonText<PlainMembers>(text);
+        const auto kept = FromJsonText<KeptMembers>(text);
+        ASSERT_TRUE(plain && kept);
+        EXPECT_EQ(ToJsonText(*kept), ToJsonText(*plain));
+        EXPECT_EQ(ToJson(*kept), ToJson(*plain));
+        EXPECT_EQ(FromJsonText<PlainMembers>(ToJsonText(*kept)), plain);
+        EXPECT_EQ(FromJsonText<KeptMembers>(ToJsonText(*plain)), kept);
+    }
+}
+
+// A record saved again after each kind of change writes what it holds, never the text kept from before: a
+// change, a change that saves half-way, a new value, a copy changed apart from its source, a record moved
+// from, a record read back over it.
+TEST(JsonText, MembersKeptBetweenSavesFollowEveryChange) {
+    using dunmere::frame::PlayerData;
+    auto tree = [](const PlayerData& p) { return ToJson(p).dump(-1, ' ', false, Json::error_handler_t::replace); };
+    PlayerData player;
+    const struct {
+        const char* name;
+        std::function<void(PlayerData&)> change;
+    } steps[] = {
+        {"a discovery", [](PlayerData& p) { p.discoveries.Change([](auto& d) { d[22][2] = true; }); }},
+        {"a claim", [](PlayerData& p) { p.discoveries.Change([](auto& d) { d[22][2] = false; }); }},
+        {"a town", [](PlayerData& p) { p.areasPlayerData.Set(Json{{"currentArea", 2}}); }},
+        {"no town", [](PlayerData& p) { p.areasPlayerData.Set(std::nullopt); }},
+        {"a saving change", [](PlayerData& p) {
+             p.gameplayData.rewardStackData.Change([&](auto& stack) {
+                 stack.push_back({16, 2});
+                 (void)p.ToJson();
+                 stack.push_back({17, 3});
+             });
+         }},
+        {"materials", [](PlayerData& p) { p.materialsPlayerData.Change([](Json& m) { m["materialsData"]["203"] = 4; }); }},
+        {"a tutorial", [](PlayerData& p) {
+             p.tutorialPlayerDatas.Change([](auto& t) { t[dunmere::tutorial::TutorialType::SourceMerge] = {}; });
+         }},
+        {"a copy changed", [](PlayerData& p) {
+             PlayerData copy = p;
+             copy.gameplayData.rewardStackData.Change([](auto& stack) { stack.clear(); });
+             EXPECT_EQ(copy.ToJson(), ToJson(copy).dump());
+         }},
+        {"moved from", [](PlayerData& p) {
+             PlayerData taken = std::move(p);
+             EXPECT_EQ(taken.ToJson(), ToJson(taken).dump());
+         }},
+        {"read back", [](PlayerData& p) {
+             p = PlayerData::FromJson(R"({"discoveries":{"7":{"1":true}},"gameplayData":{"rewardStackData":[{"categoryId":5,"tier":1}]}})")
+                     .value();
+         }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        (void)player.ToJson();  // the save before: every member keeps its text
+        step.change(player);
+        EXPECT_EQ(player.ToJson(), tree(player));
+    }
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST_P(ASavedBuildingRecord, IsBroughtInsideItsContentAndTheBuildingStaysPayable
     EXPECT_EQ(game.Areas().playerData.runningTask.at(1), c.runningLoaded);
     EXPECT_TRUE(errors.Has("town record: building " + std::to_string(c.building) + " of area 1")) << errors.Text();
     // Saved as corrected, so the town goes on from there after a restart.
-    const platform::Json& saved = (*frame::DataManager::AreasPlayerData())["areaDatas"]["1"]["buildingDatas"][std::to_string(c.building)];
+    const platform::Json& saved =
+        frame::DataManager::AreasPlayerData()->value().at("areaDatas").at("1").at("buildingDatas").at(std::to_string(c.building));
     EXPECT_EQ(saved.value("level", -99), c.levelLoaded);
     EXPECT_EQ(saved.value("stepIndex", -99), c.stepLoaded);
     if (c.levelPaid < 0) return;
@@ -120,7 +121,7 @@ TEST(UpgradePopupContent, ABuildingWithoutAStepToPayOpensNoPopupOverAnotherBuild
 TEST(ATownRecordThatDoesNotRead, IsKeptAsideBeforeTheTownSavesOverIt) {
     support::TempDir data;
     ASSERT_TRUE(TownGame::PlayBefore(data.Path(), [](TownGame&) {
-        (*frame::DataManager::AreasPlayerData())["runningTask"] = "broken";
+        frame::DataManager::AreasPlayerData().Change([](auto& town) { (*town)["runningTask"] = "broken"; });
         frame::DataManager::Instance()->SavePlayerData();
     }));
     support::ErrorLines errors;

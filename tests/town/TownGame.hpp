@@ -152,8 +152,7 @@ public:
     }
 
     static void SetMaterial(int materialId, int amount) {
-        auto& inventory = frame::DataManager::PlayerData().materialsPlayerData;
-        inventory["materialsData"][std::to_string(materialId)] = amount;
+        frame::DataManager::SetMaterialValue(materialId, amount);
         frame::DataManager::Instance()->SavePlayerData();
     }
 

@@ -60,11 +60,11 @@ void MaterialBalanceManager::OnManagerAwake() {
 }
 
 MaterialsPlayerData MaterialBalanceManager::Inventory() {
-    return MaterialsPlayerData::FromJson(frame::DataManager::PlayerData().materialsPlayerData);
+    return MaterialsPlayerData::FromJson(*frame::DataManager::PlayerData().materialsPlayerData);
 }
 
 void MaterialBalanceManager::SaveData(const MaterialsPlayerData& inventory) {
-    frame::DataManager::PlayerData().materialsPlayerData = inventory.ToJson();
+    frame::DataManager::PlayerData().materialsPlayerData.Set(inventory.ToJson());
     board::services::SavePlayerData();
 }
 
@@ -95,7 +95,7 @@ void MaterialBalanceManager::OnMaterialCreated(const economy::MaterialRewardData
     const std::optional<int32_t> remaining = inventory.remainStackTarget.Find(reward.materialId);
     if (!remaining) return;
     inventory.remainStackTarget.Set(reward.materialId, std::max(*remaining - reward.quantity, 0));
-    frame::DataManager::PlayerData().materialsPlayerData = inventory.ToJson();
+    frame::DataManager::PlayerData().materialsPlayerData.Set(inventory.ToJson());
 }
 
 MaterialAmounts MaterialBalanceManager::FillMaterialsValue() const {

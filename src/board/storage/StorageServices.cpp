@@ -61,12 +61,7 @@ economy::MaterialRewardData MaterialRewardOf(const BaseItem& item) {
 
 void AddMaterial(const economy::MaterialRewardData& reward) { reward.GiveReward(); }
 
-bool HasMaterialEntry(int materialId) {
-    const auto& inventory = frame::DataManager::PlayerData().materialsPlayerData;
-    if (!inventory.is_object()) return false;
-    const auto stock = inventory.find("materialsData");
-    return stock != inventory.end() && stock->is_object() && stock->contains(std::to_string(materialId));
-}
+bool HasMaterialEntry(int materialId) { return frame::DataManager::HasMaterialEntry(materialId); }
 
 int MaterialAmount(int materialId) { return frame::DataManager::GetMaterialValue(materialId); }
 

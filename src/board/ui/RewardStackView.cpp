@@ -24,9 +24,7 @@ namespace dunmere::board::ui {
 using engine::motion::Ease;
 using engine::motion::Tween;
 
-std::vector<ItemId>& RewardStackView::RewardStack() {
-    return board::services::Gameplay().rewardStackData;
-}
+const std::vector<ItemId>& RewardStackView::RewardStack() { return *board::services::Gameplay().rewardStackData; }
 
 RewardStackView* RewardStackView::Current() {
     auto* registry = GameplayUIManager::Instance();
@@ -134,22 +132,22 @@ bool RewardStackView::IsItemAvailableInRewardStack(ItemId itemId) {
 bool RewardStackView::DropUnknownEntries() {
     const auto* catalogue = ItemDataSOHandler::Instance();
     if (!catalogue) return false;
-    auto& stack = RewardStack();
-    bool dropped = false;
-    while (!stack.empty() && !catalogue->GetBaseItemDataSO(stack.back())) {
-        spdlog::error("reward stack: the entry {}_{} names no item of the catalogue; it is dropped", stack.back().categoryId,
-                      stack.back().tier);
-        stack.pop_back();
-        dropped = true;
-    }
-    if (!dropped) return false;
+    const auto& stack = RewardStack();
+    if (stack.empty() || catalogue->GetBaseItemDataSO(stack.back())) return false;
+    board::services::Gameplay().rewardStackData.Change([&](auto& entries) {
+        while (!entries.empty() && !catalogue->GetBaseItemDataSO(entries.back())) {
+            spdlog::error("reward stack: the entry {}_{} names no item of the catalogue; it is dropped",
+                          entries.back().categoryId, entries.back().tier);
+            entries.pop_back();
+        }
+    });
     board::services::SavePlayerData();
     RemoveRewardInView();
     return true;
 }
 
 void RewardStackView::OnRewardStackClick() {
-    auto& stack = RewardStack();
+    const auto& stack = RewardStack();
     // The tutorial and the autoplay bot may press the button while it is hidden.
     if (stack.empty()) return;
     auto* board = BoardManager::Instance();
@@ -164,7 +162,7 @@ void RewardStackView::OnRewardStackClick() {
     BaseItem* item = factory->GenerateItemAtSpecificPosition(top, from);
     if (!item) return;
     cell->SetItemData(*item);
-    stack.pop_back();
+    board::services::Gameplay().rewardStackData.Change([](auto& entries) { entries.pop_back(); });
     if (auto* animations = animation::ItemAnimationHandler::Instance())
         animations->OnItemSpawnFromRewardStack(*item);
     else

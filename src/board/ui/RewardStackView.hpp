@@ -29,8 +29,8 @@ public:
     engine::Ref<engine::ui::Button> RewardStackButton;
     engine::Ref<engine::motion::Animator> animator;
 
-    // The saved stack; its top is the last entry.
-    static std::vector<ItemId>& RewardStack();
+    // The saved stack; its top is the last entry. It changes through the record's rewardStackData.
+    static const std::vector<ItemId>& RewardStack();
 
     // The button as the saved stack stands: hidden when empty, else the top item and the count.
     void Init();

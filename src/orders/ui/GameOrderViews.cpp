@@ -14,21 +14,31 @@ namespace dunmere::orders::ui {
 namespace {
 constexpr float SCROLL_TO_FIRST_SECONDS = 0.5f;
 
-int StateOf(const engine::Ref<BaseOrderView>& view) {
-    const BaseOrderView* card = view.Get();
-    return card && card->Order() ? int(card->Order()->OrderState()) : -1;
-}
+// What the strip is sorted by, read once per card rather than at every comparison.
+struct Placed {
+    BaseOrderView* card;
+    int state;
+    int stripOrder;
+};
 
-int StripOrderOf(const engine::Ref<BaseOrderView>& view) {
-    const BaseOrderView* card = view.Get();
-    return card && card->Order() ? card->Order()->stripOrder : 0;
+Placed PlacedOf(BaseOrderView* card) {
+    const auto& order = card->Order();
+    return {card, order ? int(order->OrderState()) : -1, order ? order->stripOrder : 0};
 }
 
 // Higher states first; within a state the order shown first, so a restart, which shows the saved orders
 // generator by generator, puts the cards back where they stood.
-bool StandsBefore(const engine::Ref<BaseOrderView>& a, const engine::Ref<BaseOrderView>& b) {
-    if (StateOf(a) != StateOf(b)) return StateOf(a) > StateOf(b);
-    return StripOrderOf(a) < StripOrderOf(b);
+bool StandsBefore(const Placed& a, const Placed& b) {
+    if (a.state != b.state) return a.state > b.state;
+    return a.stripOrder < b.stripOrder;
+}
+
+// The card at `index` among its siblings, without searching them.
+bool IsAtSiblingIndex(const engine::GameObject& card, size_t index) {
+    const engine::GameObject* parent = card.parent();
+    if (!parent) return card.GetSiblingIndex() == int(index);
+    const auto& siblings = parent->children();
+    return index < siblings.size() && siblings[index].get() == &card;
 }
 }  // namespace
 
@@ -48,13 +58,18 @@ void GameOrderViews::RemoveOrderView(BaseOrderView& view) {
 }
 
 void GameOrderViews::ArrangeOrders(bool isScrollToFirst) {
-    std::erase_if(orderViews, [](const auto& v) { return !v.Get(); });
+    std::vector<Placed> placed;
+    placed.reserve(orderViews.size());
+    for (const auto& view : orderViews)
+        if (auto* card = view.Get()) placed.push_back(PlacedOf(card));
     // Stable: cards of equal state and rank keep their order.
-    std::stable_sort(orderViews.begin(), orderViews.end(), StandsBefore);
+    std::stable_sort(placed.begin(), placed.end(), StandsBefore);
+    orderViews.assign(placed.size(), {});
     bool moved = false;
-    for (size_t i = 0; i < orderViews.size(); ++i) {
-        engine::GameObject& card = orderViews[i].Get()->gameObject();
-        if (card.GetSiblingIndex() == int(i)) continue;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        orderViews[i] = placed[i].card;
+        engine::GameObject& card = placed[i].card->gameObject();
+        if (IsAtSiblingIndex(card, i)) continue;
         card.SetSiblingIndex(int(i));
         moved = true;
     }

@@ -29,8 +29,12 @@ DiscoveryConfig DiscoveryConfig::Parse(const std::string& text, const std::strin
     return Read(data::ContentReader::Parse(text, file, "the collection starts empty and pays nothing"));
 }
 
-platform::OrderedMap<int, platform::OrderedMap<int, bool>>& DiscoveryManager::Discoveries() {
-    return frame::DataManager::PlayerData().discoveries;
+const platform::OrderedMap<int, platform::OrderedMap<int, bool>>& DiscoveryManager::Discoveries() {
+    return *frame::DataManager::PlayerData().discoveries;
+}
+
+void DiscoveryManager::SetClaimed(int categoryId, int tier, bool claimed) {
+    frame::DataManager::PlayerData().discoveries.Change([&](auto& discoveries) { discoveries[categoryId][tier] = claimed; });
 }
 
 economy::CurrencyRewardData DiscoveryManager::DiscoverItemReward() {
@@ -83,7 +87,7 @@ bool DiscoveryManager::TryToGetLastDiscoveredItemTier(int categoryId, int& tier)
 
 void DiscoveryManager::AddToDiscovery(board::ItemId id) {
     if (IsItemDiscovered(id)) return;
-    Discoveries()[id.categoryId][id.tier] = false;
+    SetClaimed(id.categoryId, id.tier, false);
     const auto& excluded = config_.nonDiscoveryItem;
     if (std::find(excluded.begin(), excluded.end(), id.categoryId) != excluded.end()) {
         AddRewardClaim(id.categoryId, id.tier);
@@ -94,7 +98,7 @@ void DiscoveryManager::AddToDiscovery(board::ItemId id) {
 }
 
 void DiscoveryManager::AddRewardClaim(int categoryId, int tier) {
-    Discoveries()[categoryId][tier] = true;
+    SetClaimed(categoryId, tier, true);
     RemoveFromUnclaimedItem(categoryId, tier);
     Save();
 }

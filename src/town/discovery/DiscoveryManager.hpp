@@ -61,7 +61,8 @@ public:
     void RemoveOnUnClaimedItemValueChange(const engine::Object* owner, const std::string& key);
 
     const UnclaimedMap& UnClaimedItem() const { return unClaimedItem; }
-    static platform::OrderedMap<int, platform::OrderedMap<int, bool>>& Discoveries();
+    // The saved flags by category and tier; they change only through the manager.
+    static const platform::OrderedMap<int, platform::OrderedMap<int, bool>>& Discoveries();
     // The registered manager's reward (none of a currency without a manager).
     static economy::CurrencyRewardData DiscoverItemReward();
     const DiscoveryConfig& Config() const { return config_; }
@@ -71,6 +72,8 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    // Records the tier as discovered, its collection reward claimed or not.
+    static void SetClaimed(int categoryId, int tier, bool claimed);
     void AddToUnclaimedItem(int categoryId, int tier);
     void RemoveFromUnclaimedItem(int categoryId, int tier);
     static void Save();

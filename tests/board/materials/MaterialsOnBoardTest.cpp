@@ -23,7 +23,7 @@ int SavedStock(support::GameHarness& game, int materialId) {
     platform::FrameCommit::Run();
     auto saved = frame::PlayerData::FromJson(game.store().GetString(frame::PrefsConstant::PlayerData));
     if (!saved) return -1;
-    return materials::MaterialsPlayerData::FromJson(saved->materialsPlayerData)
+    return materials::MaterialsPlayerData::FromJson(*saved->materialsPlayerData)
         .materialsData.Find(materialId)
         .value_or(0);
 }

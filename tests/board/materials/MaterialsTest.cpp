@@ -23,7 +23,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 MaterialsPlayerData SavedInventory(BoardWorld& world) {
-    return MaterialsPlayerData::FromJson(world.SavedPlayerData().materialsPlayerData);
+    return MaterialsPlayerData::FromJson(*world.SavedPlayerData().materialsPlayerData);
 }
 
 void SetStock(std::vector<std::pair<int, int>> stock) {

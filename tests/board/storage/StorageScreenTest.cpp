@@ -66,7 +66,8 @@ TEST_P(StorageScreenSlots, ShowThePlacesTheItemsAndTheNextPlaceForSale) {
     handler.storageDataSO.purchaseDatas = c.prices;
     handler.storagePlayerData().purchasedSlot = c.bought;
     handler.storagePlayerData().storageItemsData.assign(size_t(c.stored), SHELL_RECORD);
-    frame::DataManager::PlayerData().materialsPlayerData = {{"materialsData", {{"202", 0}, {"203", 7}}}};
+    frame::DataManager::SetMaterialValue(202, 0);
+    frame::DataManager::SetMaterialValue(203, 7);
     ui::StorageView& screen = StorageScreen();
     if (c.slotViews) screen._storageSlotViews.resize(size_t(c.slotViews));
     support::ErrorLines errors;

@@ -99,7 +99,7 @@ TEST_P(DroppingOnStorage, TheRulesDecideAndTheSaveFollows) {
     EXPECT_EQ(BadgeShown(), !entries.empty()) << "an empty storage wears no badge";
     EXPECT_EQ(frame::DataManager::GetMaterialValue(BRICK.categoryId), c.material ? 1 : 0);
     if (c.material) {
-        EXPECT_EQ(saved.materialsPlayerData["materialsData"]["201"], 1);
+        EXPECT_EQ(saved.materialsPlayerData->at("materialsData").at("201"), 1);
     }
     EXPECT_EQ(tutorial::TutorialManager::Instance()->IsTutorialComplete(tutorial::TutorialType::UseStorage), leftTheBoard);
 }

@@ -9,6 +9,7 @@
 #include "board/ui/RewardStackView.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
+#include "frame/DataManager.hpp"
 #include "frame/PlayerData.hpp"
 #include "frame/util/Constants.hpp"
 #include "platform/FrameCommit.hpp"
@@ -24,7 +25,7 @@ namespace {
 std::vector<ItemId> SavedStack(support::GameHarness& game) {
     platform::FrameCommit::Run();
     auto saved = frame::PlayerData::FromJson(game.store().GetString(frame::PrefsConstant::PlayerData));
-    return saved ? saved->gameplayData.rewardStackData : std::vector<ItemId>{};
+    return saved ? *saved->gameplayData.rewardStackData : std::vector<ItemId>{};
 }
 
 std::string Shown(RewardStackView& view) {
@@ -101,11 +102,12 @@ TEST(RewardStackView, EntriesTheCatalogueDoesNotKnowAreDroppedAndTheTapGoesOn) {
         SCOPED_TRACE(knownBelow ? "a known entry below" : "unknown entries only");
         support::GameHarness game;
         ASSERT_TRUE(probe::BootToSampleBoard(game, CellId{5, 1}));
-        auto& stack = RewardStackView::RewardStack();
-        const std::vector<ItemId> known = stack;
-        if (!knownBelow) stack.clear();
-        stack.push_back(OLD_COIN_PURSE);
-        stack.push_back(NEVER_MADE);
+        const std::vector<ItemId> known = RewardStackView::RewardStack();
+        frame::DataManager::GameplayData().rewardStackData.Change([&](auto& stack) {
+            if (!knownBelow) stack.clear();
+            stack.push_back(OLD_COIN_PURSE);
+            stack.push_back(NEVER_MADE);
+        });
         RewardStackView* view = RewardStackView::Current();
         view->Init();
         Cell* target = BoardManager::Instance()->TryToGetEmptyCell();
