@@ -25,9 +25,12 @@
 #include "scenes/main/SettingsScreen.hpp"
 #include "scenes/main/ShopScreen.hpp"
 #include "scenes/main/StorageScreen.hpp"
+#include "scenes/main/TutorialLayer.hpp"
 #include "services/PruxaGameplayAnalyticsCollector.hpp"
 #include "town/CameraManager.hpp"
 #include "tutorial/NudgeManager.hpp"
+#include "tutorial/BoardStepData.hpp"
+#include "tutorial/TutorialContent.hpp"
 #include "tutorial/TutorialManager.hpp"
 
 namespace dunmere::scenes {
@@ -50,7 +53,8 @@ engine::Camera& BuildCameras(engine::Scene& scene) {
     engine::GameObject* boardObject = holderObject->CreateChild("GameCamera");
     boardObject->tag = "MainCamera";
     auto& board = boardObject->AddComponent<engine::Camera>();
-    board.cullingMask = 1u << BOARD_LAYER;
+    // Cells a tutorial lifts for its drag are board all the same.
+    board.cullingMask = (1u << BOARD_LAYER) | (1u << tutorial::TUTORIAL_DRAG_LAYER) | (1u << tutorial::TUTORIAL_DROP_LAYER);
     board.depth = 1;
     board.clearBackground = false;
     auto& viewPort = boardObject->AddComponent<frame::ui::CameraViewPort>();
@@ -120,6 +124,7 @@ void BuildTownViews(engine::Scene& scene, engine::Camera& camera) {
     main::AddHotSaleSection(main::BuildShop(scene, *g, registry, home));
     BuildToasts(AddView<frame::ui::ToastMessageView>(*g, registry, "ToastMessageView", false));
     for (auto& view : registry.views) view->sortingOrder = MAIN_CANVAS_ORDER;
+    main::BuildTutorialLayer(*g, registry);
 }
 }  // namespace
 
@@ -127,6 +132,7 @@ void BuildMainScene(engine::Scene& scene) {
     engine::Camera& boardCamera = BuildCameras(scene);
     BuildTownViews(scene, boardCamera);
     scene.CreateGameObject("TutorialManager")->AddComponent<tutorial::TutorialManager>();
+    tutorial::BuildTutorials(scene, tutorial::TOWN_TUTORIALS);
     scene.CreateGameObject("NudgeManager")->AddComponent<tutorial::NudgeManager>();
     scene.CreateGameObject("PruxaGameplayAnalyticsCollector")->AddComponent<services::PruxaGameplayAnalyticsCollector>();
 }

@@ -19,6 +19,7 @@
 #include "engine/Input.hpp"
 #include "engine/World.hpp"
 #include "platform/KeyValueStore.hpp"
+#include "tutorial/TutorialType.hpp"
 #include "FakeClock.hpp"
 #include "FakeHttp.hpp"
 #include "TempDir.hpp"
@@ -40,6 +41,10 @@ public:
         // The seed of the game's draws (order pools, shuffles, weighted picks, spawners, chests), so that a
         // run repeats.
         uint32_t seed = 1;
+        // Most tests play past the tutorials: every tutorial counts as complete, except the ones listed
+        // here (a test of those tutorials), or all of them with allTutorials.
+        std::vector<tutorial::TutorialType> tutorials;
+        bool allTutorials = false;
     };
 
     GameHarness();
