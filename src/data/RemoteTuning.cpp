@@ -30,8 +30,8 @@ Config LiveEventContent(Config config) {
 
 BalloonRiseConfigData BalloonRiseConfigData::LoadContent() {
     BalloonRiseConfigData off;
-    off.duration = 72;
-    off.eventInterval = 168;
+    off.duration = 3 * 24 * 60;
+    off.eventInterval = 4 * 24 * 60;
     return LiveEventContent(off);
 }
 

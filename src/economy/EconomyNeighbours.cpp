@@ -20,6 +20,7 @@
 #include "frame/InternetManager.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/ToastMessageView.hpp"
+#include "liveops/BalloonRiseEventManager.hpp"
 #include "liveops/ui/ShopView.hpp"
 #include "services/AnalyticsEvents.hpp"
 #include "services/AnalyticsManager.hpp"
@@ -135,7 +136,8 @@ std::string EconomyNeighbours::CategoryName(int categoryId) {
 // The live events' popups are not in the game yet: the collection screen is the one such view.
 bool EconomyNeighbours::IsRewardChestOverlayOpen() {
     const auto* collection = town::discovery::ui::DiscoveryView::Instance();
-    return collection && collection->IsActive();
+    const auto* balloonRise = liveops::BalloonRiseEventManager::Instance();
+    return (collection && collection->IsActive()) || (balloonRise && balloonRise->CanShowRewardChestView());
 }
 
 // Popups over a running tutorial take their own taps: the blocker steps aside while they are shown.

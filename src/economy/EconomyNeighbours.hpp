@@ -56,7 +56,8 @@ struct EconomyNeighbours {
     static bool IsItemDiscovered(board::ItemId itemId);
     // The display name of the item category of that id; empty when there is none.
     static std::string CategoryName(int categoryId);
-    // A view that a chest's claim popup must open over instead of waiting behind: the collection screen.
+    // A view that a chest's claim popup must open over instead of waiting behind: the collection screen or
+    // the balloon rise's popup (whose rewards may hold a chest).
     static bool IsRewardChestOverlayOpen();
     static void SetTutorialInputBlocker(bool on);
     // Opens the shop at a section (1 gems, 2 energy, 3 daily deal, 4 hot sale; any other number: the top).

@@ -19,7 +19,9 @@
 #include "frame/GameManager.hpp"
 #include "frame/SoundManager.hpp"
 #include "frame/ui/MainUIManager.hpp"
+#include "liveops/BalloonRiseEventManager.hpp"
 #include "liveops/ShopNeighbours.hpp"
+#include "liveops/ui/BalloonRiseInGameIcon.hpp"
 #include "liveops/ui/EnergyPurchaseView.hpp"
 #include "orders/ui/BaseOrderView.hpp"
 #include "town/AreaManager.hpp"
@@ -118,7 +120,7 @@ void GiveTutorialEnergy(BaseClickAction& action) {
     liveops::ShopNeighbours::EnergyByGemsPurchased("tutorial", "energy_purchase_view", 0, action.freeEnergy);
 }
 
-const std::array<Kind, 18> KINDS{{
+const std::array<Kind, 19> KINDS{{
     {"NoClickAction", false, [] { return std::unique_ptr<BaseClickAction>(new NoClickAction); }},
     {"BackToMetaClickAction", false, [] {
          return std::unique_ptr<BaseClickAction>(new ThenAction([](BaseClickAction&) {
@@ -146,6 +148,12 @@ const std::array<Kind, 18> KINDS{{
          return std::unique_ptr<BaseClickAction>(new ThenAction([](BaseClickAction&) {
              if (auto* source = dynamic_cast<board::sources::ISourceItem*>(SelectedItem()))
                  source->ReduceCoolDown(source->GetRemainingTime());
+         }));
+     }},
+    {"InGameBalloonEventIconClickAction", false, [] {
+         return std::unique_ptr<BaseClickAction>(new ThenAction([](BaseClickAction&) {
+             auto* event = liveops::BalloonRiseEventManager::Instance();
+             if (auto* icon = event ? event->InGameIcon() : nullptr) icon->OnIconClick();
          }));
      }},
     {"MetaTaskIconClick", false, [] {

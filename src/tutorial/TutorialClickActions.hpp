@@ -11,6 +11,7 @@
 //   EnergyPurchaseClick           end; the popup closes and freeEnergy energy is given, flown and reported
 //   FreeBubbleClaimClick          a selected bubble is freed at no cost; end
 //   FreeSourceCooldownClick       end; a selected source's cooldown is finished at no cost
+//   InGameBalloonEventIconClickAction  end; the balloon rise's board icon is pressed
 //   MetaTaskIconClick             the building's upgrade popup opens; end
 //   MetaUpgradeViewClick          the upgrade popup's build button is pressed; end
 //   OnSecondClickAction, SourceClickAction   the tap step's item is selected and tapped again; end

@@ -10,6 +10,8 @@
 #include "engine/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "frame/ui/MainUIManager.hpp"
+#include "liveops/BalloonRiseEventManager.hpp"
+#include "liveops/ui/BalloonRiseInGameIcon.hpp"
 #include "orders/BaseOrder.hpp"
 #include "orders/ui/BaseOrderView.hpp"
 #include "orders/ui/GameOrderViews.hpp"
@@ -57,7 +59,7 @@ engine::GameObject* FirstReadyOrderServe() {
     return nullptr;
 }
 
-const char* const KINDS[] = {"FindBuildingTaskIcon", "FindStorage", "FindStorageFirstSlot", "FindStorageMaterialSection",
+const char* const KINDS[] = {"FindBuildingTaskIcon", "FindInGameBalloonEventIcon", "FindStorage", "FindStorageFirstSlot", "FindStorageMaterialSection",
                              "FindTutorialUIOrderReady", "FindByName"};
 }  // namespace
 
@@ -74,6 +76,12 @@ std::unique_ptr<BaseFindTutorialUI> MakeFinder(std::string_view kind, int areaId
             auto* town = town::AreaManager::Instance();
             town::BaseBuilding* building = town ? town->GetBuilding(areaId, buildingId) : nullptr;
             town::ui::MetaTaskIcon* icon = building ? building->TaskIcon() : nullptr;
+            return icon ? &icon->gameObject() : nullptr;
+        };
+    } else if (kind == "FindInGameBalloonEventIcon") {
+        find = []() -> engine::GameObject* {
+            auto* event = liveops::BalloonRiseEventManager::Instance();
+            liveops::ui::BalloonRiseInGameIcon* icon = event ? event->InGameIcon() : nullptr;
             return icon ? &icon->gameObject() : nullptr;
         };
     } else if (kind == "FindStorage") {

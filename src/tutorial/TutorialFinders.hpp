@@ -1,6 +1,6 @@
 // UI finders locate a tutorial target that only exists at run time: the storage button, the storage
-// screen's first slot or material section, the first order ready to serve, a building's task icon, or a
-// widget marked under a name. They are named in the tutorial content and resolved against a fixed table.
+// screen's first slot or material section, the first order ready to serve, a building's task icon, the
+// balloon rise's board icon, or a widget marked under a name. They are named in the tutorial content and resolved against a fixed table.
 #pragma once
 
 #include <memory>

@@ -364,6 +364,7 @@ std::string KindName(ItemType kind) {
         case ItemType::TimerSkipBooster: return "timer booster";
         case ItemType::TapPlusBooster: return "tap-plus booster";
         case ItemType::RewardSelection: return "reward selection";
+        case ItemType::Balloon: return "balloon";
         default: return "kind " + std::to_string(int(kind));
     }
 }

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"BoardNestedTooDeep", "board/board.json", "", DEEP_BOARD.c_str(),
                  "board/board.json: the file is nested more than 64 levels deep"},
         Breakage{"LiveEventPeriod", "liveops/balloon-rise.json", "/duration", "0",
-                 "liveops/balloon-rise.json: duration: 0 is not a period of minutes; 72 is used"},
+                 "liveops/balloon-rise.json: duration: 0 is not a period of minutes; 4320 is used"},
         Breakage{"SpritesEmpty", "board/sprites.json", "", "", "board/sprites.json: the file is empty"},
         Breakage{"AnimationsList", "board/item_animations.json", "", "[]",
                  "board/item_animations.json: the file is not a JSON object"},

@@ -166,7 +166,7 @@ TEST_P(BadDocuments, AreLoggedAndTheOthersStillApply) {
         EXPECT_FALSE(balloon.isEnable);
     } else {
         EXPECT_EQ(balloon.unlockLevel, 9) << "the rest of the document is applied";
-        EXPECT_EQ(balloon.duration, 72) << "the period keeps the designers' value";
+        EXPECT_EQ(balloon.duration, 3 * 24 * 60) << "the period keeps the designers' value";
     }
     if (std::string(bad.key) != "treasureHuntConfig") {
         EXPECT_EQ(hunt.unlockAt, 7);
@@ -323,8 +323,8 @@ TEST_F(RemoteConfigTest, ALiveEventWithoutAUsablePeriodKeepsTheDesignersPeriod) 
     const auto& balloon = data::RemoteAsset<data::BalloonRiseConfigData>();
     EXPECT_TRUE(balloon.isEnable);
     EXPECT_EQ(balloon.unlockLevel, 6) << "the content's value";
-    EXPECT_EQ(balloon.duration, 72);
-    EXPECT_EQ(balloon.eventInterval, 168);
+    EXPECT_EQ(balloon.duration, 3 * 24 * 60);
+    EXPECT_EQ(balloon.eventInterval, 4 * 24 * 60);
     EXPECT_TRUE(log.Has("balloonRiseConfig: eventInterval is not an interval; the editor value is kept")) << log.Text();
     const auto& road = data::RemoteAsset<data::RewardRoadConfigData>();
     EXPECT_EQ(road.themeId, 2);

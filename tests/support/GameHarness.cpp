@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "data/RemoteTuning.hpp"
 #include "engine/Camera.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
@@ -49,6 +50,8 @@ GameHarness::GameHarness(Options options) {
     vibrations_ = std::make_shared<std::vector<int64_t>>();
 
     platform::Platform::Reset();
+    // A new launch: the tuning that remote configuration fills starts again from the content it finds.
+    data::ResetRemoteAssets();
     platform::Platform::SetPaths(platform::AppPaths(dataDir_, platform::AppPaths::DefaultContentDir()));
     platform::Platform::SetClock(clock_);
     platform::Platform::SetKeyValues(store_);

@@ -36,7 +36,8 @@ TEST(TutorialContent, TheShippedTutorialsAllBuildInTheirScenes) {
     std::sort(town.begin(), town.end());
     using T = TutorialType;
     EXPECT_EQ(board, (std::vector<T>{T::FirstOrderServe, T::CompleteTask1, T::SourceMerge, T::UseStorage, T::SourceCooldown,
-                                     T::FreeBubblePop, T::EnergyChest, T::CollectMaterial, T::OpenMaterialChest}));
+                                     T::FreeBubblePop, T::EnergyChest, T::Balloon1, T::Balloon2, T::CollectMaterial,
+                                     T::OpenMaterialChest}));
     EXPECT_EQ(town, (std::vector<T>{T::CompleteTask2, T::FreeEnergy100, T::FreeHeroReward}));
     EXPECT_EQ(errors.Text(), "");
 }

@@ -1,6 +1,8 @@
 #include "board/items/BalloonItem.hpp"
 
 #include "board/BoardServices.hpp"
+#include "board/Cell.hpp"
+#include "frame/PlayerData.hpp"
 #include "board/items/BalloonItemDataSO.hpp"
 #include "board/items/ItemKindServices.hpp"
 #include "engine/GameObject.hpp"
@@ -28,19 +30,22 @@ void BalloonItem::OnPointerSecondClick() {
     if (!itemDataSO || tokenFlightPending_) return;
     frame::EventSystemHelper::DisableInput();
     tokenFlightPending_ = true;
+    flightQuantity_ = Quantity();
+    flightCell_ = MyCell() ? MyCell()->cellId : CellId{};
     gameObject().SetActive(false);
     board::services::ResetSelectionFrame(true);
-    // The flight's end may come after the balloon left the board (the board unloading): it then finds
-    // no pending flight and does nothing.
+    // A pooled balloon may be another balloon by the time a flight ends: only a pending flight is credited,
+    // and ResetItemState ends it before the object is handed out again.
     engine::Ref<BalloonItem> self(this);
-    services::PlayTokenCollectAnimation(Quantity(), transform().position(), [self] {
+    tokenFlight_ = services::PlayTokenCollectAnimation(flightQuantity_, transform().position(), [self] {
         if (BalloonItem* balloon = self.Get(); balloon && balloon->tokenFlightPending_) balloon->OnTokensArrived();
     });
 }
 
 void BalloonItem::OnTokensArrived() {
     tokenFlightPending_ = false;
-    services::OnBalloonTokensCollected(Quantity());
+    tokenFlight_ = {};
+    services::OnBalloonTokensCollected(flightQuantity_);
     ResetCell();
     // The event keeps the tokens under its own key at once; the emptied cell is saved with them, so a
     // restart cannot bring the balloon back to be collected twice.
@@ -51,11 +56,19 @@ void BalloonItem::OnTokensArrived() {
 
 void BalloonItem::ResetItemState() {
     shine.Stop();
-    // A balloon taken off the board mid-flight must not leave the board without input.
-    if (tokenFlightPending_) {
-        tokenFlightPending_ = false;
-        frame::EventSystemHelper::EnableInput();
-    }
+    if (!tokenFlightPending_) return;
+    // Taken off the board mid-flight (the board unloading): the tokens are the event's now, the saved cell
+    // lets go of the balloon, and the board does not stay without input.
+    tokenFlightPending_ = false;
+    economy::ui::EventTokenBurst flight = std::move(tokenFlight_);
+    tokenFlight_ = {};
+    flight.Cancel();
+    services::OnBalloonTokensCollected(flightQuantity_);
+    if (auto& saved = board::services::Gameplay().boardPlayerData)
+        for (auto& record : saved->gridData)
+            if (!record.unreadRecord && record.cellId == flightCell_) record.data.itemData.clear();
+    board::services::SavePlayerData();
+    frame::EventSystemHelper::EnableInput();
 }
 
 }  // namespace dunmere::board::items

@@ -7,7 +7,11 @@
 #include "board/BaseItem.hpp"
 #include "board/BoardServices.hpp"
 #include "board/input/ItemSelectionHandler.hpp"
+#include "economy/ui/VFXViewRevamp.hpp"
 #include "engine/Object.hpp"
+#include "engine/Transform.hpp"
+#include "frame/ui/MainUIManager.hpp"
+#include "liveops/BalloonRiseEventManager.hpp"
 #include "town/discovery/DiscoveryManager.hpp"
 #include "orders/OrderManager.hpp"
 #include "orders/ServableItemHandler.hpp"
@@ -72,10 +76,23 @@ void StartBalloonTutorial() {
     if (auto* tutorials = tutorial::TutorialManager::Instance()) tutorials->StartTutorial(tutorial::TutorialType::Balloon1);
 }
 
-void OnBalloonTokensCollected(int quantity) { spdlog::debug("board: {} balloon tokens collected", quantity); }
+void OnBalloonTokensCollected(int quantity) {
+    if (auto* event = liveops::BalloonRiseEventManager::Instance()) event->OnCollectItem(quantity);
+}
 
-void PlayTokenCollectAnimation(int /*quantity*/, engine::Vec3 /*from*/, std::function<void()> onEnd) {
-    if (onEnd) onEnd();
+economy::ui::EventTokenBurst PlayTokenCollectAnimation(int quantity, engine::Vec3 from, std::function<void()> onEnd) {
+    auto* event = liveops::BalloonRiseEventManager::Instance();
+    auto* registry = frame::ui::MainUIManager::Instance();
+    auto* vfx = registry ? registry->GetView<economy::ui::VFXViewRevamp>() : nullptr;
+    if (!event || !vfx || !liveops::BalloonRiseEventManager::EndAnimationTransform()) {
+        if (onEnd) onEnd();
+        return {};
+    }
+    auto end = [] {
+        const engine::Transform* target = liveops::BalloonRiseEventManager::EndAnimationTransform();
+        return target ? target->position() : engine::Vec3{};
+    };
+    return vfx->PlayTokenCollectAnimation(event->EventData().tokenSprite, quantity, from, end, false, std::move(onEnd));
 }
 
 void SelectAndArm(BaseItem& item) {

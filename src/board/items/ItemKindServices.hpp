@@ -11,6 +11,7 @@
 
 #include "board/BoardIds.hpp"
 #include "data/ItemCostDatas.hpp"
+#include "economy/ui/EventTokenBurst.hpp"
 #include "engine/Math.hpp"
 
 namespace dunmere::board {
@@ -42,9 +43,10 @@ std::optional<int> TryToGetLastDiscoveredItemTier(int32_t categoryId);
 bool IsBalloonTutorialDone();
 void StartBalloonTutorial();
 void OnBalloonTokensCollected(int quantity);
-// The effects view flies `quantity` small event tokens from the position; `onEnd` runs once when the
-// flight is over (at once while the effects view is not in the game).
-void PlayTokenCollectAnimation(int quantity, engine::Vec3 from, std::function<void()> onEnd);
+// The balloon rise's tokens fly from the position to its board icon; `onEnd` runs once, when the first token
+// lands or the flight ends early (at once without the effects view or the icon). The flight is the
+// caller's to cancel.
+economy::ui::EventTokenBurst PlayTokenCollectAnimation(int quantity, engine::Vec3 from, std::function<void()> onEnd);
 
 // --- Selection ------------------------------------------------------------------------------------------
 // Selects the item (frame and info panel) and arms its second tap; an item no longer on the board is left alone.

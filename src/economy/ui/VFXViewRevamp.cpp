@@ -78,6 +78,18 @@ void VFXViewRevamp::PlayRewardToastAnimation(const std::string& sprite, int valu
     if (auto* animation = rewardToastAnimation.Get()) animation->PlayAnimation(sprite, value, startPosition);
 }
 
+EventTokenBurst VFXViewRevamp::PlayTokenCollectAnimation(const std::string& tokenSprite, int tokenValue,
+                                                         engine::Vec3 startPosition,
+                                                         const std::function<engine::Vec3()>& endPosition,
+                                                         bool isLargeTokenScale, std::function<void()> onAnimationEnd) {
+    if (!gameObject().activeInHierarchy()) {
+        if (onAnimationEnd) onAnimationEnd();
+        return {};
+    }
+    return EventTokenBurst::Play(gameObject(), balloonTokenCollectObject, tokenSprite, tokenValue, startPosition, endPosition,
+                                 isLargeTokenScale, std::move(onAnimationEnd));
+}
+
 void VFXViewRevamp::ShowChestInfo(const BaseReward& baseReward, engine::Vec3 infoPosition, ArrowType arrowType) {
     ChestRewardInfoView* tooltip = chestRewardInfoView.Get();
     if (!tooltip) return;

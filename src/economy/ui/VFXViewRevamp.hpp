@@ -2,12 +2,13 @@
 // flight (currency icons to their counters, an item into the board's reward stack, a collected material
 // to the storage button, a rising reward toast in the town) and the owner of the one shared chest reward
 // tooltip. It holds one animator per kind of flight; the value itself is always credited by the caller
-// before the flight is played. The balloon-rise event's token flight is not here: the event is not in
-// the game, and the balloon item's own seam ends its flight at once.
+// before the flight is played, except for event tokens, which credit their event when they land.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "economy/ui/EventTokenBurst.hpp"
 #include "engine/Math.hpp"
 #include "frame/ui/BaseView.hpp"
 
@@ -51,6 +52,7 @@ public:
     engine::Ref<RewardToastAnimation> rewardToastAnimation;
     engine::Ref<ui::MaterialItemAnimation> materialItemAnimation;
     engine::Ref<ChestRewardInfoView> chestRewardInfoView;  // the one shared chest tooltip
+    frame::ObjectTemplatePtr balloonTokenCollectObject;     // the balloon-rise event's flying token
 
     CurrencyAnimationRevamp* CoinAnimation() const;
     CurrencyAnimationRevamp* GemsAnimation() const;
@@ -76,6 +78,12 @@ public:
     // The item's picture with "x" and the quantity rises from the world position.
     void PlayRewardToastAnimation(const std::string& sprite, int value, engine::Vec3 startPosition);
     // The shared chest tooltip, placed at the position, filled from the reward and shown with the arrow.
+    // The balloon-rise event's tokens fly from the start to the end position (read for each token); the
+    // end action runs once, when the first token lands or the burst ends early (at once while the view is
+    // switched off, as its flights would never run).
+    EventTokenBurst PlayTokenCollectAnimation(const std::string& tokenSprite, int tokenValue, engine::Vec3 startPosition,
+                                              const std::function<engine::Vec3()>& endPosition, bool isLargeTokenScale,
+                                              std::function<void()> onAnimationEnd);
     void ShowChestInfo(const BaseReward& baseReward, engine::Vec3 infoPosition, ArrowType arrowType);
     void HideChestInfo();
 

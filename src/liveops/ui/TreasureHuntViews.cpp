@@ -18,7 +18,9 @@
 #include "liveops/ui/TreasureHuntCardView.hpp"
 #include "liveops/ui/TreasureHuntEndView.hpp"
 #include "liveops/ui/TreasureHuntView.hpp"
+#include "liveops/ui/TownEventButton.hpp"
 #include "liveops/ui/TreasurePurchaseButton.hpp"
+#include "liveops/TreasureHuntManager.hpp"
 #include "scenes/UiBuilding.hpp"
 
 namespace dunmere::liveops::ui {
@@ -141,21 +143,16 @@ TreasureHuntEndView& BuildEnd(frame::ui::MainUIManager& registry, const frame::u
 }
 
 TreasureHuntButton& BuildButton(frame::ui::MainUIManager& registry) {
-    engine::GameObject* g = Inactive(UiChild(registry.gameObject(), "TreasureHuntButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {150, 170}));
+    // The component is the button's target, so it is found through the object once it is added.
+    auto face = TownEventButton::Build(registry.gameObject(), "TreasureHuntButton", "#FFD45C", "emoji:🗺️", [] {
+        if (auto* button = TreasureHuntManager::TreasureHuntButton()) button->OnButtonClick();
+    });
+    engine::GameObject* g = face.object;
     auto& button = g->AddComponent<TreasureHuntButton>();
-    AddImage(*UiChild(*g, "Plate", {0.5f, 1}, {0.5f, 1}, {0, -65}, {130, 130}), "#FFD45C", "circle.png").raycastTarget = true;
-    AddPicture(*g, {0.5f, 1}, {0, -65}, {96, 96}, "#FFFFFF", "emoji:🗺️");
-    engine::GameObject* timer = UiChild(*g, "Timer", {0.5f, 0}, {0.5f, 0}, {0, 22}, {150, 44});
-    AddImage(*timer, "#4A3520CC").raycastTarget = false;
-    button.timerText = &AddLabel(*timer, "", 28, "#FFFFFF");
-    button.timerText->bold = true;
+    button.timerText = face.timerText;
     engine::GameObject* dot = UiChild(*g, "Notify", {1, 1}, {1, 1}, {-18, -18}, {36, 36});
     AddImage(*dot, "#E53935", "circle.png").raycastTarget = false;
     button.notifyIcon = dot;
-    engine::Ref<TreasureHuntButton> self(&button);
-    g->AddComponent<engine::ui::Button>().onClick.Register(&button, "open", [self] {
-        if (auto* b = self.Get()) b->OnButtonClick();
-    });
     return button;
 }
 

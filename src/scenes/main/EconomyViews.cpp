@@ -10,6 +10,7 @@
 #include "data/CurveContent.hpp"
 #include "economy/RewardResources.hpp"
 #include "economy/chests/ChestManager.hpp"
+#include "economy/ui/BalloonTokenCollectObject.hpp"
 #include "economy/ui/CurrencyAnimationRevamp.hpp"
 #include "economy/ui/EconomyPopups.hpp"
 #include "economy/ui/MaterialItemAnimation.hpp"
@@ -460,6 +461,10 @@ void BuildEffects(VFXViewRevamp& vfx, const EffectsContent& c, engine::Ref<engin
     prefab->SetActive(false);
     toastAnimation._rewardToast = &toast;
     vfx.rewardToastAnimation = &toastAnimation;
+
+    economy::ui::EventTokenLook token;
+    token.burst = c.landing;
+    vfx.balloonTokenCollectObject = economy::ui::EventTokenTemplate<economy::ui::BalloonTokenCollectObject>("BalloonTokenCollectObject", token);
 
     BuildChestTooltip(vfx, root);
 }
