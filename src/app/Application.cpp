@@ -44,6 +44,7 @@
 #include "services/AdjustAnalytics.hpp"
 #include "services/FirebaseRemoteConfig.hpp"
 #include "scenes/SceneRegistry.hpp"
+#include "tutorial/TutorialManager.hpp"
 
 namespace dunmere::app {
 namespace {
@@ -237,6 +238,8 @@ int RunApplication(int argc, char** argv) {
         services::AdjustConfigConstant::iAPTotalS2S = attribution.value("purchaseEventToken", "");
     }
     town::assets::AddressableManager::contentAddress = AppConfig::String("areaContentUrl");
+    const nlohmann::json& mask = AppConfig::Get().value("maskTutorialComplete", nlohmann::json(false));
+    tutorial::TutorialManager::maskTutorialComplete = o.skipTutorial || (mask.is_boolean() && mask.get<bool>());
     frame::ui::GameQuitView::quitAction = RequestQuit;
     devtools::CheckPointView::restartAction = [] { gRestart.store(true); };
     spdlog::info("content {}, data {}", paths.ContentDir().string(), paths.DataDir().string());

@@ -26,6 +26,7 @@ std::string UsageText() {
            "  --config FILE      read server addresses and settings from FILE (default content/config.json)\n"
            "  --tap FRAME:X,Y    with --headless: tap the screen pixel X,Y (from the top left) at frame FRAME\n"
            "                     (repeatable)\n"
+           "  --skip-tutorial    count every tutorial complete (also \"maskTutorialComplete\" in the config)\n"
            "  --help             show this help\n";
 }
 
@@ -48,9 +49,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             out.error = message;
             return out;
         };
-        if (flag == "--headless" || flag == "--unpaced" || flag == "--help" || flag == "-h") {
+        if (flag == "--headless" || flag == "--unpaced" || flag == "--skip-tutorial" || flag == "--help" || flag == "-h") {
             if (inlineValue) return fail(flag + " takes no value");
-            (flag == "--headless" ? o.headless : flag == "--unpaced" ? o.unpaced : o.help) = true;
+            (flag == "--headless"        ? o.headless
+             : flag == "--unpaced"       ? o.unpaced
+             : flag == "--skip-tutorial" ? o.skipTutorial
+                                         : o.help) = true;
         } else if (flag == "--frames") {
             const auto v = value();
             if (!v) return fail("--frames needs a number of frames");

@@ -16,6 +16,7 @@ struct ScriptedTap {
 struct AppOptions {
     bool headless = false;
     bool unpaced = false;  // headless: run frames as fast as they go instead of 60 per second
+    bool skipTutorial = false;  // every tutorial counts as complete
     bool help = false;
     int frames = -1;  // run this many frames, then quit; -1: until the window closes or the game quits
     std::string screenshot;  // write the last frame here as a PNG

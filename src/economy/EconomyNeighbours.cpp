@@ -26,6 +26,8 @@
 #include "services/AnalyticsManager.hpp"
 #include "services/PruxaEngineAnalytics.hpp"
 #include "town/discovery/ui/DiscoveryView.hpp"
+#include "tutorial/TutorialManager.hpp"
+#include "tutorial/TutorialView.hpp"
 
 namespace dunmere::economy {
 
@@ -134,7 +136,16 @@ bool EconomyNeighbours::IsRewardChestOverlayOpen() {
     return (collection && collection->IsActive()) || (balloonRise && balloonRise->CanShowRewardChestView());
 }
 
-void EconomyNeighbours::SetTutorialInputBlocker(bool) {}
+// Popups over a running tutorial take their own taps: the blocker steps aside while they are shown.
+void EconomyNeighbours::SetTutorialInputBlocker(bool on) {
+    const auto* tutorials = tutorial::TutorialManager::Instance();
+    auto* layer = tutorial::TutorialView::Current();
+    if (!tutorials || !tutorials->IsTutorialRunning() || !layer) return;
+    if (on)
+        layer->EnableInputBlocker();
+    else
+        layer->DisableInputBlocker();
+}
 
 void EconomyNeighbours::ShowShop(int section) {
     auto* shop = liveops::ui::ShopView::Current();

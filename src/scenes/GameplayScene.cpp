@@ -10,6 +10,7 @@
 #include "scenes/gameplay/BuildOrders.hpp"
 #include "scenes/gameplay/GamePlayScreen.hpp"
 #include "scenes/gameplay/StorageButton.hpp"
+#include "tutorial/TutorialContent.hpp"
 
 namespace dunmere::scenes {
 
@@ -23,6 +24,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     gameplay::BuildBoardExtras(screen);
     gameplay::BuildDailyTasks(screen);
     gameplay::BuildOrders(scene, screen);
+    tutorial::BuildTutorials(scene, tutorial::BOARD_TUTORIALS);
 }
 
 }  // namespace dunmere::scenes

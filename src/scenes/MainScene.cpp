@@ -26,8 +26,11 @@
 #include "scenes/main/SettingsScreen.hpp"
 #include "scenes/main/ShopScreen.hpp"
 #include "scenes/main/StorageScreen.hpp"
+#include "scenes/main/TutorialLayer.hpp"
 #include "services/PruxaGameplayAnalyticsCollector.hpp"
 #include "town/CameraManager.hpp"
+#include "tutorial/BoardStepData.hpp"
+#include "tutorial/TutorialContent.hpp"
 #include "tutorial/TutorialManager.hpp"
 
 namespace dunmere::scenes {
@@ -50,7 +53,8 @@ engine::Camera& BuildCameras(engine::Scene& scene) {
     engine::GameObject* boardObject = holderObject->CreateChild("GameCamera");
     boardObject->tag = "MainCamera";
     auto& board = boardObject->AddComponent<engine::Camera>();
-    board.cullingMask = 1u << BOARD_LAYER;
+    // Cells a tutorial lifts for its drag are board all the same.
+    board.cullingMask = (1u << BOARD_LAYER) | (1u << tutorial::TUTORIAL_DRAG_LAYER) | (1u << tutorial::TUTORIAL_DROP_LAYER);
     board.depth = 1;
     board.clearBackground = false;
     auto& viewPort = boardObject->AddComponent<frame::ui::CameraViewPort>();
@@ -120,6 +124,7 @@ engine::GameObject& BuildTownViews(engine::Scene& scene, engine::Camera& camera)
     main::AddHotSaleSection(main::BuildShop(scene, *g, registry, home));
     BuildToasts(AddView<frame::ui::ToastMessageView>(*g, registry, "ToastMessageView", false));
     for (auto& view : registry.views) view->sortingOrder = MAIN_CANVAS_ORDER;
+    main::BuildTutorialLayer(*g, registry);
     return *g;
 }
 }  // namespace
@@ -128,6 +133,7 @@ void BuildMainScene(engine::Scene& scene) {
     engine::Camera& boardCamera = BuildCameras(scene);
     engine::GameObject& townViews = BuildTownViews(scene, boardCamera);
     scene.CreateGameObject("TutorialManager")->AddComponent<tutorial::TutorialManager>();
+    tutorial::BuildTutorials(scene, tutorial::TOWN_TUTORIALS);
     main::BuildNudges(scene, townViews);
     scene.CreateGameObject("PruxaGameplayAnalyticsCollector")->AddComponent<services::PruxaGameplayAnalyticsCollector>();
 }

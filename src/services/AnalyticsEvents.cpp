@@ -7,6 +7,7 @@
 
 #include "board/ItemDataSOHandler.hpp"
 #include "economy/RewardKinds.hpp"
+#include "frame/data/TutorialPlayerData.hpp"
 #include "services/AnalyticsConstants.hpp"
 #include "services/AnalyticsManager.hpp"
 #include "services/FirebaseAnalytics.hpp"
@@ -210,25 +211,8 @@ void TreasureHuntAnalytics::TreasureHuntComplete(int setNo) {
 }
 
 std::string TutorialAnalytics::TypeName(tutorial::TutorialType type) {
-    using T = tutorial::TutorialType;
-    switch (type) {
-        case T::None: return "None";
-        case T::FirstOrderServe: return "FirstOrderServe";
-        case T::CompleteTask1: return "CompleteTask1";
-        case T::CompleteTask2: return "CompleteTask2";
-        case T::SourceMerge: return "SourceMerge";
-        case T::FreeEnergy100: return "FreeEnergy100";
-        case T::UseStorage: return "UseStorage";
-        case T::SourceCooldown: return "SourceCooldown";
-        case T::FreeHeroReward: return "FreeHeroReward";
-        case T::FreeBubblePop: return "FreeBubblePop";
-        case T::EnergyChest: return "EnergyChest";
-        case T::Balloon1: return "Balloon1";
-        case T::Balloon2: return "Balloon2";
-        case T::CollectMaterial: return "CollectMaterial";
-        case T::OpenMaterialChest: return "OpenMaterialChest";
-    }
-    return std::to_string(static_cast<int>(type));
+    const std::string_view name = platform::EnumName(type);
+    return name.empty() ? std::to_string(static_cast<int>(type)) : std::string(name);
 }
 
 void TutorialAnalytics::TutorialStart(tutorial::TutorialType type) { TutorialEvent("Tutorial_Start", type); }

@@ -12,6 +12,7 @@
 #include "frame/ui/TransitionView.hpp"
 #include "support/GameHarness.hpp"
 #include "tutorial/TutorialManager.hpp"
+#include "support/Tutorials.hpp"
 
 using namespace dunmere;
 using frame::GameState;
@@ -55,9 +56,14 @@ TEST_P(BackKey, ActsOnTheTopViewOrThePlace) {
     if (row.place == Place::Town) {
         ASSERT_TRUE(game.WalkToTown());
     }
-    auto& tutorials = *tutorial::TutorialManager::Instance();
-    tutorials.tutorialRunning = row.tutorialRunning;
-    if (!row.firstTaskDone) tutorials.incomplete.insert(tutorial::TutorialType::CompleteTask1);
+    if (row.tutorialRunning) {
+        support::CountTutorialIncomplete(tutorial::TutorialType::FreeDailyDeal);
+        support::AddWaitingTutorial(game.world().PersistentScene(), tutorial::TutorialType::FreeDailyDeal);
+        game.Step();
+        tutorial::TutorialManager::Instance()->StartTutorial(tutorial::TutorialType::FreeDailyDeal);
+        ASSERT_TRUE(tutorial::TutorialManager::Instance()->IsTutorialRunning());
+    }
+    if (!row.firstTaskDone) support::KeepTutorialFromRunning(tutorial::TutorialType::CompleteTask1);
     if (row.transitionOnScreen) global.GetView<frame::ui::TransitionView>()->gameObject().SetActive(true);
 
     BaseView* top = nullptr;

@@ -52,7 +52,7 @@ public:
                       " topbar=" + Bit(main->GetView<economy::ui::TopbarView>()->IsActive()) +
                       " town=" + Bit(town->gameObject().activeSelf()) +
                       " playing=" + Bit(services::PruxaGameplayAnalyticsCollector::Instance()->IsMeasuring()) +
-                      " tutorialChecks=" + std::to_string(tutorial::TutorialManager::Instance()->requested.size()) +
+                      " firstOrder=" + Bit(tutorial::TutorialManager::Instance()->IsTutorialRunning(tutorial::TutorialType::FirstOrderServe)) +
                       " music=" + music);
     }
     Log log;
@@ -77,7 +77,7 @@ int BoardScenes(engine::World& world) {
 }  // namespace
 
 TEST(SceneSwitch, DirectEntryAtStartupRunsExtraActionAndTutorialCheckBeforeTheAfterLoadListeners) {
-    support::GameHarness game;
+    support::GameHarness game({.tutorials = {tutorial::TutorialType::FirstOrderServe}});
     SwitchLog calls(game);
     game.Boot();
     ASSERT_TRUE(game.StepUntil([] { return frame::GameManager::Instance() != nullptr; }));
@@ -85,16 +85,17 @@ TEST(SceneSwitch, DirectEntryAtStartupRunsExtraActionAndTutorialCheckBeforeTheAf
     ASSERT_TRUE(game.StepUntil([] { return frame::GameplayLoader::Instance() && frame::GameplayLoader::Instance()->IsLoaded(); }));
     calls.Add("end");
     EXPECT_EQ(calls.log, (Log{
-        "preGameplay board=0 cover=0 home=0 topbar=0 town=1 playing=0 tutorialChecks=0 music=Gameplay",
-        "postGameplay board=1 cover=0 home=0 topbar=1 town=0 playing=1 tutorialChecks=1 music=Gameplay",
-        "end board=1 cover=0 home=0 topbar=1 town=0 playing=1 tutorialChecks=1 music=Gameplay",
+        "preGameplay board=0 cover=0 home=0 topbar=0 town=1 playing=0 firstOrder=0 music=Gameplay",
+        "postGameplay board=1 cover=0 home=0 topbar=1 town=0 playing=1 firstOrder=1 music=Gameplay",
+        "end board=1 cover=0 home=0 topbar=1 town=0 playing=1 firstOrder=1 music=Gameplay",
     }));
     EXPECT_TRUE(frame::EventSystemHelper::IsTouchEnabled());
     EXPECT_FALSE(engine::Input::multiTouchEnabled);
 }
 
 TEST(SceneSwitch, ToTownAndBackRunEachStepInOrderBehindTheTransition) {
-    support::GameHarness game;
+    // The first tutorial runs while the board is up and leaves with it; the board's entry asks again.
+    support::GameHarness game({.tutorials = {tutorial::TutorialType::FirstOrderServe}});
     ASSERT_TRUE(game.BootToBoard());
     auto& gm = *frame::GameManager::Instance();
     SwitchLog calls(game);
@@ -105,10 +106,10 @@ TEST(SceneSwitch, ToTownAndBackRunEachStepInOrderBehindTheTransition) {
     ASSERT_TRUE(game.StepUntil([&] { return !calls.log.empty() && calls.log.back().starts_with("extra"); }));
     calls.Add("end");
     EXPECT_EQ(calls.log, (Log{
-        "preMeta board=0 cover=1 home=1 topbar=1 town=1 playing=0 tutorialChecks=1 music=Gameplay",
-        "postMeta board=0 cover=0 home=1 topbar=1 town=1 playing=0 tutorialChecks=1 music=Meta",
-        "extra board=0 cover=0 home=1 topbar=1 town=1 playing=0 tutorialChecks=1 music=Meta",
-        "end board=0 cover=0 home=1 topbar=1 town=1 playing=0 tutorialChecks=1 music=Meta",
+        "preMeta board=0 cover=1 home=1 topbar=1 town=1 playing=0 firstOrder=0 music=Gameplay",
+        "postMeta board=0 cover=0 home=1 topbar=1 town=1 playing=0 firstOrder=0 music=Meta",
+        "extra board=0 cover=0 home=1 topbar=1 town=1 playing=0 firstOrder=0 music=Meta",
+        "end board=0 cover=0 home=1 topbar=1 town=1 playing=0 firstOrder=0 music=Meta",
     }));
     // The town camera's glide to the first task holds input back until it arrives.
     EXPECT_TRUE(game.StepUntil(Settled, 300));
@@ -120,10 +121,10 @@ TEST(SceneSwitch, ToTownAndBackRunEachStepInOrderBehindTheTransition) {
     ASSERT_TRUE(game.StepUntil([&] { return calls.log.size() >= 3 && Settled(); }));
     calls.Add("end");
     EXPECT_EQ(calls.log, (Log{
-        "preGameplay board=0 cover=1 home=0 topbar=1 town=1 playing=0 tutorialChecks=1 music=Meta",
-        "postGameplay board=1 cover=0 home=0 topbar=1 town=0 playing=1 tutorialChecks=1 music=Gameplay",
-        "extra board=1 cover=0 home=0 topbar=1 town=0 playing=1 tutorialChecks=1 music=Gameplay",
-        "end board=1 cover=0 home=0 topbar=1 town=0 playing=1 tutorialChecks=2 music=Gameplay",
+        "preGameplay board=0 cover=1 home=0 topbar=1 town=1 playing=0 firstOrder=0 music=Meta",
+        "postGameplay board=1 cover=0 home=0 topbar=1 town=0 playing=1 firstOrder=0 music=Gameplay",
+        "extra board=1 cover=0 home=0 topbar=1 town=0 playing=1 firstOrder=0 music=Gameplay",
+        "end board=1 cover=0 home=0 topbar=1 town=0 playing=1 firstOrder=1 music=Gameplay",
     }));
     EXPECT_FALSE(engine::Input::multiTouchEnabled);
 }

@@ -17,7 +17,7 @@
 using namespace dunmere;
 
 TEST(StartupToBoard, BootSceneEntersTheBoardWithTheTownLoadedBehindIt) {
-    support::GameHarness game;
+    support::GameHarness game({.tutorials = {tutorial::TutorialType::FirstOrderServe}});
     game.Boot();
     ASSERT_TRUE(game.StepUntil([] {
         const auto* loader = frame::GameplayLoader::Instance();
@@ -30,7 +30,7 @@ TEST(StartupToBoard, BootSceneEntersTheBoardWithTheTownLoadedBehindIt) {
     EXPECT_EQ(frame::GameManager::Instance()->gameState, frame::GameState::Gameplay);
     EXPECT_FALSE(frame::CameraRefHolder::Instance()->MetaCamera()->gameObject().activeSelf());
     EXPECT_TRUE(frame::ui::MainUIManager::Instance()->GetView<economy::ui::TopbarView>()->IsActive());
-    EXPECT_EQ(tutorial::TutorialManager::Instance()->requested.front(), tutorial::TutorialType::FirstOrderServe);
+    EXPECT_TRUE(tutorial::TutorialManager::Instance()->IsTutorialRunning(tutorial::TutorialType::FirstOrderServe));
 
     const auto& played = game.audio().played;
     ASSERT_FALSE(played.empty());

@@ -31,6 +31,7 @@
 #include "support/ManagerObject.hpp"
 #include "support/OfferPopups.hpp"
 #include "support/TempDir.hpp"
+#include "support/Tutorials.hpp"
 #include "tutorial/TutorialManager.hpp"
 
 namespace dunmere {
@@ -226,9 +227,10 @@ TEST(RateUs, ShowsFromItsLevelOncePerRunUntilRated) {
     EXPECT_FALSE(shownAfterAsking());
     frame::DataManager::Level()->SetValue(4);
     auto* tutorials = tutorial::TutorialManager::Instance();
-    tutorials->tutorialRunning = true;
+    support::StartWaitingTutorial(game);
+    ASSERT_TRUE(tutorials->IsTutorialRunning());
     EXPECT_FALSE(shownAfterAsking()) << "not over a running tutorial";
-    tutorials->tutorialRunning = false;
+    tutorials->ForceFullyStopTutorial();
     EXPECT_TRUE(shownAfterAsking());
     EXPECT_FALSE(shownAfterAsking()) << "once a run";
 

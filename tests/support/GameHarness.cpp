@@ -30,6 +30,7 @@
 #include "platform/SqliteKeyValueStore.hpp"
 #include "scenes/ManagerCatalog.hpp"
 #include "scenes/SceneRegistry.hpp"
+#include "tutorial/TutorialManager.hpp"
 
 namespace dunmere::support {
 
@@ -64,6 +65,8 @@ GameHarness::GameHarness(Options options) {
         services::FirebaseRemoteConfig::remoteConfigURL = options.backEndUrl + "/config";
         platform::Platform::SetHttp(std::make_shared<platform::CurlHttpClient>());
     }
+    tutorial::TutorialManager::maskTutorialComplete = !options.allTutorials;
+    tutorial::TutorialManager::unmaskedTutorials = {options.tutorials.begin(), options.tutorials.end()};
     frame::GameRandom::Seed(options.seed);
     economy::SeedEconomyRandom(options.seed);
     frame::PlayerPrefsHelper::ResetForNewStore();
@@ -94,6 +97,8 @@ GameHarness::~GameHarness() {
     frame::PlayerPrefsHelper::ResetForNewStore();
     platform::Platform::Reset();
     frame::InternetManager::defaultNetCheckURL = previousNetCheckUrl_;
+    tutorial::TutorialManager::maskTutorialComplete = false;
+    tutorial::TutorialManager::unmaskedTutorials.clear();
 }
 
 void GameHarness::Boot() { world_->LoadSceneAsync("Intro"); }

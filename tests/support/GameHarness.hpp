@@ -19,6 +19,7 @@
 #include "engine/Input.hpp"
 #include "engine/World.hpp"
 #include "platform/KeyValueStore.hpp"
+#include "tutorial/TutorialType.hpp"
 #include "FakeClock.hpp"
 #include "FakeHttp.hpp"
 #include "TempDir.hpp"
@@ -43,6 +44,10 @@ public:
         // The player agreed to the terms of service on an earlier launch, so start-up does not wait behind
         // the terms view; a test of the terms gate turns it off.
         bool termsAgreed = true;
+        // Most tests play past the tutorials: every tutorial counts as complete, except the ones listed
+        // here (a test of those tutorials), or all of them with allTutorials.
+        std::vector<tutorial::TutorialType> tutorials;
+        bool allTutorials = false;
     };
 
     GameHarness();

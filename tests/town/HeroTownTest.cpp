@@ -191,7 +191,7 @@ TEST(HeroCost, AStepThatNeedsAHeroIsPaidOnlyOnceTheHeroIsUnlocked) {
 // his portrait and starts the hero's tutorial; its way to the town leaves the board for the collection's
 // hero tab.
 TEST(HeroUnlockView, OpensASecondAfterTheUnlockAndLeadsToTheTown) {
-    support::GameHarness game;
+    support::GameHarness game({.tutorials = {tutorial::TutorialType::FreeHeroReward}});
     ASSERT_TRUE(game.BootToBoard());
     Heroes().OnHeroChestDiscover(CAPTAIN);
     orders::services::OnNewHeroDiscover(orders::CharacterId::CaptainDrell);
@@ -200,8 +200,9 @@ TEST(HeroUnlockView, OpensASecondAfterTheUnlockAndLeadsToTheTown) {
     EXPECT_FALSE(popup.IsActive()) << "not before a second";
     ASSERT_TRUE(game.StepUntil([&] { return popup.IsActive(); }, 60));
     EXPECT_EQ(popup.buildingHeroImage.Get()->sprite(), Heroes().GetHeroSprite(CAPTAIN));
-    const auto& asked = tutorial::TutorialManager::Instance()->requested;
-    EXPECT_NE(std::find(asked.begin(), asked.end(), tutorial::TutorialType::FreeHeroReward), asked.end());
+    EXPECT_TRUE(tutorial::TutorialManager::Instance()->IsTutorialRunning(tutorial::TutorialType::FreeHeroReward));
+    // The tutorial holds the popup's other buttons back; it lets go here, as the player would finish it.
+    tutorial::TutorialManager::Instance()->ForceFullyStopTutorial();
 
     game.Tap(*popup.goToMapButton.Get());
     ASSERT_TRUE(game.StepUntil(HeroTabShown, 900)) << "the town, with the collection open on its hero tab";

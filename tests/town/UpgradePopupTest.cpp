@@ -15,6 +15,7 @@
 #include "town/ui/MetaTaskIcon.hpp"
 #include "tutorial/TutorialManager.hpp"
 #include "SampleTown.hpp"
+#include "support/Tutorials.hpp"
 
 namespace dunmere::town::testing {
 namespace {
@@ -179,7 +180,7 @@ TEST_P(ComingBackToTheTown, OpensThePopupOfAStepThatCanBePaid) {
     TownGame town;
     ASSERT_TRUE(town.game.BootToBoard());
     auto& tutorials = *tutorial::TutorialManager::Instance();
-    if (!c.taskTutorialDone) tutorials.incomplete.insert(tutorial::TutorialType::CompleteTask2);
+    if (!c.taskTutorialDone) support::CountTutorialIncomplete(tutorial::TutorialType::CompleteTask2);
     frame::DataManager::Coin()->SetValue(c.coins);
     town.game.Step(10);
     frame::GameManager::Instance()->LoadMetaGame();
@@ -205,8 +206,7 @@ TEST_P(ComingBackToTheTown, OpensThePopupOfAStepThatCanBePaid) {
     }
     EXPECT_EQ(town.IconsOutOfSight({BAKERY, WELL}), std::vector<int>{});
     // The town's task tutorial is asked for only while it is not done.
-    const bool asked = std::count(tutorials.requested.begin(), tutorials.requested.end(),
-                                  tutorial::TutorialType::CompleteTask2) > 0;
+    const bool asked = tutorials.IsTutorialRunning(tutorial::TutorialType::CompleteTask2);
     EXPECT_EQ(asked, !c.taskTutorialDone);
 
     if (!c.popupOpens) return;

@@ -16,6 +16,7 @@
 #include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
 #include "support/OfferPopups.hpp"
+#include "support/Tutorials.hpp"
 #include "town/AreaManager.hpp"
 #include "tutorial/NudgeHand.hpp"
 #include "tutorial/NudgeManager.hpp"
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                             frame::ui::BaseView::queueView().push_back({settings, {}});
                         },
                         Target::None},
-        SuppressionCase{"TutorialRunning", [](support::GameHarness&) { tutorial::TutorialManager::Instance()->tutorialRunning = true; },
+        SuppressionCase{"TutorialRunning", [](support::GameHarness& game) { support::StartWaitingTutorial(game); },
                         Target::None},
         SuppressionCase{"InputOff", [](support::GameHarness&) { frame::EventSystemHelper::DisableInput(); }, Target::None},
         SuppressionCase{"TaskCanBeDone",
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StopCase{"TouchOnTheTown", [](IdleTown& t) { t.game.TapAt({270, 500}); }},
                     StopCase{"ViewShown",
                              [](IdleTown&) { frame::ui::MainUIManager::Instance()->ShowView<frame::ui::SettingsView>(); }},
-                    StopCase{"TutorialStarts", [](IdleTown&) { tutorial::TutorialManager::Instance()->tutorialRunning = true; }}),
+                    StopCase{"TutorialStarts", [](IdleTown& t) { support::StartWaitingTutorial(t.game); }}),
     support::CaseName{});
 
 }  // namespace

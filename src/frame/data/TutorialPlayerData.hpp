@@ -6,8 +6,9 @@
 
 namespace dunmere::tutorial {
 // The names the player data keys its tutorial map by.
-DUNMERE_ENUM_NAMES(TutorialType, None, FirstOrderServe, CompleteTask1, SourceMerge, FreeEnergy100, UseStorage,
-                   SourceCooldown, FreeBubblePop, EnergyChest, Balloon1, Balloon2, CollectMaterial, OpenMaterialChest)
+DUNMERE_ENUM_NAMES(TutorialType, None, FirstOrderServe, CompleteTask1, CompleteTask2, SourceMerge, FreeEnergy100,
+                   FreeEnergy50, UseStorage, SourceCooldown, FreeHeroReward, FreeDailyDeal, FreeBubblePop, RewardPass,
+                   DogRescueUnlock, EnergyChest, Balloon1, Balloon2, CollectMaterial, OpenMaterialChest)
 }  // namespace dunmere::tutorial
 
 namespace dunmere::frame {

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "scenes/UiBuilding.hpp"
+#include "tutorial/UITutorialObject.hpp"
 
 namespace dunmere::scenes::gameplay {
 
@@ -29,6 +30,7 @@ void BuildRewardStack(board::ui::GamePlayView& screen) {
     engine::GameObject* holder = engine::ui::CreateUIObject(column, "RewardStack");
     engine::ui::RectTransform::Of(*holder)->SetSizeDelta({GIFT_SIDE, GIFT_SIDE});
     auto& view = holder->AddComponent<board::ui::RewardStackView>();
+    tutorial::UITutorialObject::Mark(*holder, tutorial::target::REWARD_STACK);
     engine::Ref<board::ui::RewardStackView> self(&view);
     auto& button = AddButton(*holder, "RewardStackButton", "", {0.5f, 0.5f}, {0, 0}, {GIFT_SIDE, GIFT_SIDE},
                              "#F3D9A4", [self] {

@@ -30,6 +30,7 @@
 #include "orders/ui/OrderViewFactory.hpp"
 #include "orders/ui/SourceFinderButton.hpp"
 #include "scenes/UiBuilding.hpp"
+#include "tutorial/UITutorialObject.hpp"
 
 namespace dunmere::scenes::gameplay {
 
@@ -171,6 +172,7 @@ engine::motion::Animator& BuildServeButton(BaseOrderView& card, engine::GameObje
                              });
     if (auto* label = button.gameObject().GetComponentInChildren<engine::ui::Text>(/*includeInactive=*/true)) label->fontSize = 34;
     card._serveButton = &button;
+    tutorial::UITutorialObject::Mark(button.gameObject(), tutorial::target::ORDER_SERVE);
     auto& animator = button.gameObject().AddComponent<engine::motion::Animator>();
     engine::Ref<engine::GameObject> object(&button.gameObject());
     animator.AddState({.name = "GoButton_Idle", .length = 1, .loop = true, .onEnter = [object] {

@@ -14,6 +14,7 @@
 #include "scenes/MainScene.hpp"
 #include "scenes/SceneBuilding.hpp"
 #include "scenes/UiBuilding.hpp"
+#include "tutorial/UITutorialObject.hpp"
 
 namespace dunmere::scenes::gameplay {
 
@@ -193,6 +194,7 @@ void BuildBottomPart(board::ui::GamePlayView& view, RectTransform& bottom, const
         label->wrap = false;  // one word: it shrinks, never breaks
     }
     view.backButton = back;
+    tutorial::UITutorialObject::Mark(*back, tutorial::target::BACK_TO_TOWN);
 
     const float panelWidth = layout.bottomPartSize.x - 2 * (edge + button / 2 + 20);
     // As tall as the bottom part, which grows on tall screens.

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/world2d/Collider2D.hpp"
 #include "scenes/UiBuilding.hpp"
+#include "tutorial/UITutorialObject.hpp"
 
 namespace dunmere::scenes::gameplay {
 
@@ -14,6 +15,7 @@ void BuildStorageButton(board::ui::GamePlayView& screen) {
     if (!place) return;
     const engine::Vec2 size = engine::ui::RectTransform::Of(*place)->sizeDelta();
     auto& storage = place->AddComponent<board::ui::Storage>();
+    tutorial::UITutorialObject::Mark(*place, tutorial::target::STORAGE_BUTTON);
     engine::Ref<board::ui::Storage> self(&storage);
     auto& button = AddButton(*place, "StorageButton", "", {0.5f, 0.5f}, {0, 0}, size, "#B07A45", [self] {
         if (auto* s = self.Get()) s->OnStorageClick();

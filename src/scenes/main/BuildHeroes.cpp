@@ -7,6 +7,7 @@
 #include "scenes/UiBuilding.hpp"
 #include "town/ui/DiscoveryMetaHeroPopup.hpp"
 #include "town/ui/HeroUnlockView.hpp"
+#include "tutorial/UITutorialObject.hpp"
 
 namespace dunmere::scenes::main {
 
@@ -43,8 +44,9 @@ void BuildUnlockPopup(HeroUnlockView& view) {
     view.heroNameText = &Line(panel, {0.5f, 1}, {0, -760}, {820, 90}, 66);
     Line(panel, {0.5f, 1}, {0, -860}, {800, 110}, 40, SOFT_INK, false)
         .SetText("has joined your town! Heroes help with the buildings and bring gifts again and again.");
-    AddButton(panel, "Continue", "CONTINUE", {0.5f, 0}, {-205, 120}, {380, 130}, "#5DBB4A",
-              [self] { if (auto* v = self.Get()) v->OnContinueClick(); });
+    auto& carryOn = AddButton(panel, "Continue", "CONTINUE", {0.5f, 0}, {-205, 120}, {380, 130}, "#5DBB4A",
+                              [self] { if (auto* v = self.Get()) v->OnContinueClick(); });
+    tutorial::UITutorialObject::Mark(carryOn.gameObject(), tutorial::target::HERO_UNLOCK_BUTTON);
     view.goToMapButton = &AddButton(panel, "GoToMap", "TO TOWN", {0.5f, 0}, {205, 120}, {380, 130}, "#4A90C8",
                                     [self] { if (auto* v = self.Get()) v->OnGoToMapClick(); })
                               .gameObject();

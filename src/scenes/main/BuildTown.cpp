@@ -11,6 +11,7 @@
 #include "town/animation/AnimationContent.hpp"
 #include "town/ui/BuildingUpgradeView.hpp"
 #include "town/ui/HowToUpgradeView.hpp"
+#include "tutorial/UITutorialObject.hpp"
 
 namespace dunmere::scenes::main {
 
@@ -106,6 +107,7 @@ void BuildUpgradePopup(BuildingUpgradeView& view) {
     auto& build = AddButton(panel, "Build", "", {0.5f, 0}, {0, 110}, {520, 140}, "#5DBB4A",
                             [self] { if (auto* v = self.Get()) v->OnBuildClick(); });
     view.buildButton = &build.gameObject();
+    tutorial::UITutorialObject::Mark(build.gameObject(), tutorial::target::BUILD_BUTTON);
     view.buildText = build.gameObject().GetComponentInChildren<engine::ui::Text>(true);
     auto& grey = AddButton(panel, "BuildDisabled", "", {0.5f, 0}, {0, 110}, {520, 140}, "#A9A9A9",
                            [self] { if (auto* v = self.Get()) v->OnGreyBuildClick(); });

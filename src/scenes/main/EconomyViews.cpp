@@ -29,6 +29,7 @@
 #include "scenes/UiBuilding.hpp"
 #include "scenes/global/PopupLayout.hpp"
 #include "scenes/global/ViewAnimations.hpp"
+#include "tutorial/UITutorialObject.hpp"
 
 namespace dunmere::scenes::main {
 
@@ -168,6 +169,7 @@ void BuildTopbar(TopbarView& bar, const EffectsContent& c, engine::Ref<engine::T
     bar.timerText = &Label(*timer, "Text", {0, 0}, {1, 1}, {0, 0}, {0, 0}, 32);
     bar.timerObject = timer;
     AddButton(energy, "Add", "", {1, 0.5f}, {-36, 0}, {64, 64}, GREEN, Call(bar, &TopbarView::OnEnergyAddButton));
+    tutorial::UITutorialObject::Mark(energy, tutorial::target::ENERGY_BUTTON);
     Icon(energy, "AddIcon", c.plusSprite, {1, 0.5f}, {-36, 0}, 44);
 
     engine::GameObject& coins = CounterGroup(*strip, "Coins", 318, 250, bar.coinsCanvas);

@@ -12,6 +12,7 @@
 #include "frame/ui/anim/IdleMoveAnimation.hpp"
 #include "scenes/UiBuilding.hpp"
 #include "scenes/global/LayoutValues.hpp"
+#include "tutorial/UITutorialObject.hpp"
 
 namespace dunmere::scenes::main {
 
@@ -132,6 +133,7 @@ void BuildHome(frame::ui::HomeView& view) {
                Call(view, &HomeView::OnStorageButtonClick));
     view.discoveryButton = RectTransform::Of(discovery);
     view.playButton = RectTransform::Of(play);
+    tutorial::UITutorialObject::Mark(play, tutorial::target::PLAY_BUTTON);
 
     // The collections' book bobs gently to draw the eye.
     if (engine::GameObject* book = discovery.FindChild("Icon")) {

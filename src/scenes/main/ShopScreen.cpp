@@ -19,6 +19,7 @@
 #include "liveops/ui/ShopEnergyChestCard.hpp"
 #include "scenes/SceneBuilding.hpp"
 #include "scenes/UiBuilding.hpp"
+#include "tutorial/UITutorialObject.hpp"
 
 namespace dunmere::scenes::main {
 
@@ -188,6 +189,7 @@ void BuildEnergyPurchaseView(EnergyPurchaseView& view) {
     engine::GameObject& panel = Popup(view, "Out of Energy", {900, 1000});
     engine::GameObject* gems = UiChild(panel, "GemOffer", {0.5f, 1}, {0.5f, 1}, {0, -330}, {780, 300});
     AddImage(*gems, CARD);
+    tutorial::UITutorialObject::Mark(*gems, tutorial::target::FREE_ENERGY_BUTTON);
     AddPicture(*gems, {0.5f, 1}, {-70, -90}, {110, 110}, "#FFFFFF", ENERGY);
     view.energyByGemText = &AddLine(*gems, {0.5f, 1}, {70, -90}, {160, 90}, 60, INK);
     GemPrice(*gems, view, view.gemsButton, &EnergyPurchaseView::OnGemsButton);

@@ -12,6 +12,7 @@
 #include "frame/util/EventSystemHelper.hpp"
 #include "board/items/KindsBoard.hpp"
 #include "support/CaseNames.hpp"
+#include "support/Tutorials.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -134,9 +135,13 @@ TEST(PlainKinds, OnlyANewTierTwoBalloonStartsTheBalloonTutorial) {
         KindsBoard board;
         board->SetStartLayout({});
         board->LoadBoard();
-        if (!row.balloon2Done) board.tutorials->incomplete.insert(tutorial::TutorialType::Balloon2);
+        auto& scene = board->world().PersistentScene();
+        support::AddWaitingTutorial(scene, tutorial::TutorialType::Balloon1);
+        support::AddWaitingTutorial(scene, tutorial::TutorialType::Balloon2);
+        board->world().StepFrames(1);
+        if (row.balloon2Done) board.tutorials->MaskTutorialComplete(tutorial::TutorialType::Balloon2);
         board->Place({176, row.tier}, 0, 0);
-        const bool started = !board.tutorials->requested.empty() && board.tutorials->requested.back() == tutorial::TutorialType::Balloon1;
+        const bool started = board.tutorials->IsTutorialRunning(tutorial::TutorialType::Balloon1);
         EXPECT_EQ(started, row.starts);
     }
 }

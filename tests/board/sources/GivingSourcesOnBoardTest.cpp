@@ -14,6 +14,7 @@
 #include "support/GameHarness.hpp"
 #include "support/TempDir.hpp"
 #include "tutorial/TutorialManager.hpp"
+#include "support/Tutorials.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -128,11 +129,15 @@ TEST(GivingSourcesOnBoard, ARunningTutorialPausesTheBeehivesOwnTurns) {
     ASSERT_NE(hive, nullptr);
     const int flowers = CountOf(GARDEN);
     auto& tutorials = *tutorial::TutorialManager::Instance();
-    tutorials.tutorialRunning = true;
+    support::CountTutorialIncomplete(tutorial::TutorialType::FreeDailyDeal);
+    support::AddWaitingTutorial(game.world().PersistentScene(), tutorial::TutorialType::FreeDailyDeal);
+    game.Step();
+    tutorials.StartTutorial(tutorial::TutorialType::FreeDailyDeal);
+    ASSERT_TRUE(tutorials.IsTutorialRunning());
     game.Step(61 * 60);
     EXPECT_EQ(CountOf(GARDEN), flowers);
     EXPECT_TRUE(hive->IsAutoRoutineRunning());
-    tutorials.tutorialRunning = false;
+    tutorials.ForceFullyStopTutorial();
     game.Step(30 * 60);
     EXPECT_EQ(CountOf(GARDEN), flowers + 1);
 }

@@ -15,7 +15,7 @@
 #include "frame/DataManager.hpp"
 #include "support/CaseNames.hpp"
 #include "support/TempDir.hpp"
-#include "tutorial/TutorialManager.hpp"
+#include "support/Tutorials.hpp"
 
 using namespace dunmere;
 using namespace dunmere::board;
@@ -70,7 +70,7 @@ TEST_P(DroppingOnStorage, TheRulesDecideAndTheSaveFollows) {
     if (c.storedBefore) entries.push_back(CLOVER_RECORD);
     Storage().storageDataHandler.storagePlayerData().storageItemsData = entries;
     Storage().UpdateStorageItemCount();
-    tutorial::TutorialManager::Instance()->incomplete.insert(tutorial::TutorialType::UseStorage);
+    support::CountTutorialIncomplete(tutorial::TutorialType::UseStorage);
 
     const CellId from = c.material ? FREE_CELL : WHEAT_CELL;
     BaseItem& item = c.material ? PlaceBrick(from) : *CellAt(from).baseItem();

@@ -32,10 +32,7 @@ GamePlayView* Screen() {
     return registry ? registry->GetView<GamePlayView>() : nullptr;
 }
 
-bool TownTutorialRequested() {
-    const auto& asked = tutorial::TutorialManager::Instance()->requested;
-    return std::count(asked.begin(), asked.end(), TutorialType::CompleteTask1) > 0;
-}
+bool TownTutorialRequested() { return tutorial::TutorialManager::Instance()->IsTutorialRunning(TutorialType::CompleteTask1); }
 
 bool Highlighted(const GamePlayView& view) {
     return view.highlightMapbtnAnimator.Get()->IsInState(view.highlightMapbtnAnimationName);
@@ -51,9 +48,9 @@ protected:
         game.Step(30);
         gm.LoadMetaGame();
         ASSERT_TRUE(game.StepUntil([&] { return gm.gameState == frame::GameState::Meta && !Screen(); }));
-        if (!ledToTown) tutorial::TutorialManager::Instance()->incomplete.insert(TutorialType::CompleteTask1);
+        // A player not yet led to the town has the tutorial that leads there ahead.
+        if (!ledToTown) tutorial::TutorialManager::unmaskedTutorials.insert(TutorialType::CompleteTask1);
         frame::DataManager::Coin()->SetValue(coins);
-        tutorial::TutorialManager::Instance()->requested.clear();
         gm.LoadGameplay();
         ASSERT_TRUE(game.StepUntil([] { return Screen() != nullptr; }));
         game.Step(1);

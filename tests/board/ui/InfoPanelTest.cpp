@@ -30,7 +30,7 @@
 #include "frame/util/Extension.hpp"
 #include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
-#include "tutorial/TutorialManager.hpp"
+#include "support/Tutorials.hpp"
 #include "board/ui/BoardScreenProbe.hpp"
 
 using namespace dunmere;
@@ -353,8 +353,8 @@ protected:
 
 TEST_P(InfoPanelBubble, SaysWhatABubbleIsWithItsTimerAndOffersOrTheFreePopWhileItIsLearnt) {
     const BubblePanelCase& c = GetParam();
-    auto& tutorials = *tutorial::TutorialManager::Instance();
-    if (!c.popLearnt) tutorials.incomplete.insert(tutorial::TutorialType::FreeBubblePop);
+    tutorial::Tutorial* popTutorial = nullptr;
+    if (!c.popLearnt) popTutorial = support::KeepTutorialFromRunning(tutorial::TutorialType::FreeBubblePop);
     ASSERT_TRUE(game.StepUntil([] { return economy::AdManager::Instance()->IsRewardVideoAvailable(); }));
 
     BubbleInfoView* shown = SelectBubble();
@@ -380,7 +380,10 @@ TEST_P(InfoPanelBubble, SaysWhatABubbleIsWithItsTimerAndOffersOrTheFreePopWhileI
     EXPECT_EQ(ad, nullptr);
     ASSERT_TRUE(On(view.freeButton));
 
-    // The free pop frees the Flour Bowl into the bubble's cell; the next bubble is paid for.
+    // The free pop frees the Flour Bowl into the bubble's cell; the next bubble is paid for. Popping it
+    // marks the bubble's tutorial learnt (back in the registry, as while its board is up).
+    ASSERT_NE(popTutorial, nullptr);
+    tutorial::TutorialManager::Instance()->RegisterTutorial(*popTutorial);
     const int gemsBefore = frame::DataManager::Gems()->Value();
     TapWidget(view.freeButton);
     game.Step(30);
@@ -388,7 +391,7 @@ TEST_P(InfoPanelBubble, SaysWhatABubbleIsWithItsTimerAndOffersOrTheFreePopWhileI
     EXPECT_EQ(CellAt(EMPTY_CELL).baseItem()->itemType(), ItemType::ServableItem);
     EXPECT_EQ(CellAt(EMPTY_CELL).baseItem()->itemId(), BAKERY_2);
     EXPECT_EQ(frame::DataManager::Gems()->Value(), gemsBefore);
-    EXPECT_TRUE(tutorials.IsTutorialComplete(tutorial::TutorialType::FreeBubblePop));
+    EXPECT_TRUE(tutorial::TutorialManager::Instance()->IsTutorialComplete(tutorial::TutorialType::FreeBubblePop));
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, InfoPanelBubble,
