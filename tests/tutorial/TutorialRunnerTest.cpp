@@ -85,7 +85,7 @@ TEST_F(Runner, AFirstRegistrationWritesAFreshRecordAndSavesIt) {
     Add(FIRST);
     EXPECT_EQ(RecordOf(FIRST), (frame::TutorialPlayerData{FIRST, frame::TutorialState::None, 0, 0}));
     game.Step();
-    const auto saved = Saved().tutorialPlayerDatas;
+    const auto saved = *Saved().tutorialPlayerDatas;
     ASSERT_TRUE(saved.count(FIRST));
     EXPECT_EQ(saved.at(FIRST), (frame::TutorialPlayerData{FIRST, frame::TutorialState::None, 0, 0}));
     EXPECT_FALSE(Manager().IsTutorialComplete(FIRST));
@@ -121,7 +121,7 @@ TEST_F(Runner, ATutorialOfTwoRunsIsCompleteAfterTheSecond) {
         EXPECT_EQ(RecordOf(FIRST).state, run == 1 ? frame::TutorialState::None : frame::TutorialState::Complete);
     }
     game.Step();
-    EXPECT_EQ(Saved().tutorialPlayerDatas.at(FIRST), (frame::TutorialPlayerData{FIRST, frame::TutorialState::Complete, 0, 2}))
+    EXPECT_EQ(Saved().tutorialPlayerDatas->at(FIRST), (frame::TutorialPlayerData{FIRST, frame::TutorialState::Complete, 0, 2}))
         << "the record is whole before it is saved";
     Manager().StartTutorial(FIRST);
     EXPECT_FALSE(Manager().IsTutorialRunning()) << "a complete tutorial never runs again";
