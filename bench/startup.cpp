@@ -25,6 +25,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/SqliteKeyValueStore.hpp"
+#include "services/TermsOfServiceManager.hpp"
+
 extern char** environ;
 
 namespace {
@@ -127,6 +130,14 @@ struct BackEnd {
     Child server;
 };
 
+// A player who agreed to the terms of service on an earlier launch: start-up goes on to the board
+// instead of waiting on the terms view.
+void AgreeToTheTerms(const fs::path& data) {
+    dunmere::platform::SqliteKeyValueStore store(dunmere::platform::SqliteKeyValueStore::FileIn(data));
+    store.SetInt(dunmere::services::TermsOfServiceManager::IS_AGREE_TERMS, 1);
+    store.Commit();
+}
+
 // The game's peak resident memory so far, in MB.
 double PeakResidentMb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -151,6 +162,7 @@ void RunStartups(benchmark::State& state, bool windowed) {
         const fs::path data = backEnd->dir / ("data-" + std::to_string(runs));
         fs::create_directories(data);
         std::ofstream(data / "device.json") << "{\"uniqueId\": \"" << BENCH_DEVICE << "\", \"advertisingId\": \"" << BENCH_AD_ID << "\"}\n";
+        AgreeToTheTerms(data);
         const auto start = Clock::now();
         std::vector<std::string> args{game, "--frames", "100000", "--data-dir", data.string(), "--config",
                                       backEnd->config.string()};
