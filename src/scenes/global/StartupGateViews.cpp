@@ -28,9 +28,9 @@ void BuildTerms(services::ui::TermsOfServiceView& view, const std::string& terms
                                       "and privacy policy.",
                                       {900, 1100});
     AddPicture(panel, {0.5f, 1}, {0, -270}, {200, 200}, "#FFFFFF", "emoji:📜").raycastTarget = false;
-    AddButton(panel, "TermsOfService", "Terms of Service", {0.5f, 0}, {0, 400}, {560, 100}, BLUE,
+    AddButton(panel, "TermsOfService", "Terms of Service", {0.5f, 0}, {0, 400}, {660, 100}, BLUE,
               ViewCall(view, &services::ui::TermsOfServiceView::OnTermsOfServiceClick));
-    AddButton(panel, "PrivacyPolicy", "Privacy Policy", {0.5f, 0}, {0, 270}, {560, 100}, BLUE,
+    AddButton(panel, "PrivacyPolicy", "Privacy Policy", {0.5f, 0}, {0, 270}, {660, 100}, BLUE,
               ViewCall(view, &services::ui::TermsOfServiceView::OnPrivacyPolicyClick));
     AddButton(panel, "Agree", "I Agree", {0.5f, 0}, {0, 120}, {460, 130}, GREEN,
               ViewCall(view, &services::ui::TermsOfServiceView::OnAgreeClick));
