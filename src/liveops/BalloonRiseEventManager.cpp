@@ -397,8 +397,7 @@ void BalloonRiseEventManager::ClearEventItems() {
 void BalloonRiseEventManager::RemoveItemFromData(board::ItemId itemId) {
     if (auto* items = board::BoardItemHandler::Instance()) items->RemoveItems(board::ItemType::Balloon, itemId);
     if (board::ui::GameplayUIManager::Instance()) {
-        auto& stack = board::ui::RewardStackView::RewardStack();
-        std::erase(stack, itemId);
+        board::services::Gameplay().rewardStackData.Change([&](auto& stack) { std::erase(stack, itemId); });
         if (auto* storage = board::storage::StorageManager::Instance())
             for (int copies = storage->GetItemCount(itemId); copies > 0; --copies) storage->RemoveItemId(itemId);
     }
