@@ -45,6 +45,18 @@ float Camera::UnitsPerPixel() const {
     return r.height > 0 ? (2 * orthographicSize) / r.height : 0.f;
 }
 
+Camera::View Camera::ViewOf(const Camera* camera) {
+    View v;
+    v.screenWidth = Screen::width;
+    v.screenHeight = Screen::height;
+    if (camera) {
+        v.pixels = camera->pixelRect();
+        v.unitsPerPixel = camera->UnitsPerPixel();
+        v.position = camera->transform().position();
+    }
+    return v;
+}
+
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Rect r = pixelRect();
     const Vec3 c = transform().position();

@@ -30,6 +30,17 @@ public:
     // World units per screen pixel.
     float UnitsPerPixel() const;
 
+    // What the mapping of world space to the screen depends on, through a camera or (null) none: equal
+    // views place everything alike, so what was drawn through one may be kept while it lasts.
+    struct View {
+        Rect pixels;
+        float unitsPerPixel = 0;
+        Vec3 position;
+        int screenWidth = 0, screenHeight = 0;
+        bool operator==(const View&) const = default;
+    };
+    static View ViewOf(const Camera* camera);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

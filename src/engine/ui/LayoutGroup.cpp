@@ -21,20 +21,28 @@ int A(Axis a) { return int(a); }
 
 // --- LayoutGroup ----------------------------------------------------------------------------------
 
-std::vector<RectTransform*> LayoutGroup::RectChildren() const {
-    std::vector<RectTransform*> out;
-    for (const auto& child : gameObject().children()) {
+namespace {
+// Calls visit for each child that takes part in a layout, without gathering them: the signature walks
+// them every frame.
+template <typename F> void ForEachRectChild(const GameObject& group, F&& visit) {
+    for (const auto& child : group.children()) {
         if (!child->activeInHierarchy() || !child->Alive()) continue;
         RectTransform* rt = RectTransform::Of(*child);
         if (!rt) continue;
         bool ignore = false;
         for (const auto& c : child->components()) {
             const UIBehaviour* u = UIBehaviour::From(c.get());
-            if (u && (u->uiRoles() & kLayoutElement) && u->Alive() && u->enabled())
+            if (u && (u->uiRoles() & UIBehaviour::kLayoutElement) && u->Alive() && u->enabled())
                 ignore = ignore || static_cast<const LayoutElement*>(u)->ignoreLayout;
         }
-        if (!ignore) out.push_back(rt);
+        if (!ignore) visit(*rt);
     }
+}
+}  // namespace
+
+std::vector<RectTransform*> LayoutGroup::RectChildren() const {
+    std::vector<RectTransform*> out;
+    ForEachRectChild(gameObject(), [&](RectTransform& rt) { out.push_back(&rt); });
     return out;
 }
 
@@ -77,7 +85,7 @@ uint64_t LayoutGroup::Signature() {
     h.Add(padding.left).Add(padding.right).Add(padding.top).Add(padding.bottom).Add(uint64_t(childAlignment));
     if (RectTransform* rt = rectTransform()) h.Add(rt->size());
     AddSettings(h);
-    for (RectTransform* c : RectChildren()) h.AddChild(*c);
+    ForEachRectChild(gameObject(), [&](RectTransform& c) { h.AddChild(c); });
     return h.h;
 }
 

@@ -16,6 +16,8 @@ struct Pose2D {
     Vec2 scale{1, 1};
     float cos = 1, sin = 0;  // of rotation
 
+    bool operator==(const Pose2D&) const = default;
+
     // Same composition as Transform::TransformPoint: the parent's lossy scale, then its rotation.
     static Pose2D Of(const Transform& t);
 

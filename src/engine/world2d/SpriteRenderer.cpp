@@ -9,6 +9,14 @@ void SpriteRenderer::SetSprite(std::string name) {
     if (name == sprite_) return;
     sprite_ = std::move(name);
     nativeKnown_ = false;
+    ++spriteVersion_;
+}
+
+Renderer2D::LookChange SpriteRenderer::LookChanged() {
+    const Look now{spriteVersion_, color, flipX, flipY, drawMode, size, pixelsPerUnit, sliceBorder};
+    if (now == kept_) return LookChange::Same;
+    kept_ = now;
+    return LookChange::Changed;
 }
 
 Vec2 SpriteRenderer::WorldSize() const {

@@ -32,8 +32,24 @@ public:
     bool WorldBounds(const Pose2D& pose, Rect& out) const override;
     void Draw(const Pose2D& pose, DrawContext& context) override;
 
+protected:
+    LookChange LookChanged() override;
+
 private:
+    struct Look {
+        uint64_t sprite = 0;  // spriteVersion_
+        Color color;
+        bool flipX = false, flipY = false;
+        SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+        Vec2 size{};
+        float pixelsPerUnit = 0;
+        std::array<float, 4> sliceBorder{};
+        bool operator==(const Look&) const = default;
+    };
+
     std::string sprite_;
+    uint64_t spriteVersion_ = 1;  // changes with sprite_
+    Look kept_;  // as read at the last LookChanged
     mutable Vec2 nativeSize_{};
     mutable bool nativeKnown_ = false;  // asked lazily: the art provider may be installed after building
 };

@@ -19,6 +19,14 @@ Vec2 TextRenderer::BoxSize() const {
     return measured_;
 }
 
+Renderer2D::LookChange TextRenderer::LookChanged() {
+    if (kept_.text == text && kept_.fontSize == fontSize && kept_.color == color && kept_.alignment == alignment &&
+        kept_.size == size && kept_.bold == bold)
+        return LookChange::Same;
+    kept_ = {text, fontSize, color, alignment, size, bold};
+    return LookChange::Changed;
+}
+
 bool TextRenderer::WorldBounds(const Pose2D& pose, Rect& out) const {
     if (text.empty() || color.a <= 0 || fontSize <= 0) return false;
     out = pose.BoundsOf({0, 0}, BoxSize());

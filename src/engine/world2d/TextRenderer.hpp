@@ -24,7 +24,19 @@ public:
     bool WorldBounds(const Pose2D& pose, Rect& out) const override;
     void Draw(const Pose2D& pose, DrawContext& context) override;
 
+protected:
+    LookChange LookChanged() override;
+
 private:
+    struct Look {
+        std::string text;
+        float fontSize = -1;
+        Color color;
+        TextAlign alignment = TextAlign::MiddleCenter;
+        Vec2 size{};
+        bool bold = false;
+    };
+    Look kept_;  // as read at the last LookChanged
     mutable std::string measuredText_;
     mutable float measuredFontSize_ = -1;
     mutable Vec2 measured_{};

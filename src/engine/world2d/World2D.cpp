@@ -379,11 +379,21 @@ void World2D::DrawCamera(const Camera& camera, DrawList& out) {
     PrepareGroups();
     // One pass reads each renderer once (they are scattered in memory); its sort levels are made with
     // the ranks as they stand, and made again below only if the pass found a moved object.
+    const uint64_t view = StampOf(camera);
     for (Renderer2D* r : renderers_) {
         if (!r->Alive() || !culling.Contains(r->gameObject().layer)) continue;
         const Pose2D pose = Pose2D::Of(r->transform());
-        Rect bounds;
-        if (!r->WorldBounds(pose, bounds) || !bounds.Overlaps(ctx.worldView_)) continue;
+        Renderer2D::Kept& kept = r->kept_;
+        const Renderer2D::LookChange look = r->LookChanged();
+        if (look != Renderer2D::LookChange::Same || kept.view != view || !(kept.pose == pose)) {
+            Rect bounds;
+            kept.inView = r->WorldBounds(pose, bounds) && bounds.Overlaps(ctx.worldView_);
+            kept.view = view;
+            kept.pose = pose;
+            kept.keeps = look != Renderer2D::LookChange::EveryFrame;
+            kept.drawn = false;
+        }
+        if (!kept.inView) continue;
         Touch(r->slot_);
         Candidate& c = candidates_.emplace_back();
         c.renderer = r;
@@ -438,9 +448,41 @@ void World2D::DrawCamera(const Camera& camera, DrawList& out) {
                 ctx.clip_ = area;
             }
         }
-        c.renderer->Draw(c.pose, ctx);
+        DrawKept(c, ctx);
     }
     ctx.mode_ = DrawContext::MaskMode::Free;
+}
+
+uint64_t World2D::StampOf(const Camera& camera) {
+    const Camera::View view = Camera::ViewOf(&camera);
+    for (ViewStamp& v : viewStamps_)
+        if (v.camera == &camera) {
+            if (!(v.view == view)) v = {&camera, view, nextViewStamp_++};
+            return v.stamp;
+        }
+    // Cameras that are gone leave their entries; a camera is rarely made, so the list stays short.
+    std::erase_if(viewStamps_, [&](const ViewStamp& v) {
+        return std::find(Camera::allCameras().begin(), Camera::allCameras().end(), v.camera) == Camera::allCameras().end();
+    });
+    viewStamps_.push_back({&camera, view, nextViewStamp_++});
+    return viewStamps_.back().stamp;
+}
+
+void World2D::DrawKept(Candidate& c, DrawContext& ctx) {
+    Renderer2D::Kept& kept = c.renderer->kept_;
+    const uint8_t mode = uint8_t(ctx.mode_);
+    std::vector<DrawCommand>& list = ctx.out_->commands;
+    if (kept.drawn && kept.mode == mode && (ctx.mode_ == DrawContext::MaskMode::Free || kept.clip == ctx.clip_)) {
+        list.insert(list.end(), kept.commands.begin(), kept.commands.end());
+        return;
+    }
+    const size_t first = list.size();
+    c.renderer->Draw(c.pose, ctx);
+    if (!kept.keeps) return;
+    kept.commands.assign(list.begin() + std::ptrdiff_t(first), list.end());
+    kept.mode = mode;
+    kept.clip = ctx.clip_;
+    kept.drawn = true;
 }
 
 // ------------------------------------------------------------------------------------------------

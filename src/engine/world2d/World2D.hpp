@@ -9,7 +9,8 @@
 // Per camera and frame: the renderers that are active and enabled, on a layer of the camera's culling
 // mask and inside its view are sorted (see Renderer2D.hpp), then asked for their commands. Sorting
 // reuses its buffers, and hierarchy order comes from cached paths (HierarchySlot) that are rebuilt only
-// when an object moves in the tree.
+// when an object moves in the tree. A renderer whose pose, look (Renderer2D::LookChanged), camera view
+// and masks are as they were adds the commands it added last, without being culled or drawn again.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/Camera.hpp"
 #include "engine/Render.hpp"
 #include "engine/World.hpp"
 #include "engine/world2d/DrawContext.hpp"
@@ -25,7 +27,6 @@
 #include "engine/world2d/Renderer2D.hpp"
 
 namespace dunmere::engine {
-class Camera;
 class Component;
 }  // namespace dunmere::engine
 
@@ -102,6 +103,11 @@ private:
         SpriteMask* mask;
         Rect screen;
     };
+    struct ViewStamp {
+        const Camera* camera;
+        Camera::View view;
+        uint64_t stamp;
+    };
 
     template <typename T> static void AddTo(std::vector<T*>& list, T& item);
     template <typename T> static void RemoveFrom(std::vector<T*>& list, T& item);
@@ -116,6 +122,10 @@ private:
     void PrepareGroups();  // checks the groups' places and brings the ranks up to date
     void AddLevels(Candidate& c, const HierarchySlot& slot, int layerId, int order, float z);
     int ComparePlaces(const Candidate& a, const Candidate& b) const;  // <0: a draws first
+    // A number that stays the same while the camera's view does, and differs from every other view's.
+    uint64_t StampOf(const Camera& camera);
+    // Adds a renderer's commands: the kept ones while its clip is as it was, else drawn afresh and kept.
+    void DrawKept(Candidate& c, DrawContext& ctx);
 
     World* world_ = nullptr;
     std::vector<Renderer2D*> renderers_;
@@ -136,6 +146,8 @@ private:
     std::vector<Renderer2D*> reordered_;
     uint64_t drawStamp_ = 0;
     std::vector<MaskView> maskViews_;
+    std::vector<ViewStamp> viewStamps_;
+    uint64_t nextViewStamp_ = 1;
     std::vector<HierarchySlot*> rankScratch_;
     std::unordered_map<const GameObject*, uint32_t> siblingIndex_;  // during a rank rebuild
     std::unordered_set<const void*> indexedParents_;

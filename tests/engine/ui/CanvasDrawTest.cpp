@@ -132,30 +132,51 @@ TEST_F(UiTest, AnUnchangedTreeStillDrawsWhatChangedInItsWidgets) {
     auto& mask = view->AddComponent<Mask>();
     auto& group = view->AddComponent<CanvasGroup>();
     GameObject* row = Box(view, "row", {0, 0, 200, 100});
+    auto& image = *row->GetComponent<Image>();
     auto& label = Box(row, "label", {10, 0, 50, 50}, false)->AddComponent<Text>();
     label.SetText("1");
-    Draw();
+    using Check = std::function<void(const DrawList& before, const DrawList& after)>;
     const struct {
         const char* change;
         std::function<void()> apply;
-        std::function<void(const DrawList&)> check;
+        Check check;
     } rows[] = {
         {"a group fades", [&] { group.alpha = 0.25f; },
-         [](const DrawList& l) { EXPECT_FLOAT_EQ(l.commands.back().color.a, 0.25f); }},
+         [](const DrawList&, const DrawList& l) { EXPECT_FLOAT_EQ(l.commands.back().color.a, 0.25f); }},
         {"a mask hides its graphic", [&] { mask.showMaskGraphic = false; },
-         [](const DrawList& l) { EXPECT_EQ(l.commands.size(), 2u); }},
+         [](const DrawList&, const DrawList& l) { EXPECT_EQ(l.commands.size(), 2u); }},
         {"a parent moves", [&] { RT(row).localPosition.x += 40; },
-         [](const DrawList& l) { EXPECT_FLOAT_EQ(l.commands.back().dst.x, 150); }},
+         [](const DrawList&, const DrawList& l) { EXPECT_FLOAT_EQ(l.commands.back().dst.x, 150); }},
         {"a parent turns", [&] { RT(row).localRotation = 90; },
-         [](const DrawList& l) { EXPECT_FLOAT_EQ(l.commands.back().rotation, -90); }},
+         [](const DrawList&, const DrawList& l) { EXPECT_FLOAT_EQ(l.commands.back().rotation, -90); }},
         {"a label changes", [&] { label.SetText("2"); },
-         [](const DrawList& l) { EXPECT_EQ(l.commands.back().text, "2"); }},
+         [](const DrawList&, const DrawList& l) { EXPECT_EQ(l.commands.back().text, "2"); }},
+        {"a label's size changes", [&] { label.fontSize = 20; },
+         [](const DrawList&, const DrawList& l) { EXPECT_FLOAT_EQ(l.commands.back().fontSize, 20); }},
+        {"an image's colour changes", [&] { image.color = Color{0, 1, 0, 1}; },
+         [](const DrawList&, const DrawList& l) { EXPECT_EQ(l.commands.front().color, (Color{0, 1, 0, 0.25f})); }},
+        {"a button tints an image", [&] { image.SetTint(Color{1, 1, 1, 0.5f}); },
+         [](const DrawList&, const DrawList& l) { EXPECT_FLOAT_EQ(l.commands.front().color.a, 0.125f); }},
+        {"an image's sprite changes", [&] { image.SetSprite("tile.png"); },
+         [](const DrawList&, const DrawList& l) { EXPECT_EQ(l.commands.front().sprite, "tile.png"); }},
+        {"an image fills", [&] { image.type = ImageType::Filled, image.SetFillAmount(0.5f); },
+         [](const DrawList&, const DrawList& l) {
+             EXPECT_EQ(l.commands.front().imageType, ImageType::Filled);
+             EXPECT_FLOAT_EQ(l.commands.front().fillAmount, 0.5f);
+         }},
+        {"a rectangle grows", [&] { RT(row).SetSizeDelta({300, 100}); },
+         [](const DrawList&, const DrawList& l) { EXPECT_FLOAT_EQ(l.commands.front().dst.width, 300); }},
+        {"the screen grows shorter", [] { Screen::SetSize(1000, 1500); },
+         [](const DrawList& before, const DrawList& l) {
+             EXPECT_FLOAT_EQ(l.commands.front().dst.y, before.commands.front().dst.y - 500);
+         }},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.change);
+        const DrawList before = Draw();
         r.apply();
         Step();
-        r.check(Draw());
+        r.check(before, Draw());
     }
 }
 

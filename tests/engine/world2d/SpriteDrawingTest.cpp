@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "World2DFixture.hpp"
 #include "engine/world2d/SortingGroup.hpp"
 #include "engine/world2d/SortingLayers.hpp"
@@ -223,6 +226,64 @@ TEST_F(World2DTest, SpriteMasksClipTheRenderersThatInteract) {
     EXPECT_EQ(Draw().size(), 1u);
     sprite.sortingOrder = 0;
     EXPECT_TRUE(Draw().empty());
+}
+
+// A renderer whose pose, look, view and masks are as they were adds what it drew last: every change of
+// one of them must still show in the next frame.
+TEST_F(World2DTest, AKeptRendererStillDrawsWhatChangedInIt) {
+    GameObject* holder = Object("holder");
+    auto& sprite = Sprite("s", {}, holder);
+    auto& label = Object("label", {0, -3, 0})->AddComponent<TextRenderer>();
+    label.text = "1";
+    GameObject* maskObject = Object("mask");
+    maskObject->AddComponent<SpriteMask>().size = {2, 2};
+    auto find = [](const std::vector<DrawCommand>& commands, DrawKind kind) -> const DrawCommand* {
+        for (const DrawCommand& c : commands)
+            if (c.kind == kind) return &c;
+        return nullptr;
+    };
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        std::function<void(const DrawCommand* sprite, const DrawCommand* text)> check;
+    } rows[] = {
+        {"its colour", [&] { sprite.color = Color{1, 0, 0, 1}; },
+         [](const DrawCommand* s, const DrawCommand*) { EXPECT_EQ(s->color, (Color{1, 0, 0, 1})); }},
+        {"its sprite", [&] { sprite.SetSprite("t"); }, [](const DrawCommand* s, const DrawCommand*) { EXPECT_EQ(s->sprite, "t"); }},
+        {"a flip", [&] { sprite.flipX = true; }, [](const DrawCommand* s, const DrawCommand*) { EXPECT_TRUE(s->flipX); }},
+        {"slicing", [&] { sprite.drawMode = SpriteDrawMode::Sliced, sprite.sliceBorder = {1, 2, 3, 4}; },
+         [](const DrawCommand* s, const DrawCommand*) {
+             EXPECT_EQ(s->imageType, ImageType::Sliced);
+             EXPECT_EQ(s->sliceBorder[2], 3);
+         }},
+        {"its parent moves", [&] { holder->transform().localPosition.x = 1; },
+         [](const DrawCommand* s, const DrawCommand*) { EXPECT_FLOAT_EQ(s->dst.x, 318); }},
+        {"the camera moves", [&] { cameraObject->transform().localPosition.x = 1; },
+         [](const DrawCommand* s, const DrawCommand*) { EXPECT_FLOAT_EQ(s->dst.x, 222); }},
+        {"it shows inside a mask", [&] { sprite.maskInteraction = SpriteMaskInteraction::VisibleInsideMask; },
+         [](const DrawCommand* s, const DrawCommand*) {
+             EXPECT_TRUE(s->clipped);
+             EXPECT_FLOAT_EQ(s->clip.x, 78);
+         }},
+        {"the mask moves", [&] { maskObject->transform().localPosition.x = 0.5f; },
+         [](const DrawCommand* s, const DrawCommand*) { EXPECT_FLOAT_EQ(s->clip.x, 126); }},
+        {"a world text changes", [&] { label.text = "2"; },
+         [](const DrawCommand*, const DrawCommand* t) { EXPECT_EQ(t->text, "2"); }},
+        {"the screen narrows", [] { Screen::SetSize(270, 960); },
+         [](const DrawCommand* s, const DrawCommand*) { EXPECT_FLOAT_EQ(s->dst.x, 87); }},
+        {"it fades out", [&] { sprite.color.a = 0; }, [](const DrawCommand* s, const DrawCommand*) { EXPECT_EQ(s, nullptr); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.change);
+        Draw();
+        r.apply();
+        const auto commands = Draw();
+        const DrawCommand* s = find(commands, DrawKind::Sprite);
+        const DrawCommand* t = find(commands, DrawKind::Text);
+        ASSERT_NE(t, nullptr);
+        if (r.change != std::string("it fades out")) ASSERT_NE(s, nullptr);
+        r.check(s, t);
+    }
 }
 
 }  // namespace
