@@ -86,6 +86,7 @@ void RegisterCatalogEntries() {
         auto& offers = g.AddComponent<liveops::offers::IAPOfferManager>();
         offers.makeOfferView = main::MakeOfferView;
         offers.makeOfferButton = main::MakeOfferButton;
+        offers.makeBoardOfferButton = main::MakeBoardOfferButton;
     });
     Plain<liveops::hotsale::HotSaleManager>("HotSaleManager");
     Plain<frame::GameplayLoader>("GameplayLoader");

@@ -177,11 +177,12 @@ void IAPOfferManager::CreateNewIAPOffer(int offerId) {
 void IAPOfferManager::MakeBoardButtons() {
     auto* registry = frame::ui::MainUIManager::Instance();
     engine::GameObject* parent = registry ? registry->viewParent.Get() : nullptr;
-    if (!economy::EconomyNeighbours::IsGameplayRunning() || !makeOfferButton || !parent) return;
+    const ButtonMaker& make = makeBoardOfferButton ? makeBoardOfferButton : makeOfferButton;
+    if (!economy::EconomyNeighbours::IsGameplayRunning() || !make || !parent) return;
     for (auto& [id, ui] : activeOfferUICache) {
         if (ui.boardButton) continue;
         const IAPOfferRewardData* bundle = Bundle(id);
-        DynamicIAPOfferButton* button = bundle ? makeOfferButton(*parent, *bundle) : nullptr;
+        DynamicIAPOfferButton* button = bundle ? make(*parent, *bundle) : nullptr;
         if (!button) continue;
         // The board's button belongs to the board scene and goes with it.
         orders::services::AddRightSideIcon(button->transform());

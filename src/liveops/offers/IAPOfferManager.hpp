@@ -52,6 +52,7 @@ public:
     std::vector<IAPOfferRewardData> offerBundles = IAPOfferRewardData::LoadContent();
     ViewMaker makeOfferView;
     ButtonMaker makeOfferButton;
+    ButtonMaker makeBoardOfferButton;  // the board's smaller button; the home screen's where unset
 
     // --- Called by the offer views, by offer id ---
     // Marks the popup shown and opens it; nothing when the offer has no views.

@@ -30,7 +30,8 @@ using engine::ui::RectTransform;
 
 constexpr const char* BALLOON = "emoji:🎈";
 constexpr const char* SKY = "#BFE6FF";
-constexpr Vec2 BOARD_ICON{150, 200};
+// One tile of the board's icon panel.
+constexpr Vec2 BOARD_ICON{150, 84};
 constexpr Vec2 PANEL{1000, 1640};
 constexpr float RUNG_HEIGHT = 190;
 constexpr int REWARDS_PER_RUNG = 3;
@@ -163,19 +164,20 @@ BalloonRiseInGameIcon& BalloonRiseViews::BuildInGameIcon(engine::GameObject& hol
     AddButton(*g, "Open", "", {0.5f, 0.5f}, {0, 0}, BOARD_ICON, SKY, [self] {
         if (auto* i = self.Get()) i->OnIconClick();
     });
-    auto& balloon = AddPicture(*g, {0.5f, 1}, {0, -58}, {86, 86}, "#FFFFFF", BALLOON);
+    // Three bands: the balloon and the next reward, the climb's bar, the countdown on its plate.
+    auto& balloon = AddPicture(*g, {0, 1}, {24, -19}, {34, 34}, "#FFFFFF", BALLOON);
     icon.tokenTransform = &balloon.transform();
-    icon.rewardViews.emplace_back(&Reward(*g, "Reward", {1, 1}, {-30, -34}, 40));
-    icon.progressFillBar = &Bar(*g, {0.5f, 0}, {0, 78}, {130, 30}, "#5BAA4A");
-    icon.progressText = &AddLine(*g, {0.5f, 0}, {0, 78}, {130, 30}, 24, "#FFFFFF");
-    engine::GameObject* timer = UiChild(*g, "Timer", {0.5f, 0}, {0.5f, 0}, {0, 26}, {150, 40});
+    icon.rewardViews.emplace_back(&Reward(*g, "Reward", {1, 1}, {-26, -20}, 26));
+    icon.progressFillBar = &Bar(*g, {0.5f, 0}, {0, 36}, {BOARD_ICON.x - 12, 16}, "#5BAA4A");
+    icon.progressText = &AddLine(*g, {0.5f, 0}, {0, 36}, {BOARD_ICON.x - 16, 16}, 16, "#FFFFFF");
+    engine::GameObject* timer = UiChild(*g, "Timer", {0.5f, 0}, {0.5f, 0}, {0, 13}, {BOARD_ICON.x, 26});
     AddImage(*timer, "#4A3520CC").raycastTarget = false;
     icon.timerText = &AddLabel(*timer, "", 24, "#FFFFFF");
     icon.timerText->bold = true;
     icon.timerText->shrinkToFit = true;
-    engine::GameObject* marker = Inactive(UiChild(*g, "Go", {0, 1}, {0, 1}, {22, -22}, {44, 44}));
+    engine::GameObject* marker = Inactive(UiChild(*g, "Go", {0, 1}, {0, 1}, {16, -16}, {30, 30}));
     AddImage(*marker, "#E53935", "circle.png").raycastTarget = false;
-    AddLabel(*marker, "!", 32).bold = true;
+    AddLabel(*marker, "!", 22).bold = true;
     icon.goButton = marker;
     return icon;
 }

@@ -45,7 +45,8 @@ using engine::ui::RectTransform;
 constexpr const char* GREEN = "#5DBB4A";
 constexpr const char* TRACK = "#D8C7A4";
 constexpr const char* DONE = "#7CC26B";
-constexpr Vec2 BOARD_ICON_SIZE{150, 80};
+// One tile of the board's icon panel.
+constexpr Vec2 BOARD_ICON_SIZE{150, 84};
 constexpr Vec2 POPUP_SIZE{980, 1500};
 constexpr float SLOT_HEIGHT = 150;
 // The most steps a theme's lists show; a longer road shows its first steps.
@@ -275,14 +276,15 @@ RewardRoadInGameIcon& RewardRoadViews::BuildInGameIcon(engine::GameObject& paren
     g->SetActive(false);
     auto& icon = g->AddComponent<RewardRoadInGameIcon>();
     AddButton(*g, "Open", "", {0.5f, 0.5f}, {0, 0}, BOARD_ICON_SIZE, "#FFF3D6", Call(icon, &RewardRoadInGameIcon::OnIconClick));
-    engine::GameObject* token = UiChild(*g, "Token", {0, 1}, {0, 1}, {28, -24}, {42, 42});
+    engine::GameObject* token = UiChild(*g, "Token", {0, 1}, {0, 1}, {26, -20}, {36, 36});
     AddImage(*token, "#FFFFFF", theme.tokenSprite).raycastTarget = false;
     icon.tokenTransform = &token->transform();
-    icon.targetRewardView = &Reward(*g, "TargetReward", {1, 1}, {-28, -24}, 44, INK);
-    icon.rectFillBar = &Bar(*g, "Bar", {0.5f, 0}, {0, 32}, {w - 16, 20}, Colour(theme));
-    auto& progress = AddLine(*g, {0.5f, 0}, {0, 32}, {w - 20, 20}, 18, INK);
+    icon.targetRewardView = &Reward(*g, "TargetReward", {1, 1}, {-26, -20}, 38, INK);
+    icon.rectFillBar = &Bar(*g, "Bar", {0.5f, 0}, {0, 38}, {w - 16, 18}, Colour(theme));
+    auto& progress = AddLine(*g, {0.5f, 0}, {0, 38}, {w - 20, 18}, 17, INK);
     icon.progressText = &progress;
-    icon.timerText = &AddLine(*g, {0.5f, 0}, {0, 12}, {w, 22}, 20, SOFT_INK);
+    // The countdown is what the player looks for: the darkest ink, as large as the tile allows.
+    icon.timerText = &AddLine(*g, {0.5f, 0}, {0, 14}, {w - 8, 26}, 24, INK);
     auto& animator = g->AddComponent<engine::motion::Animator>();
     engine::Ref<engine::GameObject> tokenRef(token);
     animator.AddState({.name = "Idle", .length = 1, .loop = true});

@@ -18,11 +18,11 @@ namespace {
 
 using engine::ui::RectTransform;
 
-// Leaves the right-side column room for the daily task icon below it.
-constexpr float GIFT_SIDE = 90;
+// As high as a tile of the board's icon panel.
+constexpr float GIFT_SIDE = 84;
 constexpr float PI = 3.14159265f;
 
-// The gift box at the top of the right-side column: the top item's picture, the count badge and a
+// The gift box, the first tile of the board's icon panel: the top item's picture, the count badge and a
 // gentle idle sway.
 void BuildRewardStack(board::ui::GamePlayView& screen) {
     engine::GameObject* column = screen.rightPanelParent.Get();

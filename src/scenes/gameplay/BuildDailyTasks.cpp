@@ -35,8 +35,10 @@ using namespace orders::ui;
 constexpr const char* INK = global::POPUP_INK;
 constexpr const char* GREEN = "#5DBB4A";
 constexpr const char* TRACK = "#D8C7A4";
-// Under the gift box, the two filling the right-side column's height.
-constexpr Vec2 ICON_SIZE{150, 78};
+// One tile of the board's icon panel.
+constexpr Vec2 ICON_SIZE{150, 84};
+// The countdown's size: it stays readable on the smallest phones.
+constexpr float TIMER_FONT = 24;
 // The popup's rows: at least as many as the largest set has tasks.
 constexpr int TASK_ROWS = 5;
 constexpr float ROW_HEIGHT = 150;
@@ -79,8 +81,7 @@ economy::ui::DynamicRewardView& DynamicReward(engine::GameObject& parent, const 
     return view;
 }
 
-// The icon: a short plate under the gift box in the right-side column (the two fill the column's height,
-// so neither reaches over the board): the calendar, the count with its bar, the final reward and the
+// The icon: a tile of the board's icon panel: the calendar, the count with its bar, the final reward and the
 // countdown; the claimable look puts a claim button over it, the next-set look a tick and the wait.
 DailyTaskIcon* BuildIcon(board::ui::GamePlayView& screen) {
     engine::GameObject* column = screen.rightPanelParent.Get();
@@ -95,15 +96,15 @@ DailyTaskIcon* BuildIcon(board::ui::GamePlayView& screen) {
     icon.taskStatsText = &Words(*g, {0.5f, 1}, {6, -22}, {64, 34}, 28);
     icon.taskStatsText.Get()->bold = true;
     icon.rewardView = &DynamicReward(*g, "FinalReward", {1, 1}, {-22, -22}, 40);
-    icon.fillBar = &Bar(*g, "Bar", {0.5f, 0}, {0, 30}, {w - 16, 10}, "#7CC26B");
+    icon.fillBar = &Bar(*g, "Bar", {0.5f, 0}, {0, 34}, {w - 16, 10}, "#7CC26B");
 
     engine::GameObject* running = UiChild(*g, "Running", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     icon.currentActiveGO = running;
-    icon._timerText = &Words(*running, {0.5f, 0}, {0, 12}, {w, 22}, 20);
+    icon._timerText = &Words(*running, {0.5f, 0}, {0, 14}, {w - 8, 26}, TIMER_FONT);
     engine::GameObject* next = UiChild(*g, "Next", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     icon.nextTaskGO = next;
     AddPicture(*next, {1, 1}, {-22, -22}, {36, 36}, "#FFFFFF", "emoji:✅");
-    icon.nextTaskTimerText = &Words(*next, {0.5f, 0}, {0, 12}, {w, 22}, 20);
+    icon.nextTaskTimerText = &Words(*next, {0.5f, 0}, {0, 14}, {w - 8, 26}, TIMER_FONT);
     next->SetActive(false);
 
     auto& claim = AddButton(*g, "Claim", "Claim", {0.5f, 0.5f}, {0, 0}, {w, h}, GREEN,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/ui/BoardIconPanel.hpp"
 #include "board/ui/CameraSizeHandler.hpp"
 #include "board/ui/GamePlayUIPositionController.hpp"
 #include "board/ui/GameplayUIManager.hpp"
@@ -139,13 +140,14 @@ void BuildTopPart(board::ui::GamePlayView& view, RectTransform& top, const Scree
     AddLabel(*empty, layout.orderEmptyText, 44, "#6B4A2B");
     view.orderEmptyView = empty;
 
-    engine::GameObject* icons = UiChild(part, "RightPanel", {1, 0}, {1, 1}, {-layout.rightPanelWidth / 2 - 10, 0},
-                                        {layout.rightPanelWidth, -20});
-    auto& column = icons->AddComponent<engine::ui::VerticalLayoutGroup>();
-    column.spacing = 12;
-    column.childAlignment = engine::ui::TextAnchor::UpperCenter;
-    column.childControlWidth = column.childControlHeight = false;
-    column.childForceExpandWidth = column.childForceExpandHeight = false;
+    // Laid out again by the panel as icons come and go, once the part has its size.
+    engine::GameObject* icons = UiChild(part, "RightPanel", {1, 0}, {1, 1}, {-10, 0}, {0, -20});
+    auto& grid = icons->AddComponent<engine::ui::GridLayoutGroup>();
+    auto& panel = icons->AddComponent<board::ui::BoardIconPanel>();
+    panel.tile.x = layout.rightPanelWidth;
+    panel.grid = &grid;
+    panel.orderStrip = RectTransform::Of(*strip);
+    panel.Arrange();
     view.rightPanelParent = icons;
 }
 

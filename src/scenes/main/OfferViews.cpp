@@ -82,8 +82,19 @@ DynamicIAPOfferView* MakeOfferView(engine::GameObject& parent, const IAPOfferRew
     return &view;
 }
 
-DynamicIAPOfferButton* MakeOfferButton(engine::GameObject& parent, const IAPOfferRewardData& bundle) {
-    engine::GameObject* g = UiChild(parent, "Meta " + bundle.title, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {150, 170});
+namespace {
+
+// The countdown button's look at one size: the bundle's picture over the ribbon with the time left.
+struct OfferButtonLook {
+    engine::Vec2 size;
+    float picture, pictureFromTop, ribbon, font;
+};
+constexpr OfferButtonLook HOME_BUTTON{{150, 170}, 110, 62, 46, 30};
+// One tile of the board's icon panel.
+constexpr OfferButtonLook BOARD_BUTTON{{150, 84}, 52, 28, 28, 24};
+
+DynamicIAPOfferButton* MakeButton(engine::GameObject& parent, const IAPOfferRewardData& bundle, const OfferButtonLook& look) {
+    engine::GameObject* g = UiChild(parent, "Meta " + bundle.title, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, look.size);
     AddImage(*g, "#FFF4DC", "panel.png");
     auto& offer = g->AddComponent<DynamicIAPOfferButton>();
     offer.offerId = bundle.offerId;
@@ -92,14 +103,25 @@ DynamicIAPOfferButton* MakeOfferButton(engine::GameObject& parent, const IAPOffe
         if (auto* b = self.Get()) b->OnButtonClick();
     });
     g->AddComponent<frame::ui::anim::ButtonClickAnimation>();
-    AddPicture(*g, {0.5f, 1}, {0, -62}, {110, 110}, "#FFFFFF", bundle.icon).raycastTarget = false;
-    engine::GameObject* plate = UiChild(*g, "TimerPlate", {0.5f, 0}, {0.5f, 0}, {0, 22}, {150, 46});
+    AddPicture(*g, {0.5f, 1}, {0, -look.pictureFromTop}, {look.picture, look.picture}, "#FFFFFF", bundle.icon).raycastTarget = false;
+    engine::GameObject* plate = UiChild(*g, "TimerPlate", {0.5f, 0}, {0.5f, 0}, {0, look.ribbon / 2 - 1}, {look.size.x, look.ribbon});
     AddImage(*plate, RIBBON).raycastTarget = false;
-    offer.timerText = &AddLabel(*plate, "", 30);
+    offer.timerText = &AddLabel(*plate, "", look.font);
     offer.timerText->bold = true;
+    offer.timerText->shrinkToFit = true;
     offer.timerText->raycastTarget = false;
     g->SetActive(false);
     return &offer;
+}
+
+}  // namespace
+
+DynamicIAPOfferButton* MakeOfferButton(engine::GameObject& parent, const IAPOfferRewardData& bundle) {
+    return MakeButton(parent, bundle, HOME_BUTTON);
+}
+
+DynamicIAPOfferButton* MakeBoardOfferButton(engine::GameObject& parent, const IAPOfferRewardData& bundle) {
+    return MakeButton(parent, bundle, BOARD_BUTTON);
 }
 
 }  // namespace dunmere::scenes::main

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "board/BoardProbe.hpp"
 #include "board/BoardManager.hpp"
@@ -19,8 +22,12 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "frame/GameManager.hpp"
+#include "frame/InternetManager.hpp"
+#include "frame/ui/BaseView.hpp"
+#include "engine/ui/Text.hpp"
 #include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
+#include "support/OfferPopups.hpp"
 #include "support/ScreenLayout.hpp"
 
 using namespace dunmere;
@@ -122,6 +129,96 @@ TEST_P(BoardScreenLayout, FitsTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, BoardScreenLayout, ::testing::ValuesIn(support::WINDOW_SHAPES), support::CaseName{});
+
+// Every icon a player can have at once beside the order strip: the gift box with its rewards, the daily
+// tasks, a timed offer and both live events (a level 9 player on a day both events run).
+class BoardIconsLayout : public ::testing::TestWithParam<support::WindowShape> {
+protected:
+    void TearDown() override { engine::Screen::SetSize(540, 960); }
+};
+
+// The shapes every screen is laid out for, and a 9:21 phone as narrow as the smallest.
+std::vector<support::WindowShape> IconWindows() {
+    std::vector<support::WindowShape> shapes(std::begin(support::WINDOW_SHAPES), std::end(support::WINDOW_SHAPES));
+    shapes.push_back({"NarrowPhone9x21", 540, 1260});
+    return shapes;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.xMax() - 0.5f && b.x < a.xMax() - 0.5f && a.y < b.yMax() - 0.5f && b.y < a.yMax() - 0.5f;
+}
+
+std::string Describe(const engine::Rect& r) {
+    return "[" + std::to_string(r.x) + ", " + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height) + "]";
+}
+
+TEST_P(BoardIconsLayout, EveryIconFitsBesideTheBoardAndReads) {
+    const support::WindowShape& shape = GetParam();
+    engine::Screen::SetSize(shape.width, shape.height);
+    const platform::DateTime bothEventsRun(2026, 1, 5, 9, 0, 0);
+    support::GameHarness game;
+    game.clock().SetUtcNow(bothEventsRun);
+    game.http().Respond(frame::InternetManager::defaultNetCheckURL, 200, {{"Date", bothEventsRun.ToHttpDate()}});
+    game.store().SetInt("PlayerLevel", 9);
+    ASSERT_TRUE(game.BootToBoard());
+    // The popups that greet the player (offers, the events' announcements, the daily tasks) are closed.
+    for (int i = 0; i < 8 && !frame::ui::BaseView::openView().empty(); ++i) {
+        support::CloseOfferPopups();
+        const auto open = frame::ui::BaseView::openView();
+        for (const auto& view : open)
+            if (auto* v = view.Get()) v->Hide();
+        game.Step(30);
+    }
+    game.Step(60);
+
+    const auto& view = *board::ui::GameplayUIManager::Instance()->GetView<board::ui::GamePlayView>();
+    const engine::GameObject& panel = *view.rightPanelParent.Get();
+    std::vector<const engine::GameObject*> icons;
+    std::set<std::string> names;
+    for (int i = 0; i < panel.childCount(); ++i)
+        if (const engine::GameObject* icon = panel.GetChild(i); icon->activeSelf()) {
+            icons.push_back(icon);
+            names.insert(icon->name().rfind("Meta ", 0) == 0 ? "offer" : icon->name());
+        }
+    EXPECT_EQ(names, (std::set<std::string>{"BalloonRiseInGameIcon", "DailyTaskIcon", "RewardRoadInGameIcon", "RewardStack",
+                                            "offer"}));
+
+    const float w = float(shape.width), h = float(shape.height);
+    const float cellPixels = 0.74f / BoardCamera().UnitsPerPixel();
+    const engine::Rect strip = support::ScreenRectOf(*view.gameOrderViews.Get());
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const engine::GameObject& icon = *icons[i];
+        const engine::Rect r = support::ScreenRectOf(icon);
+        SCOPED_TRACE(icon.name() + " " + Describe(r));
+        EXPECT_GE(r.x, -0.5f);
+        EXPECT_GE(r.y, -0.5f);
+        EXPECT_LE(r.xMax(), w + 0.5f);
+        EXPECT_LE(r.yMax(), h + 0.5f);
+        for (const board::Cell* cell : board::BoardManager::Instance()->Cells()) {
+            const engine::Vec2 p = board::probe::ScreenPointOf(*cell);
+            const engine::Rect drawn{p.x - cellPixels / 2, p.y - cellPixels / 2, cellPixels, cellPixels};
+            EXPECT_FALSE(Overlap(r, drawn)) << "covers cell " << cell->cellId.row << "," << cell->cellId.column;
+        }
+        EXPECT_FALSE(Overlap(r, strip)) << "covers the order strip " << Describe(strip);
+        for (size_t j = i + 1; j < icons.size(); ++j)
+            EXPECT_FALSE(Overlap(r, support::ScreenRectOf(*icons[j]))) << "covers " << icons[j]->name();
+        // A finger finds it: at least as large as a board cell's half on both axes.
+        EXPECT_GE(std::min(r.width, r.height), cellPixels / 2);
+        // Its countdown reads on the phone: drawn 11 pixels high, or a fiftieth of the window's shorter
+        // side on the smallest windows.
+        for (engine::ui::Text* text : icon.GetComponentsInChildren<engine::ui::Text>()) {
+            const std::string& words = text->text();
+            if (!text->gameObject().activeInHierarchy() || (words.find(':') == std::string::npos && words.find("h ") == std::string::npos))
+                continue;
+            const float pixelScale = support::ScreenRectOf(text->gameObject()).height / RectTransform::Of(text->gameObject())->rect().height;
+            EXPECT_GE(text->FittedFontSize(pixelScale) * pixelScale, std::min(11.f, std::min(w, h) / 50)) << "the countdown \"" << words << "\"";
+        }
+    }
+    EXPECT_EQ(support::GraphicsOutsideTheWindow(panel), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, BoardIconsLayout, ::testing::ValuesIn(IconWindows()), support::CaseName{});
 
 TEST(BoardScreenLayoutAfterTheTown, TheTownsVignetteStaysInTheTown) {
     support::GameHarness game;
