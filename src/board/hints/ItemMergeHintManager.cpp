@@ -48,16 +48,26 @@ void ItemMergeHintManager::Start() {
     StartRoutine(IdleWatch());
 }
 
+void ItemMergeHintManager::Update() {
+    if (engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0)
+        _lastTouchTime = engine::Time::realtimeSinceStartup;
+}
+
 engine::Routine ItemMergeHintManager::IdleWatch() {
     _lastTouchTime = engine::Time::realtimeSinceStartup;
     while (true) {
+        // Touches are noted in Update, so the watch sleeps until the delay is up instead of waking the
+        // frame loop every frame; a frame with a touch runs anyway.
         const double now = engine::Time::realtimeSinceStartup;
-        if (engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0) _lastTouchTime = now;
         if (now - _lastTouchTime > _delayHint) {
             BlinkItems();
             _lastTouchTime = now;
         }
-        co_await engine::NextFrame{};
+        const double left = _lastTouchTime + _delayHint - now;
+        if (left > 0)
+            co_await engine::WaitRealtime{left};
+        else
+            co_await engine::NextFrame{};
     }
 }
 

@@ -53,7 +53,8 @@ public:
 
 protected:
     void Start() override;
-    bool WantsUpdate() const override { return false; }
+    // Notes the last frame with a finger or the mouse down.
+    void Update() override;
 
 private:
     engine::Routine IdleWatch();

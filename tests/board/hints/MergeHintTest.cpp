@@ -8,7 +8,9 @@
 #include "board/hints/TwoItemMergeIndicatAnimation.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
+#include "engine/Scene.hpp"
 #include "engine/Transform.hpp"
+#include "engine/World.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
 #include "support/CaseNames.hpp"
 #include "support/GameHarness.hpp"
@@ -116,4 +118,52 @@ TEST(MergeHint, AnIdlePlayerIsShownAPairUntilTheNextTouch) {
     EXPECT_FALSE(hints->isItemHintRunning);
     EXPECT_EQ(picture.position(), firstRest);
     EXPECT_EQ(second->spriteRenderer.Get()->transform().position(), second->transform().position());
+}
+
+namespace {
+
+// A finder that always has a pair and counts the hints it was asked to show.
+struct CountingFinder : hints::BaseItemFinder {
+    int shown = 0;
+    bool IsMergableItemAvailable() override { return true; }
+    void ApplyIndicator() override { ++shown; }
+    void StopIndicator() override {}
+};
+
+struct IdleWatch : ::testing::Test {
+    engine::World world;
+    ItemMergeHintManager* hints = nullptr;
+    CountingFinder* finder = nullptr;
+    IdleWatch() {
+        auto& made = world.PersistentScene().CreateGameObject("Hints")->AddComponent<ItemMergeHintManager>();
+        auto counting = std::make_unique<CountingFinder>();
+        finder = counting.get();
+        made._baseItemFinders.push_back(std::move(counting));
+        hints = &made;
+        world.Step(1.0 / 60);  // Start
+    }
+    ~IdleWatch() override { engine::Input::Reset(); }
+    void Seconds(double s) { world.StepFrames(int(s * 60)); }
+};
+
+}  // namespace
+
+// The watch sleeps until the hint is due instead of keeping the frame loop awake, and a touch while it
+// sleeps still puts the hint off by the whole delay.
+TEST_F(IdleWatch, SleepsUntilTheHintIsDueAndATouchPutsItOff) {
+    Seconds(1);
+    EXPECT_NEAR(world.SecondsUntilDue(), hints->_delayHint - 1, 1.0 / 30);
+
+    Seconds(3);
+    engine::Input::FeedPointerDown(0, {100, 100});
+    world.Step(1.0 / 60);
+    engine::Input::FeedPointerUp(0, {100, 100});
+    world.Step(1.0 / 60);
+    Seconds(hints->_delayHint - 1);
+    EXPECT_EQ(finder->shown, 0);
+    EXPECT_GT(world.SecondsUntilDue(), 0.5);
+
+    Seconds(1.5);
+    EXPECT_EQ(finder->shown, 1);
+    EXPECT_TRUE(hints->isItemHintRunning);
 }
