@@ -49,6 +49,7 @@ set(seam_files
   town/TownServices
   town/discovery/ui/DiscoveryNeighbours
   town/ui/HeroNeighbours
+  tutorial/TutorialNeighbours
 )
 
 if(NOT SOURCE_DIR)
