@@ -10,13 +10,13 @@
 #include "board/ItemDataSOHandler.hpp"
 #include "board/ItemObject.hpp"
 #include "board/SpriteManager.hpp"
+#include "board/animation/ItemAnimationScene.hpp"
 #include "board/bubbles/BubbleHandler.hpp"
 #include "board/hints/BoosterApplyHighlighter.hpp"
 #include "board/hints/ItemMergeHintManager.hpp"
 #include "board/hints/TwoItemMergeIndicatAnimation.hpp"
-#include "board/materials/MaterialBalanceManager.hpp"
-#include "board/animation/ItemAnimationScene.hpp"
 #include "board/input/BoardInput.hpp"
+#include "board/materials/MaterialBalanceManager.hpp"
 #include "board/rules/RuleManager.hpp"
 #include "data/ContentReader.hpp"
 #include "data/DefaultGridData.hpp"
@@ -25,8 +25,8 @@
 #include "engine/world2d/Collider2D.hpp"
 #include "engine/world2d/SortingLayers.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
+#include "frame/ManagerCatalog.hpp"
 #include "frame/ui/StyleType.hpp"
-#include "scenes/ManagerCatalog.hpp"
 
 namespace dunmere::board {
 
@@ -211,12 +211,12 @@ void BuildBoard(engine::Scene& scene) {
 }
 
 void RegisterBoardManagers() {
-    scenes::ManagerCatalog::Register("ItemDataSOHandler", [](engine::GameObject& g) { g.AddComponent<ItemDataSOHandler>(); });
-    scenes::ManagerCatalog::Register("SpriteManager", [](engine::GameObject& g) { g.AddComponent<SpriteManager>(); });
-    scenes::ManagerCatalog::Register("GridItemCostManager", [](engine::GameObject& g) { g.AddComponent<GridItemCostManager>(); });
-    scenes::ManagerCatalog::Register("MaterialBalanceManager",
+    frame::ManagerCatalog::Register("ItemDataSOHandler", [](engine::GameObject& g) { g.AddComponent<ItemDataSOHandler>(); });
+    frame::ManagerCatalog::Register("SpriteManager", [](engine::GameObject& g) { g.AddComponent<SpriteManager>(); });
+    frame::ManagerCatalog::Register("GridItemCostManager", [](engine::GameObject& g) { g.AddComponent<GridItemCostManager>(); });
+    frame::ManagerCatalog::Register("MaterialBalanceManager",
                                      [](engine::GameObject& g) { g.AddComponent<materials::MaterialBalanceManager>(); });
-    scenes::ManagerCatalog::Register("BubbleHandler", [](engine::GameObject& g) { g.AddComponent<bubbles::BubbleHandler>(); });
+    frame::ManagerCatalog::Register("BubbleHandler", [](engine::GameObject& g) { g.AddComponent<bubbles::BubbleHandler>(); });
     RegisterItemKinds();
 }
 

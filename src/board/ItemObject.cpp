@@ -9,7 +9,7 @@
 #include "engine/world2d/SortingLayers.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
 #include "engine/world2d/TextRenderer.hpp"
-#include "scenes/MainScene.hpp"
+#include "frame/WorldLayers.hpp"
 
 namespace dunmere::board {
 
@@ -26,7 +26,7 @@ constexpr float TIER_FONT_SIZE = 0.15f;
 constexpr engine::Vec2 TIER_TEXT_BOX{0.79f, 0.86f};
 }  // namespace
 
-int BoardWorldLayer() { return scenes::BOARD_LAYER; }
+int BoardWorldLayer() { return frame::BOARD_LAYER; }
 
 void EnsureBoardSortingLayers() {
     using engine::world2d::SortingLayers;

@@ -8,7 +8,7 @@
 
 #include "platform/Json.hpp"
 
-#include "board/BoardIds.hpp"
+#include "data/BoardIds.hpp"
 #include "data/ContentReader.hpp"
 
 namespace dunmere::data {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardIds.hpp"
+#include "data/BoardIds.hpp"
 #include "data/ContentReader.hpp"
 
 namespace dunmere::data {

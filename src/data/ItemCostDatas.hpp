@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "board/BoardIds.hpp"
+#include "data/BoardIds.hpp"
 #include "economy/RewardKinds.hpp"
 
 namespace dunmere::data {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "board/BoardIds.hpp"
+#include "data/BoardIds.hpp"
 #include "economy/BaseReward.hpp"
 #include "engine/Math.hpp"
 

@@ -3,7 +3,7 @@
 // record of currency purchases and of costs in the town.
 #pragma once
 
-#include "board/BoardIds.hpp"
+#include "data/BoardIds.hpp"
 #include "economy/BaseReward.hpp"
 
 namespace dunmere::economy {

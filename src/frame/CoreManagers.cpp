@@ -3,17 +3,17 @@
 #include "engine/GameObject.hpp"
 #include "frame/DataManager.hpp"
 #include "frame/InternetManager.hpp"
+#include "frame/ManagerCatalog.hpp"
 #include "frame/TimeManager.hpp"
 #include "frame/util/DeviceManager.hpp"
 #include "frame/util/EventSystemHelper.hpp"
 #include "orders/TaskEngine.hpp"
-#include "scenes/ManagerCatalog.hpp"
 
 namespace dunmere::frame {
 
 namespace {
 template <typename T> void Plain(const char* name) {
-    scenes::ManagerCatalog::Register(name, [](engine::GameObject& g) { g.AddComponent<T>(); });
+    frame::ManagerCatalog::Register(name, [](engine::GameObject& g) { g.AddComponent<T>(); });
 }
 }  // namespace
 
@@ -22,7 +22,7 @@ void RegisterCoreManagers() {
     Plain<DeviceManager>("DeviceManager");
     Plain<TimeManager>("TimeManager");
     Plain<InternetManager>("InternetManager");
-    scenes::ManagerCatalog::Register("TaskEngine", [](engine::GameObject& g) {
+    frame::ManagerCatalog::Register("TaskEngine", [](engine::GameObject& g) {
         // The pictures of the task rows, one per task id a task can count.
         using orders::TaskId;
         g.AddComponent<orders::TaskEngine>().taskDataSprite = {

@@ -4,8 +4,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "board/ui/GameplayUIManager.hpp"
-#include "economy/ui/TopbarView.hpp"
 #include "engine/Camera.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
@@ -14,12 +12,11 @@
 #include "frame/SceneManager.hpp"
 #include "frame/SoundManager.hpp"
 #include "frame/ui/GlobalUIManager.hpp"
+#include "frame/ui/HomeNeighbours.hpp"
 #include "frame/ui/HomeView.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/TransitionView.hpp"
 #include "frame/util/EventSystemHelper.hpp"
-#include "services/PruxaGameplayAnalyticsCollector.hpp"
-#include "tutorial/TutorialManager.hpp"
 
 namespace dunmere::frame {
 
@@ -35,12 +32,6 @@ template <typename V> void HideMainView() {
 }
 template <typename V> void ShowMainView() {
     if (auto* main = ui::MainUIManager::Instance()) main->ShowView<V>();
-}
-void GameplayStarts() {
-    if (auto* collector = services::PruxaGameplayAnalyticsCollector::Instance()) collector->OnGameplayStart();
-}
-void GameplayEnds() {
-    if (auto* collector = services::PruxaGameplayAnalyticsCollector::Instance()) collector->OnGameplayEnd();
 }
 void LoadScene(const std::string& name, std::function<void()> done) {
     if (auto* scenes = SceneManager::Instance())
@@ -128,7 +119,7 @@ void GameManager::LoadGameplay(Action extraAction) {
         },
         [self, extraAction] {
             if (GameManager* gm = self.Get()) gm->EndSwitch();
-            GameplayStarts();
+            ui::HomeNeighbours::OnGameplayStart();
             PlaySound(SFXType::MusicGameplay);
             if (GameManager* gm = self.Get()) NotifyLoadEvents(gm->onPostGameplayLoad);
             if (extraAction) extraAction();
@@ -145,8 +136,8 @@ void GameManager::DirectLoadGameplay(Action extraAction) {
     engine::Ref<GameManager> self(this);
     LoadScene(BuildInSceneName::GAMEPLAY_SCENE, [self, extraAction] {
         if (GameManager* gm = self.Get()) gm->EndSwitch();
-        GameplayStarts();
-        ShowMainView<economy::ui::TopbarView>();
+        ui::HomeNeighbours::OnGameplayStart();
+        ui::HomeNeighbours::ShowTopbar();
         SetTownCameraActive(false);
         if (extraAction) extraAction();
         CheckForTutorial();
@@ -163,13 +154,13 @@ void GameManager::LoadMetaGame(Action extraAction) {
     StopSound(SFXType::MusicGameplay);
     EventSystemHelper::DisableInput();
     gameState = GameState::Meta;
-    HideMainView<economy::ui::TopbarView>();
+    ui::HomeNeighbours::HideTopbar();
     engine::Ref<GameManager> self(this);
     BehindTransition(
         [self] {
-            GameplayEnds();
+            ui::HomeNeighbours::OnGameplayEnd();
             engine::Input::multiTouchEnabled = true;
-            ShowMainView<economy::ui::TopbarView>();
+            ui::HomeNeighbours::ShowTopbar();
             UnloadScene(BuildInSceneName::GAMEPLAY_SCENE, [self] {
                 ShowMainView<ui::HomeView>();
                 SetTownCameraActive(true);
@@ -190,18 +181,14 @@ void GameManager::LoadMetaGame(Action extraAction) {
 void GameManager::OnGameplayUILoad(Action action) {
     if (gameState != GameState::Gameplay) return;
     StartRoutine([](Action a) -> engine::Routine {
-        while (!board::ui::GameplayUIManager::Instance()) co_await engine::NextFrame{};
+        while (!ui::HomeNeighbours::IsBoardScreenBuilt()) co_await engine::NextFrame{};
         co_await engine::NextFrame{};
         if (a) a();
     }(std::move(action)));
 }
 
 void GameManager::CheckForTutorial() {
-    auto* tutorials = tutorial::TutorialManager::Instance();
-    if (!tutorials) return;
-    tutorials->StartTutorial(tutorial::TutorialType::FirstOrderServe);
-    const auto* level = DataManager::Level();
-    if (level && level->DisplayValue() == 2) tutorials->StartTutorial(tutorial::TutorialType::SourceMerge);
+    ui::HomeNeighbours::StartBoardEntryTutorials();
 }
 
 }  // namespace dunmere::frame

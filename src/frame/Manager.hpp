@@ -3,6 +3,8 @@
 // own object and never registers.
 #pragma once
 
+#include <optional>
+
 #include "engine/Component.hpp"
 #include "frame/ManagerInstanceLoader.hpp"
 
@@ -16,6 +18,12 @@ public:
 
     // True without a loader, otherwise the loader's state.
     bool IsLoaded() const { return !managerInstanceLoader || managerInstanceLoader->loaded; }
+    // Whether the registered manager has loaded; none while there is no registered manager.
+    static std::optional<bool> LoadedState() {
+        const T* manager = Instance();
+        if (!manager) return std::nullopt;
+        return manager->IsLoaded();
+    }
 
     void OnLoadingStart() {
         if (auto* l = managerInstanceLoader.Get()) l->OnLoadingStart();

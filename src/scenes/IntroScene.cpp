@@ -3,15 +3,15 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/GameObject.hpp"
+#include "frame/ManagerCatalog.hpp"
 #include "frame/ManagerLoader.hpp"
-#include "scenes/ManagerCatalog.hpp"
 
 namespace dunmere::scenes {
 
 void BuildIntroScene(engine::Scene& scene, const BootList& list) {
     auto& loader = scene.CreateGameObject("ManagerLoader")->AddComponent<frame::ManagerLoader>();
     for (const BootListEntry& entry : list.managers) {
-        const ManagerBuilder* build = ManagerCatalog::Find(entry.name);
+        const frame::ManagerBuilder* build = frame::ManagerCatalog::Find(entry.name);
         if (!build) {
             spdlog::error("Boot list names '{}', which no manager registers; left out", entry.name);
             continue;

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "engine/Scene.hpp"
+#include "frame/WorldLayers.hpp"
 
 namespace dunmere::scenes {
 
-inline constexpr int TOWN_LAYER = 8;
-inline constexpr int BOARD_LAYER = 9;
+using frame::BOARD_LAYER;
+using frame::TOWN_LAYER;
 inline constexpr int MAIN_CANVAS_ORDER = 10;
 inline constexpr int BOARD_CANVAS_ORDER = 0;
 inline constexpr const char* TOAST_STYLES = "ui/toasts.json";

@@ -1,22 +1,12 @@
-// ManagerCatalog maps the names in the boot scene's manager list (content data) to the code that puts
-// each manager's components on its scene object.
+// The scene builders' names for the frame's ManagerCatalog, which maps the boot scene's manager list to
+// the code that builds each manager.
 #pragma once
 
-#include <functional>
-#include <string>
-
-namespace dunmere::engine {
-class GameObject;
-}
+#include "frame/ManagerCatalog.hpp"
 
 namespace dunmere::scenes {
 
-using ManagerBuilder = std::function<void(engine::GameObject&)>;
-
-class ManagerCatalog {
-public:
-    static void Register(const std::string& name, ManagerBuilder builder);
-    static const ManagerBuilder* Find(const std::string& name);
-};
+using frame::ManagerBuilder;
+using frame::ManagerCatalog;
 
 }  // namespace dunmere::scenes

@@ -1,7 +1,7 @@
 #include "services/ServiceManagers.hpp"
 
 #include "engine/GameObject.hpp"
-#include "scenes/ManagerCatalog.hpp"
+#include "frame/ManagerCatalog.hpp"
 #include "services/AdjustAnalytics.hpp"
 #include "services/AnalyticsManager.hpp"
 #include "services/FirebaseAnalytics.hpp"
@@ -14,7 +14,7 @@
 namespace dunmere::services {
 
 void RegisterServiceManagers() {
-    scenes::ManagerCatalog::Register("AnalyticsManager", [](engine::GameObject& g) {
+    frame::ManagerCatalog::Register("AnalyticsManager", [](engine::GameObject& g) {
         auto& firebase = g.AddComponent<FirebaseAnalytics>();
         auto& game = g.AddComponent<GameAnalytics>();
         game.gABusinessEventDatas = GameAnalytics::LoadBusinessEvents();
@@ -27,12 +27,12 @@ void RegisterServiceManagers() {
         manager.adjustAnalytics = &adjust;
         manager.pruxaEngineAnalytics = &publisher;
     });
-    scenes::ManagerCatalog::Register("FirebaseManager", [](engine::GameObject& g) {
+    frame::ManagerCatalog::Register("FirebaseManager", [](engine::GameObject& g) {
         auto& remote = g.AddComponent<FirebaseRemoteConfig>();
         remote.LoadConfigList();
         g.AddComponent<FirebaseManager>().firebaseRemoteConfig = &remote;
     });
-    scenes::ManagerCatalog::Register("LocalNotificationManager", [](engine::GameObject& g) {
+    frame::ManagerCatalog::Register("LocalNotificationManager", [](engine::GameObject& g) {
         g.AddComponent<LocalNotificationManager>().LoadContent();
     });
 }

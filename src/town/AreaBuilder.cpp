@@ -12,12 +12,12 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
+#include "frame/Backdrop.hpp"
 #include "frame/CameraRefHolder.hpp"
 #include "frame/GameManager.hpp"
+#include "frame/WorldLayers.hpp"
 #include "frame/ui/CustomUIButton.hpp"
 #include "frame/ui/RectFillBar.hpp"
-#include "scenes/Backdrop.hpp"
-#include "scenes/MainScene.hpp"
 #include "scenes/UiBuilding.hpp"
 #include "town/Building.hpp"
 #include "town/BuildingGroup.hpp"
@@ -34,13 +34,13 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-constexpr int LAYER = scenes::TOWN_LAYER;
+constexpr int LAYER = frame::TOWN_LAYER;
 // World units per canvas unit of the town's world-space icons at the camera size their zoom scale refers
 // to (ScaleUiWithCameraZoom::maxZoom, 5.5): at the town's focus size of 8 they are drawn 0.0065 a unit.
 constexpr float ICON_SCALE = 0.0065f * 5.5f / 8.f;
 constexpr int MAX_LEVELS = 12;
 
-using scenes::ReadVec2;
+using frame::ReadVec2;
 
 engine::GameObject* Child(engine::GameObject& parent, const std::string& name, Vec2 position) {
     engine::GameObject* g = parent.CreateChild(name);
@@ -50,7 +50,7 @@ engine::GameObject* Child(engine::GameObject& parent, const std::string& name, V
 }
 
 engine::Transform& Paint(engine::GameObject& parent, const ContentValue& j, int defaultOrder) {
-    return scenes::AddSprite(parent, "Part", LAYER, j, defaultOrder).transform();
+    return frame::AddSprite(parent, "Part", LAYER, j, defaultOrder).transform();
 }
 
 engine::Camera* TownCamera() {
@@ -171,7 +171,7 @@ void BuildLevels(UpgradableBuilding& building, engine::GameObject& g, const Cont
         int order = 10;
         std::vector<engine::world2d::SpriteRenderer*> parts;
         for (const ContentValue& part : level["parts"].Elements())
-            parts.push_back(&scenes::AddSprite(*look, "Part", LAYER, part, order++));
+            parts.push_back(&frame::AddSprite(*look, "Part", LAYER, part, order++));
         animation::BuildLevelAnimation(*upgrade, g, *look, parts, looks.Level(building.buildingId, int(i)));
         engine::GameObject* focus = Child(*look, "Focus", ReadVec2(level["focus"], {0, 0}));
         upgrade->focusTransform = &focus->transform();

@@ -9,10 +9,10 @@
 #include "engine/Screen.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
+#include "frame/Backdrop.hpp"
 #include "frame/ui/BaseView.hpp"
 #include "frame/util/CoroutineRunner.hpp"
 #include "frame/util/EventSystemHelper.hpp"
-#include "scenes/Backdrop.hpp"
 #include "town/AreaManager.hpp"
 #include "town/TownServices.hpp"
 
@@ -26,7 +26,7 @@ constexpr float PINCH_SMOOTH_TIME = 0.25f;
 constexpr float FOCUS_SMOOTH_TIME = 0.5f;
 constexpr float CLICK_PREVENT_PIXELS = 0.1f;
 
-using scenes::ReadVec2;
+using frame::ReadVec2;
 }  // namespace
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {

@@ -1,13 +1,11 @@
-// RequiredMaterialData is one material requirement of the town's steps: which material and how many.
+// RequiredMaterialData is one material requirement of the town's steps: which material and how many. The
+// record is the board's materials' own, which the town shares.
 #pragma once
+
+#include "board/materials/RequiredMaterialData.hpp"
 
 namespace dunmere::town {
 
-struct RequiredMaterialData {
-    int materialId = 0;
-    int qty = 0;
-
-    bool operator==(const RequiredMaterialData&) const = default;
-};
+using RequiredMaterialData = board::materials::RequiredMaterialData;
 
 }  // namespace dunmere::town

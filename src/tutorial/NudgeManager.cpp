@@ -4,9 +4,9 @@
 #include "frame/GameManager.hpp"
 #include "frame/ui/BaseView.hpp"
 #include "frame/util/EventSystemHelper.hpp"
-#include "town/AreaManager.hpp"
 #include "tutorial/NudgeHand.hpp"
 #include "tutorial/TutorialManager.hpp"
+#include "tutorial/TutorialNeighbours.hpp"
 
 namespace dunmere::tutorial {
 
@@ -61,8 +61,7 @@ void NudgeManager::CheckToNudge() {
     if (game && game->IsGameplayRunning()) {
         nudge = FirstThatCan(gameplayNudges);
     } else {
-        const auto* areas = town::AreaManager::Instance();
-        if (areas && areas->CanPerformAnyTask()) return;
+        if (TutorialNeighbours::CanPerformAnyTownTask()) return;
         nudge = FirstThatCan(metaNudges);
     }
     if (nudge) nudge->ActiveNudge();

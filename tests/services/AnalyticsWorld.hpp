@@ -8,9 +8,9 @@
 
 #include "economy/EconomyTestWorld.hpp"
 #include "engine/Scene.hpp"
+#include "frame/ManagerCatalog.hpp"
 #include "frame/util/DeviceManager.hpp"
 #include "platform/analytics/EventSink.hpp"
-#include "scenes/ManagerCatalog.hpp"
 #include "services/ServiceManagers.hpp"
 
 namespace dunmere::support {
@@ -22,7 +22,7 @@ public:
         device = &AddManager<frame::DeviceManager>("DeviceManager", frame::LoadingType::Auto);
         services::RegisterServiceManagers();
         engine::GameObject* go = world->PersistentScene().CreateGameObject("AnalyticsManager");
-        (*scenes::ManagerCatalog::Find("AnalyticsManager"))(*go);
+        (*frame::ManagerCatalog::Find("AnalyticsManager"))(*go);
         world->StepFrames(1);
     }
     ~AnalyticsWorld() { platform::analytics::SetSink(nullptr); }

@@ -12,7 +12,7 @@
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
-#include "scenes/Backdrop.hpp"
+#include "frame/Backdrop.hpp"
 #include "support/GameHarness.hpp"
 #include "town/Building.hpp"
 #include "town/animation/AnimationContent.hpp"
@@ -41,7 +41,7 @@ protected:
                                                 : &look_->AddComponent<NormalUpgrade>();
         const auto parts = data::ContentReader::Over(platform::Json::parse(PARTS), "parts");
         for (const data::ContentValue& part : parts.Root().Elements())
-            parts_.push_back(&scenes::AddSprite(*look_, "Part", 0, part, 10));
+            parts_.push_back(&frame::AddSprite(*look_, "Part", 0, part, 10));
         for (SpriteRenderer* part : parts_) rest_.push_back(part->transform().localPosition);
         const auto level = data::ContentReader::Over(platform::Json::parse(entry), "level");
         animation::BuildLevelAnimation(*upgrade, *building_, *look_, parts_, level.Root());

@@ -18,7 +18,6 @@
 #include "frame/PlayerPrefsHelper.hpp"
 #include "frame/TimeManager.hpp"
 #include "frame/util/Constants.hpp"
-#include "orders/TaskEngine.hpp"
 
 namespace dunmere::board::bubbles {
 
@@ -40,9 +39,7 @@ void BubbleHandler::OnManagerAwake() {
 void BubbleHandler::Start() {
     InitLimitData();
     LoadData();
-    if (auto* tasks = orders::TaskEngine::Instance())
-        tasks->RegisterAction(orders::TaskId::EnergySpend, this, "bubbles",
-                              [this](const orders::BaseTaskTriggerData& data) { OnEnergySpend(data); });
+    services::RegisterOnEnergySpend(this, "bubbles", [this](int energySpent) { OnEnergySpend(energySpent); });
     if (auto* game = frame::GameManager::Instance())
         game->RegisterOnPreGameplayLoad(this, "bubbles", [this] { OnPreGameplayLoad(); });
 }
@@ -112,8 +109,8 @@ void BubbleHandler::OnBubbleDestroy() {
     bubblesOnGrid = std::max(bubblesOnGrid - 1, 0);
 }
 
-void BubbleHandler::OnEnergySpend(const orders::BaseTaskTriggerData& data) {
-    usedEnergyInCurrentSession += data.value;
+void BubbleHandler::OnEnergySpend(int energySpent) {
+    usedEnergyInCurrentSession += energySpent;
 }
 
 void BubbleHandler::OnPreGameplayLoad() {

@@ -15,10 +15,6 @@
 #include "frame/Manager.hpp"
 #include "platform/DateTime.hpp"
 
-namespace dunmere::orders {
-struct BaseTaskTriggerData;
-}
-
 namespace dunmere::board {
 class Cell;
 }
@@ -57,7 +53,7 @@ public:
     void OnBubbleDestroy();
 
     // --- Listeners ----------------------------------------------------------------------------------
-    void OnEnergySpend(const orders::BaseTaskTriggerData& data);
+    void OnEnergySpend(int energySpent);
     void OnPreGameplayLoad();
 
     // --- Decision steps ---------------------------------------------------------------------------

@@ -52,6 +52,13 @@ void PublishBubbleBurst() {
                             orders::BaseTaskTriggerData(orders::TaskId::BubbleBrust, 1));
 }
 
+void RegisterOnEnergySpend(const engine::Object* owner, const std::string& key, std::function<void(int)> listener) {
+    auto* tasks = orders::TaskEngine::Instance();
+    if (!tasks) return;
+    tasks->RegisterAction(orders::TaskId::EnergySpend, owner, key,
+                          [listener = std::move(listener)](const orders::BaseTaskTriggerData& data) { listener(data.value); });
+}
+
 void StartFreeBubbleTutorial() {
     if (auto* tutorials = tutorial::TutorialManager::Instance())
         tutorials->StartTutorial(tutorial::TutorialType::FreeBubblePop);

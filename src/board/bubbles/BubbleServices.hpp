@@ -10,6 +10,9 @@
 
 #include "board/BoardIds.hpp"
 
+namespace dunmere::engine {
+class Object;
+}
 namespace dunmere::board {
 class BaseItem;
 }
@@ -26,6 +29,8 @@ void OnClaimAdWatched();
 
 // --- Events ----------------------------------------------------------------------------------------------
 void PublishBubbleBurst();
+// The task engine calls the listener with the energy spent each time energy is spent, until the owner dies.
+void RegisterOnEnergySpend(const engine::Object* owner, const std::string& key, std::function<void(int)> listener);
 void StartFreeBubbleTutorial();
 // Until the player has popped a bubble the way the free-bubble tutorial teaches, bubbles are popped for free.
 bool IsFreeBubbleTutorialComplete();

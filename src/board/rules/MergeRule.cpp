@@ -13,9 +13,6 @@
 #include "data/BaseItemDataSO.hpp"
 #include "engine/Transform.hpp"
 #include "frame/SoundManager.hpp"
-#include "liveops/RewardRoadEventManager.hpp"
-#include "orders/TaskEngine.hpp"
-#include "services/PruxaGameplayAnalyticsCollector.hpp"
 
 namespace dunmere::board::rules {
 
@@ -39,7 +36,7 @@ bool MergeRule::IsRulePassed(Cell& destinationSlot, BaseItem& sourceItem) {
 void MergeRule::ApplyRule(Cell& destinationCell, BaseItem& pickedItem) {
     const ItemId merged = pickedItem.itemId();
     const ItemId result = MergeResult(merged);
-    if (auto* collector = dunmere::services::PruxaGameplayAnalyticsCollector::Instance()) collector->OnItemMerge(merged);
+    services::OnItemMergeForAnalytics(merged);
     if (auto* sound = frame::SoundManager::Instance()) sound->PlayMergeSFX(merged.tier);
     board::services::StopMergeHintBlink();
 
@@ -62,10 +59,8 @@ void MergeRule::ApplyRule(Cell& destinationCell, BaseItem& pickedItem) {
     if (const data::BaseItemDataSO* asset = made->baseItemDataSO()) manager->OnItemMerge(*asset, destinationCell);
     board::services::SavePlayerData();
 
-    if (auto* tasks = orders::TaskEngine::Instance())
-        tasks->InvokeAction(orders::TaskId::MergeItem, orders::MergeTaskTriggerData(result));
-    if (auto* road = liveops::RewardRoadEventManager::Instance())
-        road->PlayTokenCollectAnimation({result}, false, destinationCell.transform().position());
+    services::PublishMergeTask(result);
+    services::PlayEventTokenCollect(result, destinationCell.transform().position());
 }
 
 }  // namespace dunmere::board::rules

@@ -5,6 +5,9 @@
 #include "board/animation/ItemAnimationHandler.hpp"
 #include "board/bubbles/BubbleHandler.hpp"
 #include "engine/Transform.hpp"
+#include "liveops/RewardRoadEventManager.hpp"
+#include "orders/TaskEngine.hpp"
+#include "services/PruxaGameplayAnalyticsCollector.hpp"
 
 namespace dunmere::board::rules::services {
 
@@ -21,6 +24,18 @@ void PlayBoosterMergeEffect(BaseItem& item) {
 
 void CheckForBubbleSpawn(Cell& cell) {
     if (auto* bubbles = bubbles::BubbleHandler::Instance()) bubbles->CheckForBubbleSpawn(cell);
+}
+
+void OnItemMergeForAnalytics(ItemId merged) {
+    if (auto* collector = dunmere::services::PruxaGameplayAnalyticsCollector::Instance()) collector->OnItemMerge(merged);
+}
+
+void PublishMergeTask(ItemId made) {
+    if (auto* tasks = orders::TaskEngine::Instance()) tasks->InvokeAction(orders::TaskId::MergeItem, orders::MergeTaskTriggerData(made));
+}
+
+void PlayEventTokenCollect(ItemId made, engine::Vec3 position) {
+    if (auto* road = liveops::RewardRoadEventManager::Instance()) road->PlayTokenCollectAnimation({made}, false, position);
 }
 
 }  // namespace dunmere::board::rules::services

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardIds.hpp"
+#include "data/BoardIds.hpp"
 #include "economy/BaseReward.hpp"
 
 namespace dunmere::data {

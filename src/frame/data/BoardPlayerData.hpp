@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardIds.hpp"
+#include "data/BoardIds.hpp"
 #include "platform/JsonRecord.hpp"
 
 namespace dunmere::frame {

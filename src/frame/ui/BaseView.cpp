@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "board/input/GridInputManager.hpp"
 #include "engine/GameObject.hpp"
-#include "economy/ui/TopbarView.hpp"
 #include "frame/GameManager.hpp"
-#include "frame/ui/MainUIManager.hpp"
+#include "frame/ui/HomeNeighbours.hpp"
 #include "frame/util/EventSystemHelper.hpp"
-#include "tutorial/NudgeManager.hpp"
 
 namespace dunmere::frame::ui {
 
@@ -79,7 +76,7 @@ void BaseView::Show(std::function<void()> callback) {
         return;
     }
     if (!canShow) return;
-    if (auto* nudges = tutorial::NudgeManager::Instance()) nudges->StopNudge();
+    HomeNeighbours::StopNudge();
     if (callback) callback();
     DisableInputSystem();
     // A view that is already opening keeps its one entry in each list and its one top-bar layer, so
@@ -159,26 +156,17 @@ void BaseView::DropBoardDragBackToCell() {
     // The view takes the touches from now on: an item under the finger would be left in mid-air.
     auto* game = GameManager::Instance();
     if (!game || !game->IsGameplayRunning()) return;
-    if (auto* boardInput = board::input::GridInputManager::Instance()) boardInput->ForceFullyDropToOldPosition();
+    HomeNeighbours::DropBoardDragBackToCell();
 }
 
 void BaseView::SetTopBarLayers() {
     if (!showTopbar) return;
-    auto* topbar = MainUIManager::Instance() ? MainUIManager::Instance()->GetView<economy::ui::TopbarView>() : nullptr;
-    if (!topbar) return;
-    const int layer = sortingOrder + 1;
-    if (showEnergy) topbar->SetEnergyViewLayer(layer, clickEnergy);
-    if (showCoins) topbar->SetCoinsViewLayer(layer);
-    if (showGems) topbar->SetGemsViewLayer(layer, clickGems);
+    HomeNeighbours::SetTopbarLayers(sortingOrder + 1, showEnergy, clickEnergy, showCoins, showGems, clickGems);
 }
 
 void BaseView::RestoreTopBarLayers() {
     if (!showTopbar) return;
-    auto* topbar = MainUIManager::Instance() ? MainUIManager::Instance()->GetView<economy::ui::TopbarView>() : nullptr;
-    if (!topbar) return;
-    if (showEnergy) topbar->EnergyRestorePreviousLayer();
-    if (showCoins) topbar->CoinsRestorePreviousLayer();
-    if (showGems) topbar->GemsRestorePreviousLayer();
+    HomeNeighbours::RestoreTopbarLayers(showEnergy, showCoins, showGems);
 }
 
 void BaseView::OnDestroy() {

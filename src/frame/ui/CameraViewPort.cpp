@@ -1,6 +1,6 @@
 #include "frame/ui/CameraViewPort.hpp"
 
-#include "economy/AdManager.hpp"
+#include "frame/ui/HomeNeighbours.hpp"
 #include "frame/ui/SafeAreaUtility.hpp"
 
 namespace dunmere::frame::ui {
@@ -10,7 +10,7 @@ void CameraViewPort::ApplySafeArea() {
     const engine::Vec2 screen = SafeAreaUtility::GetResolution();
     if (!camera || screen.y <= 0) return;
     const engine::Rect safe = SafeAreaUtility::GetSafeArea();
-    const float banner = economy::AdManager::BannerAdHeight();
+    const float banner = HomeNeighbours::BannerAdHeight();
     camera->viewport.y = (safe.y + banner) / screen.y;
     camera->viewport.height = (safe.height - banner) / screen.y;
 }

@@ -1,11 +1,11 @@
 #include "frame/ui/CustomUIButton.hpp"
 
-#include "town/CameraManager.hpp"
+#include "frame/ui/HomeNeighbours.hpp"
 
 namespace dunmere::frame::ui {
 
 void CustomUIButton::OnPointerClick(engine::ui::PointerEventData& e) {
-    if (town::CameraManager::IsClickPrevent()) return;
+    if (HomeNeighbours::IsTownClickPrevented()) return;
     engine::ui::Button::OnPointerClick(e);
 }
 

@@ -1,6 +1,5 @@
 #include "frame/ui/HomeView.hpp"
 
-#include "board/ui/StorageView.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/ui/LayoutGroup.hpp"
@@ -10,7 +9,6 @@
 #include "frame/ui/HomeNeighbours.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/SettingsView.hpp"
-#include "town/AreaManager.hpp"
 
 namespace dunmere::frame::ui {
 
@@ -81,7 +79,7 @@ void HomeView::RefreshLayout(engine::ui::RectTransform* panel) {
 
 void HomeView::BeforeButtonAction() {
     HomeNeighbours::HideUpgradeViews();
-    if (auto* areas = town::AreaManager::Instance()) areas->ShowTaskIcons();
+    HomeNeighbours::ShowTaskIcons();
 }
 
 void HomeView::OnPlayButtonClick() {
@@ -101,8 +99,7 @@ void HomeView::OnSettingsClick() {
 
 void HomeView::OnStorageButtonClick() {
     BeforeButtonAction();
-    auto* views = MainUIManager::Instance();
-    if (auto* storage = views ? views->GetView<board::ui::StorageView>() : nullptr) storage->Show();
+    HomeNeighbours::ShowStorageView();
 }
 
 }  // namespace dunmere::frame::ui

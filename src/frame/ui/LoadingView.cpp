@@ -5,40 +5,30 @@
 
 #include <spdlog/spdlog.h>
 
-#include "economy/AdManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/GameplayLoader.hpp"
 #include "frame/ResourceManager.hpp"
 #include "frame/ui/GlobalUIManager.hpp"
+#include "frame/ui/HomeNeighbours.hpp"
 #include "frame/ui/NoInternetView.hpp"
 #include "frame/ui/RectFillBar.hpp"
-#include "services/TermsOfServiceManager.hpp"
-#include "town/AreaManager.hpp"
 
 namespace dunmere::frame::ui {
 
 namespace {
-template <typename M> std::function<std::optional<bool>()> LoadedOf() {
-    return []() -> std::optional<bool> {
-        const M* manager = M::Instance();
-        if (!manager) return std::nullopt;
-        return manager->IsLoaded();
-    };
-}
-
 // A fraction of a step is rounding, not a shortfall.
 constexpr double CREDIT_SLACK = 1e-9;
 }  // namespace
 
 std::vector<LoadingView::Stage> LoadingView::StartupStages() {
     return {
-        {0, 5, "TermsOfServiceManager", LoadedOf<services::TermsOfServiceManager>()},
-        {6, 50, "AdManager", LoadedOf<economy::AdManager>()},
-        {51, 70, "ResourceManager", LoadedOf<ResourceManager>()},
-        {71, 85, "AreaManager", LoadedOf<town::AreaManager>()},
-        {86, 90, "GameplayLoader", LoadedOf<GameplayLoader>()},
+        {0, 5, "TermsOfServiceManager", HomeNeighbours::IsTermsOfServiceLoaded},
+        {6, 50, "AdManager", HomeNeighbours::IsAdManagerLoaded},
+        {51, 70, "ResourceManager", ResourceManager::LoadedState},
+        {71, 85, "AreaManager", HomeNeighbours::IsAreaManagerLoaded},
+        {86, 90, "GameplayLoader", GameplayLoader::LoadedState},
         {91, 100, "", {}},
     };
 }
@@ -148,8 +138,8 @@ bool LoadingView::OfferRetry(const Stage& stage) {
 
 void LoadingView::OnViewHideDone() {
     BaseView::OnViewHideDone();
-    if (auto* ads = economy::AdManager::Instance()) ads->ShowBanner();
-    if (auto* areas = town::AreaManager::Instance()) areas->CheckForAllTaskOver();
+    HomeNeighbours::ShowBanner();
+    HomeNeighbours::CheckForAllTaskOver();
 }
 
 }  // namespace dunmere::frame::ui

@@ -1,8 +1,8 @@
 #include "frame/ui/MainUIManager.hpp"
 
-#include "economy/ui/TopbarView.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
+#include "frame/ui/HomeNeighbours.hpp"
 #include "frame/ui/HomeView.hpp"
 
 namespace dunmere::frame::ui {
@@ -22,7 +22,7 @@ void MainUIManager::AddInChild(BaseView* view) {
 }
 
 void MainUIManager::ShowViews() {
-    ShowView<economy::ui::TopbarView>();
+    HomeNeighbours::ShowTopbar();
     ShowView<HomeView>();
 }
 

@@ -1,6 +1,6 @@
 #include "frame/ui/SafeAreaBG.hpp"
 
-#include "economy/AdManager.hpp"
+#include "frame/ui/HomeNeighbours.hpp"
 #include "frame/ui/SafeAreaUtility.hpp"
 
 namespace dunmere::frame::ui {
@@ -9,7 +9,7 @@ void SafeAreaBG::ApplySafeArea() {
     const engine::Rect safe = SafeAreaUtility::GetSafeArea();
     const float screenHeight = SafeAreaUtility::GetResolution().y;
     if (auto* bottom = bottomBannerBG.Get())
-        bottom->SetSizeWithCurrentAnchors(engine::ui::Axis::Vertical, safe.y + economy::AdManager::BannerAdHeight());
+        bottom->SetSizeWithCurrentAnchors(engine::ui::Axis::Vertical, safe.y + HomeNeighbours::BannerAdHeight());
     if (auto* top = topBannerBG.Get())
         top->SetSizeWithCurrentAnchors(engine::ui::Axis::Vertical, screenHeight - safe.height - safe.y);
 }

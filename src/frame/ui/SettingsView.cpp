@@ -7,11 +7,11 @@
 #include "frame/DataManager.hpp"
 #include "frame/HapticFeedbackManager.hpp"
 #include "frame/SoundManager.hpp"
+#include "frame/ui/HomeNeighbours.hpp"
 #include "frame/ui/MainUIManager.hpp"
 #include "frame/ui/SettingToggleView.hpp"
 #include "frame/ui/ToastMessageView.hpp"
 #include "platform/Platform.hpp"
-#include "services/LocalNotificationManager.hpp"
 
 namespace dunmere::frame::ui {
 
@@ -51,7 +51,7 @@ void SettingsView::Show(std::function<void()> callback) {
 void SettingsView::DrawSwitches() {
     Draw(toggleViewSfx, SoundManager::IsSoundOn());
     Draw(toggleViewMusic, SoundManager::IsMusicOn());
-    Draw(toggleNotification, services::LocalNotificationManager::IsNotificationOn());
+    Draw(toggleNotification, HomeNeighbours::IsNotificationOn());
     Draw(toogleHaptic, HapticFeedbackManager::IsVibrationOn());
 }
 
@@ -91,8 +91,8 @@ void SettingsView::OnMusicClick() {
 }
 
 void SettingsView::OnNotificationClick() {
-    services::LocalNotificationManager::SetNotificationStatus(!services::LocalNotificationManager::IsNotificationOn());
-    Draw(toggleNotification, services::LocalNotificationManager::IsNotificationOn());
+    HomeNeighbours::SetNotificationOn(!HomeNeighbours::IsNotificationOn());
+    Draw(toggleNotification, HomeNeighbours::IsNotificationOn());
 }
 
 void SettingsView::OnHapticClick() {

@@ -1,6 +1,6 @@
 #include "frame/ui/TransitionView.hpp"
 
-#include "town/AreaManager.hpp"
+#include "frame/ui/HomeNeighbours.hpp"
 
 namespace dunmere::frame::ui {
 
@@ -17,7 +17,7 @@ void TransitionView::OnViewShowDone() {
 void TransitionView::OnViewHideDone() {
     BaseView::OnViewHideDone();
     if (onHideComplete) onHideComplete();
-    if (auto* areas = town::AreaManager::Instance()) areas->CheckForAllTaskOver();
+    HomeNeighbours::CheckForAllTaskOver();
 }
 
 }  // namespace dunmere::frame::ui

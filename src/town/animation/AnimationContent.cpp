@@ -10,9 +10,9 @@
 #include "engine/world2d/ParticleSystem.hpp"
 #include "engine/world2d/SortingLayers.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
+#include "frame/Backdrop.hpp"
+#include "frame/WorldLayers.hpp"
 #include "frame/ui/anim/MoveWithCurveCoroutine.hpp"
-#include "scenes/Backdrop.hpp"
-#include "scenes/MainScene.hpp"
 #include "town/Building.hpp"
 #include "town/animation/AnimationClips.hpp"
 #include "town/animation/BuildingAnimations.hpp"
@@ -28,7 +28,7 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::world2d::SpriteRenderer;
 
-constexpr int LAYER = scenes::TOWN_LAYER;
+constexpr int LAYER = frame::TOWN_LAYER;
 constexpr int EFFECT_ORDER = 60;
 constexpr int DECORATION_ORDER = 30;
 constexpr int CLOUD_ORDER = 80;
@@ -45,7 +45,7 @@ engine::GameObject* Child(engine::GameObject& parent, const std::string& name, b
 
 std::vector<SpriteRenderer*> Pictures(engine::GameObject& parent, const ContentValue& list, int order) {
     std::vector<SpriteRenderer*> out;
-    for (const ContentValue& picture : list.Elements()) out.push_back(&scenes::AddSprite(parent, "Picture", LAYER, picture, order++));
+    for (const ContentValue& picture : list.Elements()) out.push_back(&frame::AddSprite(parent, "Picture", LAYER, picture, order++));
     return out;
 }
 
@@ -78,7 +78,7 @@ engine::world2d::ParticleSystem* Burst(engine::GameObject& parent, const Content
     ps->gameObject().layer = LAYER;
     ps->sortingLayerID = engine::world2d::SortingLayers::DefaultId;
     ps->sortingOrder = order;
-    const Vec2 at = scenes::ReadVec2(j[name]["position"], {0, 0});
+    const Vec2 at = frame::ReadVec2(j[name]["position"], {0, 0});
     ps->transform().localPosition = Vec3(at.x, at.y, 0);
     return ps;
 }
@@ -161,7 +161,7 @@ SideDecorationAnimation* Decorations(engine::GameObject& building, const std::st
     data::ReadCurve(j["alpha"], decorations.alphaCurve);
     int order = DECORATION_ORDER;
     for (const ContentValue& item : j["items"].Elements()) {
-        SpriteRenderer& sprite = scenes::AddSprite(*holder, "Decoration", LAYER, item, order++);
+        SpriteRenderer& sprite = frame::AddSprite(*holder, "Decoration", LAYER, item, order++);
         auto& data = sprite.gameObject().AddComponent<DecorationData>();
         data.decorationSR = &sprite;
         item.ReadBounded("delay", data.delay, 0.f, MAX_TIME);
@@ -221,11 +221,11 @@ CloudAnimationHandler* BuildCloudSet(engine::GameObject& group, const ContentVal
     auto& handler = holder->AddComponent<CloudAnimationHandler>();
     int order = CLOUD_ORDER;
     for (const ContentValue& j : entry.Elements()) {
-        SpriteRenderer& sprite = scenes::AddSprite(*holder, "Cloud", LAYER, j, order++);
+        SpriteRenderer& sprite = frame::AddSprite(*holder, "Cloud", LAYER, j, order++);
         auto& cloud = sprite.gameObject().AddComponent<CloudAnimation>();
         cloud.cloud = &sprite;
         j.ReadBounded("time", cloud.animationTime, 0.f, MAX_TIME);
-        const Vec2 end = scenes::ReadVec2(j["endPosition"], {sprite.transform().localPosition.x, sprite.transform().localPosition.y});
+        const Vec2 end = frame::ReadVec2(j["endPosition"], {sprite.transform().localPosition.x, sprite.transform().localPosition.y});
         cloud.endPosition = Vec3(end.x, end.y, 0);
         float endScale = 1;
         j.ReadMember("endScale", endScale);
@@ -248,9 +248,9 @@ void BuildTownScenery(engine::GameObject& root) {
     for (const ContentValue& item : trees["items"].Elements()) {
         // The tree turns about its foot: the picture stands on the tree's place.
         engine::GameObject* tree = Child(*grove, "Tree");
-        const Vec2 at = scenes::ReadVec2(item["position"], {0, 0});
+        const Vec2 at = frame::ReadVec2(item["position"], {0, 0});
         tree->transform().localPosition = Vec3(at.x, at.y, 0);
-        SpriteRenderer& picture = scenes::AddSprite(*tree, "Picture", LAYER, item, TREE_ORDER);
+        SpriteRenderer& picture = frame::AddSprite(*tree, "Picture", LAYER, item, TREE_ORDER);
         picture.transform().localPosition = Vec3(0, picture.size.y / 2, 0);
         sway.skeletonGraphics.emplace_back(&Clips(*tree, {&picture}, trees));
     }
@@ -259,12 +259,12 @@ void BuildTownScenery(engine::GameObject& root) {
     engine::GameObject* sky = Child(root, "IdleClouds");
     auto& idle = sky->AddComponent<CloudIdleAnimation>();
     for (const ContentValue& item : clouds.Root()["idle"].Elements()) {
-        SpriteRenderer& sprite = scenes::AddSprite(*sky, "Cloud", LAYER, item, IDLE_CLOUD_ORDER);
+        SpriteRenderer& sprite = frame::AddSprite(*sky, "Cloud", LAYER, item, IDLE_CLOUD_ORDER);
         engine::GameObject& cloud = sprite.gameObject();
         cloud.SetActive(false);
         auto& move = cloud.AddComponent<frame::ui::anim::MoveWithCurveCoroutine>();
         move.moveObject = &cloud.transform();
-        const Vec2 from = scenes::ReadVec2(item["from"], {-10, 0}), to = scenes::ReadVec2(item["to"], {10, 0});
+        const Vec2 from = frame::ReadVec2(item["from"], {-10, 0}), to = frame::ReadVec2(item["to"], {10, 0});
         move.startPos = Vec3(from.x, from.y, 0);
         move.endPos = Vec3(to.x, to.y, 0);
         float time = 60;

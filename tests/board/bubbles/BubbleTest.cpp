@@ -40,7 +40,7 @@ TEST_P(BubbleDecision, FollowsTheBandOfThePlayersLevel) {
     world.LoadBoard();
     world.SetLevel(row.level);
     world.orderCategories = row.categories;
-    world.handler().OnEnergySpend(orders::BaseTaskTriggerData(orders::TaskId::EnergySpend, row.energySpent));
+    world.handler().OnEnergySpend(row.energySpent);
     world.handler().bubblesOnGrid = row.onGrid;
     world.handler().bubbleInSession = row.inSession;
     world.handler().playerData.bubbleInInterval = row.inInterval;
@@ -236,7 +236,7 @@ TEST(Bubbles, AMergeOnTheSampleBoardBringsUpABubble) {
     ASSERT_TRUE(board::probe::BootToSampleBoard(game, TO));
     auto* handler = BubbleHandler::Instance();
     ASSERT_NE(handler, nullptr);
-    handler->OnEnergySpend(orders::BaseTaskTriggerData(orders::TaskId::EnergySpend, 10));
+    handler->OnEnergySpend(10);
     auto* board = BoardManager::Instance();
     const ItemId made = board->GetCell(FROM)->baseItem()->itemId().Next();
 

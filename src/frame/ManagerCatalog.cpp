@@ -1,8 +1,8 @@
-#include "scenes/ManagerCatalog.hpp"
+#include "frame/ManagerCatalog.hpp"
 
 #include <unordered_map>
 
-namespace dunmere::scenes {
+namespace dunmere::frame {
 namespace {
 std::unordered_map<std::string, ManagerBuilder>& Builders() {
     static std::unordered_map<std::string, ManagerBuilder> builders;
@@ -17,4 +17,4 @@ const ManagerBuilder* ManagerCatalog::Find(const std::string& name) {
     return it == Builders().end() ? nullptr : &it->second;
 }
 
-}  // namespace dunmere::scenes
+}  // namespace dunmere::frame

@@ -1,11 +1,11 @@
-#include "scenes/Backdrop.hpp"
+#include "frame/Backdrop.hpp"
 
 #include "data/ContentReader.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/world2d/SpriteRenderer.hpp"
 
-namespace dunmere::scenes {
+namespace dunmere::frame {
 
 engine::Vec2 ReadVec2(const data::ContentValue& j, engine::Vec2 fallback) {
     if (!j.Exists()) return fallback;
@@ -56,4 +56,4 @@ void BuildBackdrop(engine::Scene& scene, const std::filesystem::path& file, int 
         if (d.IsObject()) AddSprite(*root, "Decoration", layer, d, order++);
 }
 
-}  // namespace dunmere::scenes
+}  // namespace dunmere::frame

@@ -1,6 +1,6 @@
-#include "board/BoardIds.hpp"
+#include "data/BoardIds.hpp"
 
-namespace dunmere::board {
+namespace dunmere::data {
 namespace {
 
 template <typename J> int32_t Member(const J& j, const char* name, int32_t fallback) {
@@ -58,4 +58,4 @@ void from_json(const nlohmann::ordered_json& j, CellId& v) { Read(j, v); }
 void to_json(nlohmann::ordered_json& j, const ChestId& v) { Write(j, v); }
 void from_json(const nlohmann::ordered_json& j, ChestId& v) { Read(j, v); }
 
-}  // namespace dunmere::board
+}  // namespace dunmere::data

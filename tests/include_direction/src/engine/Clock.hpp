@@ -1,0 +1,2 @@
+// A clock the engine keeps.
+#pragma once

@@ -1,0 +1,4 @@
+// The town, above the frame.
+#pragma once
+
+#include "engine/Clock.hpp"
