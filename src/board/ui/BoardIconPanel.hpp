@@ -15,8 +15,10 @@ namespace dunmere::board::ui {
 class BoardIconPanel : public engine::Component {
 public:
     // --- Scene data ---
-    // Every icon is built to this size (canvas units) and laid out as one tile of the grid.
-    engine::Vec2 tile{150, 84};
+    // The size (canvas units) every icon of the panel is built to.
+    static constexpr engine::Vec2 TILE_SIZE{150, 84};
+    // Every icon is laid out as one tile of the grid.
+    engine::Vec2 tile = TILE_SIZE;
     float spacing = 12;
     // Kept free between the tiles and the top part's edges (or the window's, beside the board).
     float margin = 10;

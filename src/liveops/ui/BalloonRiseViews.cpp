@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/ui/BoardIconPanel.hpp"
 #include "economy/ui/RewardWidgets.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ui/Button.hpp"
@@ -30,8 +31,7 @@ using engine::ui::RectTransform;
 
 constexpr const char* BALLOON = "emoji:🎈";
 constexpr const char* SKY = "#BFE6FF";
-// One tile of the board's icon panel.
-constexpr Vec2 BOARD_ICON{150, 84};
+constexpr Vec2 BOARD_ICON = board::ui::BoardIconPanel::TILE_SIZE;
 constexpr Vec2 PANEL{1000, 1640};
 constexpr float RUNG_HEIGHT = 190;
 constexpr int REWARDS_PER_RUNG = 3;

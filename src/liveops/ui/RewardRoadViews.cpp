@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "board/ui/BoardIconPanel.hpp"
 #include "economy/ui/EventTokenCollectObject.hpp"
 #include "economy/ui/RewardWidgets.hpp"
 #include "engine/GameObject.hpp"
@@ -45,8 +46,7 @@ using engine::ui::RectTransform;
 constexpr const char* GREEN = "#5DBB4A";
 constexpr const char* TRACK = "#D8C7A4";
 constexpr const char* DONE = "#7CC26B";
-// One tile of the board's icon panel.
-constexpr Vec2 BOARD_ICON_SIZE{150, 84};
+constexpr Vec2 BOARD_ICON_SIZE = board::ui::BoardIconPanel::TILE_SIZE;
 constexpr Vec2 POPUP_SIZE{980, 1500};
 constexpr float SLOT_HEIGHT = 150;
 // The most steps a theme's lists show; a longer road shows its first steps.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/ui/BoardIconPanel.hpp"
 #include "board/ui/GamePlayView.hpp"
 #include "board/ui/GameplayUIManager.hpp"
 #include "economy/ui/RewardWidgets.hpp"
@@ -35,8 +36,7 @@ using namespace orders::ui;
 constexpr const char* INK = global::POPUP_INK;
 constexpr const char* GREEN = "#5DBB4A";
 constexpr const char* TRACK = "#D8C7A4";
-// One tile of the board's icon panel.
-constexpr Vec2 ICON_SIZE{150, 84};
+constexpr Vec2 ICON_SIZE = board::ui::BoardIconPanel::TILE_SIZE;
 // The countdown's size: it stays readable on the smallest phones.
 constexpr float TIMER_FONT = 24;
 // The popup's rows: at least as many as the largest set has tasks.

@@ -1,5 +1,6 @@
 #include "scenes/main/OfferViews.hpp"
 
+#include "board/ui/BoardIconPanel.hpp"
 #include "economy/IapPurchaseButton.hpp"
 #include "economy/ui/RewardWidgets.hpp"
 #include "engine/GameObject.hpp"
@@ -91,7 +92,7 @@ struct OfferButtonLook {
 };
 constexpr OfferButtonLook HOME_BUTTON{{150, 170}, 110, 62, 46, 30};
 // One tile of the board's icon panel.
-constexpr OfferButtonLook BOARD_BUTTON{{150, 84}, 52, 28, 28, 24};
+constexpr OfferButtonLook BOARD_BUTTON{board::ui::BoardIconPanel::TILE_SIZE, 52, 28, 28, 24};
 
 DynamicIAPOfferButton* MakeButton(engine::GameObject& parent, const IAPOfferRewardData& bundle, const OfferButtonLook& look) {
     engine::GameObject* g = UiChild(parent, "Meta " + bundle.title, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, look.size);
